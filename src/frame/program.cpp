@@ -1,0 +1,4 @@
+// Program entry: starts the game once.
+#include "frame/program.h"
+
+void programEntry() {}

@@ -1,0 +1,7 @@
+// The game's entry point; everything else starts from programEntry.
+#include "frame/program.h"
+
+int main() {
+    programEntry();
+    return 0;
+}

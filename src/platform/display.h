@@ -1,0 +1,49 @@
+// The display: one window (or desktop full screen) with a renderer, a virtual
+// resolution mapped onto it, viewport, origin, clear colour, and presentation
+// with a hook that runs first and pacing to 60 frames a second.
+#pragma once
+#include <string>
+
+namespace platform {
+
+struct DisplaySize { int w = 0, h = 0; };
+
+// Opens the display, or on later calls switches mode on the same renderer so
+// every loaded image stays valid. Headless (SDL's dummy driver) works too.
+bool openDisplay(int w, int h, bool fullScreen);
+bool displayOpen();
+bool isHeadless();
+DisplaySize displaySize();   // real pixels of the drawable
+DisplaySize desktopSize();
+
+void setWindowTitle(const std::string& title);
+void setWindowIcon(const std::string& imagePath);
+void centerWindow();
+void showSystemPointer(bool show);
+
+// Virtual space: drawing coordinates are scaled by realW / virtualW.
+void setVirtualResolution(float w, float h);
+float virtualWidth();
+float virtualHeight();
+void setViewport(int x, int y, int w, int h);  // virtual coordinates; clips drawing
+void setOrigin(float x, float y);              // added to every drawing position
+float originX();
+float originY();
+void setClearColor(int r, int g, int b);
+void getClearColor(int& r, int& g, int& b);
+void cls();  // fills the viewport with the clear colour
+
+// Present: runs the pre-present hook, shows the frame, paces to 60 fps (a late
+// frame restarts the deadline, no catching up), pumps input events, then runs
+// the frame observer (the scripted runner's seam).
+using Hook = void (*)();
+void setPresentHook(Hook hook);
+void setFrameObserver(Hook observer);
+void present();
+
+// The logical area (virtual origin, w by h) saved as a PNG file.
+bool saveScreenshot(const std::string& path, int w, int h);
+
+void closeDisplay();
+
+}  // namespace platform
