@@ -1,6 +1,7 @@
 // Loading a bitmap font's pages and drawing its glyphs through the renderer.
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 
 #include "platform/bmfont.h"
 
@@ -21,7 +22,7 @@ void BitmapFont::draw(std::string_view text, float x, float y) const {
     getScale(sx, sy);
     // Each glyph's offset from the text's origin is scaled and rotated here;
     // the renderer then scales and rotates the glyph about its own top-left.
-    float radians = getRotation() * float(M_PI) / 180.0f;
+    float radians = getRotation() * std::numbers::pi_v<float> / 180.0f;
     float c = std::cos(radians), s = std::sin(radians);
     for (const auto& placed : layout(text)) {
         const BMFontChar& g = *placed.glyph;
