@@ -173,6 +173,33 @@ TEST_F(DrawTest, AnimationFramesRunAcrossThenDown) {
     EXPECT_EQ(imagePixmap(later, 0).read(0, 0), kGreen);
 }
 
+TEST_F(DrawTest, SubRectanglesAreCutFromTheFrameAndStretched) {
+    Pixmap pm = createPixmap(4, 1);
+    for (int x = 0; x < 4; ++x) pm.write(x, 0, x < 2 ? kRed : kGreen);
+    Image img = imageFromPixmap(pm, 0);
+    drawSubImageRect(img, 10, 10, 6, 3, 2, 0, 2, 1);  // the green half, three times larger
+    EXPECT_EQ(pixel(10, 10), kGreen);
+    EXPECT_EQ(pixel(15, 12), kGreen);
+    EXPECT_EQ(pixel(16, 12), kBlack);
+    drawImageRect(img, 30, 30, 8, 2);  // the whole image, twice as wide and tall
+    EXPECT_EQ(pixel(33, 31), kRed);
+    EXPECT_EQ(pixel(34, 31), kGreen);
+    EXPECT_EQ(pixel(38, 31), kBlack);
+}
+
+TEST_F(DrawTest, FullScreenToggleKeepsImagesDrawable) {
+    Image img = solidImage(2, 2, kRed);
+    drawImage(img, 0, 0);
+    ASSERT_TRUE(openDisplay(800, 600, true));
+    DisplaySize desktop = desktopSize();
+    EXPECT_EQ(displaySize().w, desktop.w);
+    ASSERT_TRUE(openDisplay(800, 600, false));
+    EXPECT_EQ(displaySize().w, 800);
+    cls();
+    drawImage(img, 0, 0);
+    EXPECT_EQ(pixel(1, 1), kRed);
+}
+
 TEST_F(DrawTest, BlackIsTransparentOnlyWithTheMaskFlag) {
     std::string path = (dir / "masked.bmp").string();
     writeBmp(path, 2, 1, {kBlack, 0xFF010000});  // pure black, then nearly black
