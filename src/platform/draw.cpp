@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "platform/display.h"
 #include "platform/image_data.h"
 #include "platform/sdl_display.h"
 
