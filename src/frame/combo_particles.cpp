@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/approach.h"
 #include "frame/delta_time.h"
 #include "frame/zbuffer.h"
 #include "platform/clock.h"
@@ -25,13 +26,6 @@ platform::Image loadCentred(const std::string& path) {
 float now() { return float(platform::millis()); }
 
 }  // namespace
-
-float approach(float value, float target, float step) {
-    // A small tolerance so that sums of steps such as 25 x 0.04 land on the
-    // target instead of a rounding error short of it.
-    if (std::fabs(target - value) <= step + 1e-5f) return target;
-    return value < target ? value + step : value - step;
-}
 
 void loadComboParticleImages() {
     comboParticleImage = loadCentred("gfx/particle-2.png");

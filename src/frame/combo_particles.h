@@ -57,6 +57,3 @@ TTextParticle* spawnTextParticle(int n, float x, float y);
 TPointParticle* spawnPointParticle(float x, float y);
 TComboParticle* spawnComboParticle(float x, float y, float tx, float ty, int delay);
 void spawnComboBurst(float x, float y, int n);
-
-// value moved toward target by at most step, landing on it exactly.
-float approach(float value, float target, float step);

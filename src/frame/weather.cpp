@@ -1,7 +1,7 @@
 // Weather particle spawning, movement and fading.
 #include "frame/weather.h"
 
-#include "frame/combo_particles.h"
+#include "frame/approach.h"
 #include "frame/delta_time.h"
 #include "frame/zbuffer.h"
 #include "platform/clock.h"
