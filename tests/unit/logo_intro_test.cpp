@@ -10,26 +10,26 @@
 
 namespace {
 
-struct Run {
+struct IntroRun {
     int frames = 0;
     double ms = 0;
     std::vector<int> stages;  // each stage seen, in order
 };
 
 // Runs frames until Draw reports the end; optionally skips once at a stage.
-Run play(TLogoGO& logo, double frameMs, int skipAt = -1, int* stageAfterSkip = nullptr) {
-    Run run;
+IntroRun play(TLogoGO& logo, double frameMs, int skipAt = -1, int* stageAfterSkip = nullptr) {
+    IntroRun run;
     frameDelta = float(frameMs / (1000.0 / 60));
     bool skipped = false;
     while (run.frames < 5000) {
-        if (run.stages.empty() || run.stages.back() != logo.stage) run.stages.push_back(logo.stage);
-        if (logo.Draw() == 1) break;
         if (!skipped && logo.stage == skipAt) {
             logo.nextStage2();
             skipped = true;
             if (stageAfterSkip) *stageAfterSkip = logo.stage;
             run.frames = 0;  // count what follows the skip
         }
+        if (run.stages.empty() || run.stages.back() != logo.stage) run.stages.push_back(logo.stage);
+        if (logo.Draw() == 1) break;
         platform::stepClock(frameMs);
         run.ms += frameMs;
         ++run.frames;
@@ -47,7 +47,7 @@ protected:
 TEST_F(LogoIntro, PlaysEveryStageToTheEnd) {
     TLogoGO logo;
     ASSERT_EQ(logo.showPartnerLogo + logo.showPartnerLogo2, 0);
-    Run run = play(logo, 1000.0 / 60);
+    IntroRun run = play(logo, 1000.0 / 60);
     std::vector<int> all;
     for (int s = 0; s <= 15; ++s) all.push_back(s);
     EXPECT_EQ(run.stages, all);  // stages 7 and 8 end too
@@ -61,7 +61,8 @@ TEST_F(LogoIntro, FrameRateDoesNotChangeTheStageTimings) {
     double ms60 = play(at60, 1000.0 / 60).ms;
     platform::useSteppedClock(200000);
     double ms30 = play(at30, 1000.0 / 30).ms;
-    EXPECT_NEAR(ms60, ms30, 150);
+    // Each of the fifteen stages may end up to one (longer) frame later.
+    EXPECT_NEAR(ms60, ms30, 15 * 1000.0 / 30);
 }
 
 TEST_F(LogoIntro, SkipAdvancesOneEarlyStageOrJumpsToTheEnd) {
@@ -69,7 +70,7 @@ TEST_F(LogoIntro, SkipAdvancesOneEarlyStageOrJumpsToTheEnd) {
         platform::useSteppedClock(200000);
         TLogoGO logo;
         int after = -1;
-        Run run = play(logo, 1000.0 / 60, at, &after);
+        IntroRun run = play(logo, 1000.0 / 60, at, &after);
         int expected = at <= 4 ? at + 1 : 14;
         EXPECT_EQ(after, expected) << "skip at " << at;
         if (at >= 5) EXPECT_LE(run.frames, 2) << "skip at " << at;  // over at once

@@ -120,7 +120,7 @@ TEST_F(Particles, EmitterThrowsEveryHundredMsAndCreditsItsPointsOnce) {
 TEST_F(Particles, SparkleTrailLaysOneEmitterPerThreePixelsAndAFinalOne) {
     struct Case { const char* name; float x2, y2; size_t emitters; };
     const Case cases[] = {
-        {"300 px", 400, 300, 101},
+        {"300 px", 400, 0, 101},
         {"equal points", 100, 0, 2},
         {"steps land on t = 1", 130, 0, 11},
     };

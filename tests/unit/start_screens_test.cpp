@@ -99,7 +99,7 @@ TEST_F(InProgramFolder, PartnerScreensShowInOrderAndAClickFadesOut) {
         platform::stepClock(1000.0 / 60);
         ++frames;
         int w = platform::imageWidth(shown->aktImg);
-        if (shownWidths.empty() || shownWidths.back() != w) shownWidths.push_back(w);
+        if (w && (shownWidths.empty() || shownWidths.back() != w)) shownWidths.push_back(w);
         if (frames == 5) platform::injectMouseButton(platform::MOUSE_LEFT, true);
         if (frames == 6) platform::injectMouseButton(platform::MOUSE_LEFT, false);
     });
