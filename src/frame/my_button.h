@@ -10,6 +10,7 @@
 #include "platform/draw.h"
 
 class TTSCFile;
+using TSCDoc = std::shared_ptr<TTSCFile>;
 
 // A two-image button (normal, hover) with a caption above its centre.
 class TMyButton {
@@ -30,8 +31,10 @@ public:
                                                      const std::string& overPath,
                                                      const std::string& id, int x, int y,
                                                      BitmapFont font);
-    static std::vector<std::shared_ptr<TMyButton>> createFromFile(TTSCFile& doc, BitmapFont font);
-    static std::shared_ptr<TMyButton> createButtonFromFile(TTSCFile& doc, int n, BitmapFont font);
+    static std::vector<std::shared_ptr<TMyButton>> createFromFile(const TSCDoc& doc,
+                                                                  BitmapFont font);
+    static std::shared_ptr<TMyButton> createButtonFromFile(const TSCDoc& doc, int n,
+                                                           BitmapFont font);
 
     std::string Id;
     std::array<platform::Image, 2> img;  // normal, hover; handles at their centres
@@ -54,8 +57,8 @@ public:
     virtual void draw();
     virtual void update();
 
-    static List createButtonsListFromFile(TTSCFile& doc);
-    static std::shared_ptr<TMyButton2> createButtonFromFile(TTSCFile& doc, int n);
+    static List createButtonsListFromFile(const TSCDoc& doc);
+    static std::shared_ptr<TMyButton2> createButtonFromFile(const TSCDoc& doc, int n);
     // Updates every button; the id of the last one clicked, or the empty text.
     static std::string updateAll(const List& list);
     static void drawAll(const List& list);
