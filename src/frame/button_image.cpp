@@ -141,7 +141,7 @@ void TButtonImage::drawCaption() const {
     float cx = float(x) + xo + float(width / 2), cy = float(y) + yo + float(height / 2);
     if (auto bm = std::get_if<BitmapFont>(&f); bm && *bm) {
         drawBitmapText(*bm, trimmed(text), int(cx), int(cy) - bitmapLineHeight(*bm) / 2,
-                       TextAlign::center);
+                       TextAlign::centre);
         return;
     }
     if (auto im = std::get_if<ImageFont>(&f); im && *im) setImageFont(*im);

@@ -7,13 +7,10 @@
 #include <string>
 #include <variant>
 
-namespace platform {
-class BitmapFont;
-}
+#include "platform/bmfont.h"
 
-using BitmapFont = std::shared_ptr<platform::BitmapFont>;
-
-enum class TextAlign { left, center, right };
+using BitmapFont = platform::BitmapFontPtr;
+using platform::TextAlign;
 
 // Sets the font's extra spacing to 0, 0 and its alignment (the font keeps both),
 // then draws text with its top at y; each line is aligned on x by itself.

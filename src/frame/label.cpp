@@ -60,7 +60,7 @@ void TLabel::draw() {
     platform::setAlpha(a);
     float px = float(x) + xo, py = float(y) + yo;
     if (auto bm = std::get_if<BitmapFont>(&font); bm && *bm) {
-        drawBitmapText(*bm, text, int(px), int(py), centered ? TextAlign::center : TextAlign::left);
+        drawBitmapText(*bm, text, int(px), int(py), centered ? TextAlign::centre : TextAlign::left);
     } else {
         if (auto own = std::get_if<ImageFont>(&font); own && *own) setImageFont(*own);
         drawText(text, px, py);

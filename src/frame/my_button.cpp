@@ -8,7 +8,7 @@
 
 void TMyButton::drawMyText(const std::string& text, int x, int y, const BitmapFont& font,
                            int centred) {
-    drawBitmapText(font, text, x, y, centred ? TextAlign::center : TextAlign::left);
+    drawBitmapText(font, text, x, y, centred ? TextAlign::centre : TextAlign::left);
 }
 
 void TMyButton::drawMyTextR(const std::string& text, int x, int y, const BitmapFont& font) {
