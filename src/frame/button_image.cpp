@@ -11,7 +11,7 @@ namespace {
 constexpr float fadeStep = 0.1f;
 
 bool hasFont(const FontRef& f) {
-    if (auto bm = std::get_if<BitmapFont>(&f)) return bool(*bm);
+    if (auto bm = std::get_if<BitmapFontPtr>(&f)) return bool(*bm);
     if (auto im = std::get_if<ImageFont>(&f)) return bool(*im);
     return false;
 }
@@ -139,7 +139,7 @@ void TButtonImage::drawImages() const {
 void TButtonImage::drawCaption() const {
     const FontRef& f = over && hasFont(fontOnOver) ? fontOnOver : font;
     float cx = float(x) + xo + float(width / 2), cy = float(y) + yo + float(height / 2);
-    if (auto bm = std::get_if<BitmapFont>(&f); bm && *bm) {
+    if (auto bm = std::get_if<BitmapFontPtr>(&f); bm && *bm) {
         drawBitmapText(*bm, trimmed(text), int(cx), int(cy) - bitmapLineHeight(*bm) / 2,
                        TextAlign::centre);
         return;

@@ -10,7 +10,7 @@ ImageFont current;
 
 }  // namespace
 
-void drawBitmapText(const BitmapFont& font, const std::string& text, int x, int y,
+void drawBitmapText(const BitmapFontPtr& font, const std::string& text, int x, int y,
                     TextAlign align) {
     if (!font) return;
     font->setSpacing(0, 0);
@@ -18,9 +18,9 @@ void drawBitmapText(const BitmapFont& font, const std::string& text, int x, int 
     font->draw(text, float(x), float(y));
 }
 
-int bitmapLineHeight(const BitmapFont& font) { return font ? font->lineHeight() : 0; }
+int bitmapLineHeight(const BitmapFontPtr& font) { return font ? font->lineHeight() : 0; }
 
-BitmapFont loadBitmapFontFile(const std::string& path) { return platform::loadBitmapFont(path); }
+BitmapFontPtr loadBitmapFontFile(const std::string& path) { return platform::loadBitmapFont(path); }
 
 ImageFont loadImageFont(const std::string& path, int size) {
     std::printf("Image font %s (%d px) is not available; the current font stands in\n",

@@ -9,25 +9,25 @@
 
 #include "platform/bmfont.h"
 
-using BitmapFont = platform::BitmapFontPtr;
+using platform::BitmapFontPtr;
 using platform::TextAlign;
 
 // Sets the font's extra spacing to 0, 0 and its alignment (the font keeps both),
 // then draws text with its top at y; each line is aligned on x by itself.
-void drawBitmapText(const BitmapFont& font, const std::string& text, int x, int y,
+void drawBitmapText(const BitmapFontPtr& font, const std::string& text, int x, int y,
                     TextAlign align);
-int bitmapLineHeight(const BitmapFont& font);
+int bitmapLineHeight(const BitmapFontPtr& font);
 
 // An image font: a font drawn left-aligned with no settings of its own.
 class TImageFont {
 public:
-    explicit TImageFont(BitmapFont glyphs) : glyphs(std::move(glyphs)) {}
+    explicit TImageFont(BitmapFontPtr glyphs) : glyphs(std::move(glyphs)) {}
     void draw(const std::string& text, float x, float y) const;
     int textWidth(const std::string& text) const;
     int textHeight(const std::string& text) const;
 
 private:
-    BitmapFont glyphs;
+    BitmapFontPtr glyphs;
 };
 using ImageFont = std::shared_ptr<TImageFont>;
 
@@ -40,9 +40,9 @@ int textHeight(const std::string& text);
 
 // A widget's or resource's font: an image font, a bitmap font, or none (the
 // current image font then draws).
-using FontRef = std::variant<std::monostate, ImageFont, BitmapFont>;
+using FontRef = std::variant<std::monostate, ImageFont, BitmapFontPtr>;
 
 // A TrueType font rendered smooth at a size in pixels; null (with a
 // diagnostic line) when it cannot be loaded.
 ImageFont loadImageFont(const std::string& path, int size);
-BitmapFont loadBitmapFontFile(const std::string& path);
+BitmapFontPtr loadBitmapFontFile(const std::string& path);

@@ -42,7 +42,7 @@ std::shared_ptr<TLabel> TLabel::CreateFromList(const TBlock& block, const TResou
 }
 
 void TLabel::center() {
-    if (auto bm = std::get_if<BitmapFont>(&font); bm && *bm) {
+    if (auto bm = std::get_if<BitmapFontPtr>(&font); bm && *bm) {
         y -= bitmapLineHeight(*bm) / 2;
         return;
     }
@@ -59,7 +59,7 @@ void TLabel::draw() {
     float before = platform::getAlpha();
     platform::setAlpha(a);
     float px = float(x) + xo, py = float(y) + yo;
-    if (auto bm = std::get_if<BitmapFont>(&font); bm && *bm) {
+    if (auto bm = std::get_if<BitmapFontPtr>(&font); bm && *bm) {
         drawBitmapText(*bm, text, int(px), int(py), centered ? TextAlign::centre : TextAlign::left);
     } else {
         if (auto own = std::get_if<ImageFont>(&font); own && *own) setImageFont(*own);

@@ -6,16 +6,16 @@
 #include "frame/global_snd.h"
 #include "frame/mouse.h"
 
-void TMyButton::drawMyText(const std::string& text, int x, int y, const BitmapFont& font,
+void TMyButton::drawMyText(const std::string& text, int x, int y, const BitmapFontPtr& font,
                            int centred) {
     drawBitmapText(font, text, x, y, centred ? TextAlign::centre : TextAlign::left);
 }
 
-void TMyButton::drawMyTextR(const std::string& text, int x, int y, const BitmapFont& font) {
+void TMyButton::drawMyTextR(const std::string& text, int x, int y, const BitmapFontPtr& font) {
     drawBitmapText(font, text, x, y, TextAlign::right);
 }
 
-void TMyButton::drawMyTextL(const std::string& text, int x, int y, const BitmapFont& font) {
+void TMyButton::drawMyTextL(const std::string& text, int x, int y, const BitmapFontPtr& font) {
     drawBitmapText(font, text, x, y, TextAlign::left);
 }
 
@@ -41,7 +41,7 @@ void TMyButton::draw(int) {
 std::shared_ptr<TMyButton> TMyButton::createMyButton(const std::string& normalPath,
                                                      const std::string& overPath,
                                                      const std::string& id, int x, int y,
-                                                     BitmapFont font) {
+                                                     BitmapFontPtr font) {
     auto b = std::make_shared<TMyButton>();
     b->img = {platform::loadImage(normalPath), platform::loadImage(overPath)};
     for (const auto& image : b->img) platform::midHandleImage(image);

@@ -22,26 +22,26 @@ public:
     // Set spacing 0, 0 and the alignment on the font (it keeps them), then draw
     // with the text's top at y: centred on x (left from x when centred is 0),
     // ending at x, or starting at x.
-    static void drawMyText(const std::string& text, int x, int y, const BitmapFont& font,
+    static void drawMyText(const std::string& text, int x, int y, const BitmapFontPtr& font,
                            int centred);
-    static void drawMyTextR(const std::string& text, int x, int y, const BitmapFont& font);
-    static void drawMyTextL(const std::string& text, int x, int y, const BitmapFont& font);
+    static void drawMyTextR(const std::string& text, int x, int y, const BitmapFontPtr& font);
+    static void drawMyTextL(const std::string& text, int x, int y, const BitmapFontPtr& font);
 
     static std::shared_ptr<TMyButton> createMyButton(const std::string& normalPath,
                                                      const std::string& overPath,
                                                      const std::string& id, int x, int y,
-                                                     BitmapFont font);
+                                                     BitmapFontPtr font);
     static std::vector<std::shared_ptr<TMyButton>> createFromFile(const TSCDoc& doc,
-                                                                  BitmapFont font);
+                                                                  BitmapFontPtr font);
     static std::shared_ptr<TMyButton> createButtonFromFile(const TSCDoc& doc, int n,
-                                                           BitmapFont font);
+                                                           BitmapFontPtr font);
 
     std::string Id;
     std::array<platform::Image, 2> img;  // normal, hover; handles at their centres
     int over = 0;
     int clicked = 0;
     int active = 0;
-    BitmapFont font;
+    BitmapFontPtr font;
     int x = 0, y = 0;
     int w = 0, h = 0;
     std::string txt;

@@ -19,7 +19,7 @@ platform::Image centredImage(const TSCDoc& doc, const std::string& group, const 
 }  // namespace
 
 std::vector<std::shared_ptr<TMyButton>> TMyButton::createFromFile(const TSCDoc& doc,
-                                                                  BitmapFont font) {
+                                                                  BitmapFontPtr font) {
     std::vector<std::shared_ptr<TMyButton>> list;
     int count = int(GetTSCNumber(doc, "gui", "i", 0));
     for (int n = 1; n <= count; ++n) list.push_back(createButtonFromFile(doc, n, font));
@@ -27,7 +27,7 @@ std::vector<std::shared_ptr<TMyButton>> TMyButton::createFromFile(const TSCDoc& 
 }
 
 std::shared_ptr<TMyButton> TMyButton::createButtonFromFile(const TSCDoc& doc, int n,
-                                                           BitmapFont font) {
+                                                           BitmapFontPtr font) {
     auto texts = loadTextFile("data/texts.txt");
     std::string group = buttonGroup(n);
     auto b = std::make_shared<TMyButton>();

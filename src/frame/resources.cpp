@@ -73,7 +73,7 @@ FontRef TResources::Font(const std::string& id) const {
     for (const auto& entry : list) {
         if (entry.id != id) continue;
         if (auto f = std::get_if<ImageFont>(&entry.obj); f && *f) return *f;
-        if (auto f = std::get_if<BitmapFont>(&entry.obj); f && *f) return *f;
+        if (auto f = std::get_if<BitmapFontPtr>(&entry.obj); f && *f) return *f;
     }
     return currentImageFont();
 }

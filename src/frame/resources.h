@@ -12,7 +12,7 @@
 #include "platform/sound.h"
 
 struct TResourcesObject {
-    using Object = std::variant<std::monostate, platform::Image, ImageFont, BitmapFont,
+    using Object = std::variant<std::monostate, platform::Image, ImageFont, BitmapFontPtr,
                                 platform::Sound>;
     std::string id;
     Object obj;  // empty when the file could not be loaded

@@ -76,7 +76,7 @@ TZBufferItem* TZBuffer::addImage(int layer, const platform::Image& image, float 
 }
 
 TZBufferItem* TZBuffer::addBMText(int layer, const std::string& text, float x, float y,
-                                  BitmapFont bmFont, int simple, float alpha, int r, int g, int b,
+                                  BitmapFontPtr bmFont, int simple, float alpha, int r, int g, int b,
                                   float rot, float sx, float sy, int frame, int blendmode) {
     TZBufferItem* it = newItem(layer, x, y, simple, alpha, r, g, b, rot, sx, sy, frame, blendmode);
     if (it == &dropped) return it;
@@ -85,7 +85,7 @@ TZBufferItem* TZBuffer::addBMText(int layer, const std::string& text, float x, f
     return it;
 }
 
-TZBufferItem* TZBuffer::addBMFontText(int layer, const std::string& text, BitmapFont bmFont,
+TZBufferItem* TZBuffer::addBMFontText(int layer, const std::string& text, BitmapFontPtr bmFont,
                                       float x, float y, int simple, float alpha, int r, int g,
                                       int b, float rot, float sx, float sy, int frame,
                                       int blendmode) {
@@ -94,7 +94,7 @@ TZBufferItem* TZBuffer::addBMFontText(int layer, const std::string& text, Bitmap
 }
 
 TZBufferItem* TZBuffer::addText(int layer, const std::string& text, float x, float y,
-                                ImageFont font, BitmapFont bmFont, int simple, float alpha, int r,
+                                ImageFont font, BitmapFontPtr bmFont, int simple, float alpha, int r,
                                 int g, int b, float rot, float sx, float sy, int frame,
                                 int blendmode) {
     TZBufferItem* it = addBMText(layer, text, x, y, std::move(bmFont), simple, alpha, r, g, b, rot,

@@ -21,7 +21,7 @@ struct TZBufferItem {
     int blendmode = 0;  // 0 keeps the current blend mode
     std::variant<std::monostate, platform::Image, std::string> obj;
     ImageFont font;   // kept for callers; no drawing reads it
-    BitmapFont bmFont;
+    BitmapFontPtr bmFont;
     float ax = 0, ay = 0;  // offset added at draw time
 };
 
@@ -31,12 +31,12 @@ public:
 
     void setup(int count);
     TZBufferItem* addText(int layer, const std::string& text, float x, float y, ImageFont font,
-                          BitmapFont bmFont, int simple, float alpha, int r, int g, int b,
+                          BitmapFontPtr bmFont, int simple, float alpha, int r, int g, int b,
                           float rot, float sx, float sy, int frame, int blendmode);
-    TZBufferItem* addBMText(int layer, const std::string& text, float x, float y, BitmapFont bmFont,
+    TZBufferItem* addBMText(int layer, const std::string& text, float x, float y, BitmapFontPtr bmFont,
                             int simple, float alpha, int r, int g, int b, float rot, float sx,
                             float sy, int frame, int blendmode);
-    TZBufferItem* addBMFontText(int layer, const std::string& text, BitmapFont bmFont, float x,
+    TZBufferItem* addBMFontText(int layer, const std::string& text, BitmapFontPtr bmFont, float x,
                                 float y, int simple, float alpha, int r, int g, int b, float rot,
                                 float sx, float sy, int frame, int blendmode);
     TZBufferItem* addImage(int layer, const platform::Image& image, float x, float y, int simple,
