@@ -14,6 +14,7 @@ namespace sndgen {
 namespace {
 
 struct Pattern {
+    std::string name;
     int instrument = 0;
     float velocity = 1.0f;
     int transpose = 0;
@@ -32,6 +33,12 @@ std::vector<std::string> splitWords(const std::string& line) {
     std::vector<std::string> words;
     for (std::string w; in >> w && w[0] != '#';) words.push_back(w);
     return words;
+}
+
+uint32_t nameHash(const std::string& name) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    return h;
 }
 
 bool isDirective(const std::string& w) {
@@ -249,6 +256,7 @@ void Reader::pattern(const std::vector<std::string>& w) {
     if (w.size() < 3) fail("pattern needs a name and an instrument");
     if (patterns_.count(w[1])) fail("pattern \"" + w[1] + "\" defined twice");
     Pattern p;
+    p.name = w[1];
     p.instrument = instrumentIndex(w[2]);
     p.line = line_;
     for (auto& [k, v] : options(w, 3)) {
@@ -272,6 +280,7 @@ void Reader::note(const std::vector<std::string>& w) {
         else fail("unknown note setting \"" + k + "\"");
     }
     if (n.start < 0 || n.length <= 0) fail("a note needs a start of 0 or more and a positive length");
+    n.seed = uint32_t(piece_.notes.size());
     piece_.notes.push_back(n);
 }
 
@@ -299,6 +308,7 @@ void Reader::scatter(const std::vector<std::string>& w) {
         n.freq = float(lo * std::pow(double(hi) / lo, scatterNoise_.unit()));
         n.velocity = float(vel.first + (vel.second - vel.first) * scatterNoise_.unit());
         n.slide = float(slide.first + (slide.second - slide.first) * scatterNoise_.unit());
+        n.seed = uint32_t(piece_.notes.size());
         piece_.notes.push_back(n);
     }
 }
@@ -335,13 +345,17 @@ void Reader::placePattern(const Pattern& p, int bar) {
             for (std::string one; std::getline(chord, one, '+');)
                 freqs.push_back(pitch(one) * std::pow(2.0f, p.transpose / 12.0f));
         }
-        for (float f : freqs) {
+        for (size_t k = 0; k < freqs.size(); ++k) {
+            const float f = freqs[k];
             Note n;
             n.instrument = p.instrument;
             n.start = start;
             n.length = length;
             n.freq = f;
             n.velocity = vel;
+            // Keyed by pattern and step, so every repeat of a pattern sounds the
+            // same and a loop's later passes match its first.
+            n.seed = nameHash(p.name) ^ uint32_t(s * 131 + k) * 2246822519u;
             piece_.notes.push_back(n);
         }
     }
@@ -399,8 +413,7 @@ void Reader::finish() {
     if (piece_.loop && !piece_.music && (piece_.crossfade <= 0 || piece_.crossfade > piece_.length / 2))
         fail("crossfade must be positive and at most half the length");
     piece_.echo.delay = echoBeats_ * 60.0 / tempo_;
-    for (size_t i = 0; i < piece_.notes.size(); ++i)
-        piece_.notes[i].seed = piece_.seed * 2654435761u + uint32_t(i) * 40503u + 1u;
+    for (Note& n : piece_.notes) n.seed = piece_.seed * 2654435761u + n.seed * 40503u + 1u;
 }
 
 }  // namespace
