@@ -58,6 +58,7 @@ std::vector<TTSCToken> TTSCLexer::Lex(std::string_view text) {
     size = text.size();
     if (!koniecS()) NextChar();
     while (!koniecS()) LexStep();
+    Stream = {};
     return std::move(TokenList);
 }
 
