@@ -85,4 +85,29 @@ TEST_F(ResourcesTest, BitmapFontWithoutAFolderLoadsFromTheProgramFolder) {
     EXPECT_GT(std::get<BitmapFontPtr>(font)->lineHeight(), 0);
 }
 
+TEST_F(ResourcesTest, TrueTypeFontsBecomeImageFontsOfTheirSize) {
+    const std::string ttf = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (!fs::exists(ttf)) GTEST_SKIP() << "no DejaVu font installed";
+    auto res = listOf("<font>\nid=small\nfile=" + ttf + "\nsize=12\n</>\n<font>\nid=big\nfile=" +
+                      ttf + "\nsize=30\n</>\n<font>\nid=gone\nfile=absent.ttf\n</>\n");
+    auto small = std::get<ImageFont>(res->Font("small"));
+    auto big = std::get<ImageFont>(res->Font("big"));
+    ASSERT_TRUE(small && big);
+    EXPECT_GT(small->textWidth("Taxi"), 10);
+    EXPECT_GT(big->textWidth("Taxi"), 2 * small->textWidth("Taxi"));
+    EXPECT_GT(big->textHeight("Taxi"), 30);
+    platform::setClearColor(0, 0, 0);
+    platform::cls();
+    platform::setColor(255, 255, 255);
+    platform::setAlpha(1);
+    big->draw("Taxi", 10, 10);
+    platform::Pixmap shot = platform::imagePixmap(platform::grabImage(0, 0, 200, 60));
+    int lit = 0;
+    for (uint32_t p : shot.pixels) lit += (p & 0xFF) > 128;
+    EXPECT_GT(lit, 100);
+    setImageFont(small);
+    EXPECT_EQ(std::get<ImageFont>(res->Font("gone")), small);  // a font that failed to load is passed over
+    setImageFont(nullptr);
+}
+
 }  // namespace
