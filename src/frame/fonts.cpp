@@ -2,7 +2,7 @@
 // spacing, and image fonts with the one current font.
 #include "frame/fonts.h"
 
-#include <cstdio>
+#include "platform/truetype_font.h"
 
 namespace {
 
@@ -23,9 +23,8 @@ int bitmapLineHeight(const BitmapFontPtr& font) { return font ? font->lineHeight
 BitmapFontPtr loadBitmapFontFile(const std::string& path) { return platform::loadBitmapFont(path); }
 
 ImageFont loadImageFont(const std::string& path, int size) {
-    std::printf("Image font %s (%d px) is not available; the current font stands in\n",
-                path.c_str(), size);
-    return nullptr;
+    BitmapFontPtr glyphs = platform::renderTrueTypeFont(path, size);
+    return glyphs ? std::make_shared<TImageFont>(glyphs) : nullptr;
 }
 
 void TImageFont::draw(const std::string& text, float x, float y) const {

@@ -1,5 +1,5 @@
-// Resource lists ("data/gui/*-res.txt"): images, fonts and sounds by id for
-// the widgets of forms. Lookups that miss give harmless stand-ins.
+// Resource lists (block files under data/gui/ named *-res.txt): images, fonts
+// and sounds by id for the widgets of forms. Lookups that miss give stand-ins.
 #pragma once
 #include <memory>
 #include <string>

@@ -23,7 +23,7 @@ void keepMenuMusicPlaying() {
 
 void showGreeting() {
     if (!titleScreen->helloLabel) return;
-    titleScreen->helloLabel->txt = helloText + " " + currentProfileName();
+    titleScreen->helloLabel->text = helloText + " " + currentProfileName();
     titleScreen->helloLabel->a = 0.5f;
 }
 

@@ -9,6 +9,7 @@
 #include "frame/label.h"
 #include "frame/my_button.h"
 #include "frame/resources.h"
+#include "frame/zbuffer.h"
 #include "platform/display.h"
 
 using namespace platform;
@@ -108,6 +109,29 @@ TEST_F(AlignedTextTest, ImageButtonCaptionIsTrimmedAndCentred) {
     Ink ink = inkIn(0, 599);
     EXPECT_NEAR((ink.left + ink.right) / 2.0, 300, 4);
     EXPECT_NEAR((ink.top + ink.bottom) / 2.0, 230, font->lineHeight() / 4);
+}
+
+TEST_F(AlignedTextTest, CentredLabelMeasuresWithItsOwnImageFont) {
+    auto own = std::make_shared<TImageFont>(font);
+    auto other = std::make_shared<TImageFont>(
+        loadBitmapFont(std::string(VANTRO_GAME_DIR) + "/gfx/fonts/whitesmall_15.fnt"));
+    setImageFont(other);
+    auto label = TLabel::Create(400, 100, 12345, 1, 255, 255, 255, own);
+    EXPECT_EQ(label->x, 400 - own->textWidth("12345") / 2);
+    EXPECT_EQ(label->y, 100 - own->textHeight("12345") / 2);
+    setImageFont(nullptr);
+}
+
+TEST_F(AlignedTextTest, QueuedTextsDrawCentredAndEmptyOnesNot) {
+    TZBuffer queue;
+    queue.setup(15);
+    queue.addBMText(7, "Tip 12", 400, 100, font, 1, 1, 255, 255, 255, 0, 1, 1, 0, 0);
+    queue.addBMText(7, "", 100, 300, font, 1, 1, 255, 255, 255, 0, 1, 1, 0, 0);
+    queue.sortAllLayers();
+    queue.drawAllLayers();
+    Ink ink = inkIn(0, 599);
+    EXPECT_NEAR((ink.left + ink.right) / 2.0, 400, 4);
+    EXPECT_LT(ink.bottom, 100 + font->lineHeight());
 }
 
 }  // namespace

@@ -48,7 +48,9 @@ TEST(BlockFile, Lines) {
         std::vector<std::string> tags;
         for (const TBlock& b : blocks) tags.push_back(b.tag);
         EXPECT_EQ(tags, c.tags) << c.name;
-        if (!blocks.empty()) EXPECT_EQ(entriesOf(blocks[0]), c.firstEntries) << c.name;
+        if (!blocks.empty()) {
+            EXPECT_EQ(entriesOf(blocks[0]), c.firstEntries) << c.name;
+        }
     }
 }
 
