@@ -34,7 +34,8 @@ void drawBlackCover(float a) {
 
 void TLoadingScreen::setup() {
     txt = getText(*loadTextFile("data/texts.txt"), 658);
-    font = loadBitmapFontFile("gfx/fonts/whitesmall_22.fnt");
+    font = platform::loadBitmapFont("gfx/fonts/whitesmall_22.fnt");
+    if (font) font->setAlign(platform::TextAlign::centre);
     back = platform::loadImage("gfx/loading/back.jpg");
     gray = loadCentred("gfx/loading/engine2.png");
     engine = loadCentred("gfx/loading/engine.png");

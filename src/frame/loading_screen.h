@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "frame/fonts.h"
+#include "platform/bmfont.h"
 #include "platform/draw.h"
 
 class TLoadingScreen {
@@ -26,7 +26,7 @@ public:
     int maxL = 15;
     int ile = 0;
     float rot = 0;
-    BitmapFontPtr font;
+    platform::BitmapFontPtr font;
     float ax = 0, ay = 0;
     float sx = 1.0f, sy = 1.0f;
     std::string txt;

@@ -6,6 +6,8 @@
 #include <list>
 #include <string>
 
+#include "frame/tsc.h"
+
 struct TLog {
     std::string ver;
     std::string user;
@@ -39,5 +41,7 @@ extern std::function<void(TLog&)> playLogFiller;
 
 // Switch off: a new empty record, nothing queued. On: filled and queued.
 TLog createPlayLog(int unused = 0);
+// Puts a record into a document as group log::log<n>. Nothing calls it.
+void writePlayLogEntry(const TSCDoc& doc, const TLog& log, int n);
 // The exit step; records are never written to disk.
 void savePlayLogs();

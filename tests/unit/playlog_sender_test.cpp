@@ -92,6 +92,27 @@ TEST(PlayLog, SwitchedOffGivesEmptyRecordAndKeepsNothing) {
     EXPECT_TRUE(playLogQueue.empty());
 }
 
+TEST(PlayLog, EntryWritesEveryFieldAsANewKey) {
+    TLog log;
+    log.user = "Ann";
+    log.lScore = 1234;
+    log.propaganda = {3, 1, 0};
+    log.responseTimes = {10, 20, 30, 40};
+    TSCDoc doc = CreateTSCFile();
+    writePlayLogEntry(doc, log, 2);
+    EXPECT_TRUE(GetTSCKeyList(doc, "log::log2").empty());  // switch off: nothing
+    playLogging = 1;
+    writePlayLogEntry(doc, log, 2);
+    playLogging = 0;
+    EXPECT_EQ(GetTSCString(doc, "log::log2", "user"), "Ann");
+    EXPECT_EQ(GetTSCNumber(doc, "log::log2", "score"), 1234.0f);
+    EXPECT_EQ(GetTSCNumber(doc, "log::log2", "responseTimes3"), 30.0f);
+    int propaganda = 0;
+    for (const TTSCKey* key : GetTSCKeyList(doc, "log::log2")) propaganda += key->Name == "propaganda";
+    EXPECT_EQ(propaganda, 3);
+    EXPECT_EQ(GetTSCKeyList(doc, "log::log2").size(), 45u);
+}
+
 TEST(HttpPost, TipperFieldAddsNinetySevenToTheBody) {
     tsendhttp post;
     size_t empty = post.bodyLength();

@@ -52,10 +52,11 @@ TEST_F(Weather, SandGrainLeavesTheScreenEitherWay) {
         EXPECT_FLOAT_EQ(grain->alpha, 0.2f);
         framesUntilGone(grain, 2000);
         EXPECT_TRUE(weatherList.empty()) << direction;
-        if (direction < 0)
+        if (direction < 0) {
             EXPECT_LT(lastX, 0);
-        else
+        } else {
             EXPECT_GT(lastX, 800);
+        }
     }
 }
 
