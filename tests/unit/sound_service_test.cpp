@@ -249,4 +249,35 @@ TEST_F(SoundServiceTest, WithoutADeviceNothingPlaysAndNothingBreaks) {
     EXPECT_FALSE(snd.klaksonChn);
 }
 
+// Every event operation finds its sound in the game's own tables (a missing
+// game sound would open a message box in play). No device is needed for that.
+TEST(GameSoundTables, EveryEventSoundIsListed) {
+    fs::path oldDir = fs::current_path();
+    fs::current_path(VANTRO_GAME_DIR);
+    TOptions settings;
+    TOptions* savedOptions = options;
+    options = &settings;
+    TGlobalSnd snd;
+    testing::internal::CaptureStderr();
+    snd.setup();
+    snd.building_over(), snd.play_Wsiadka(), snd.play_Wysiadka(), snd.play_collectTip();
+    snd.play_giveCoins(), snd.play_airplane(), snd.play_stacja_benzynowa(), snd.play_no_fuel();
+    snd.play_fuel_low(), snd.play_time_up(), snd.play_buy(), snd.play_sell();
+    snd.play_usunZadanie(), snd.play_zaDuzoZadan(), snd.play_meter(), snd.play_award();
+    snd.play_unlock(), snd.play_cabFull(), snd.play_klakson();
+    for (int n = 0; n < 5; ++n) snd.play_goal_reached(n);
+    for (int n = 1; n <= 3; ++n) snd.playDzwiek("next_point" + std::to_string(n), 1);
+    snd.playDzwiek("engine_stop", 1);
+    std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(errors.find("NO SOUND"), std::string::npos) << errors;
+    for (const char* id : {"over", "click", "card_over", "card_picked", "advert", "hot-spot",
+                           "magic-music", "special", "gas", "turbo", "ass1", "ass2", "ass3", "ass4",
+                           "tip1", "tip2", "tip3", "tip4", "card_fly", "location_over",
+                           "location_click"})
+        EXPECT_NE(snd.getMySoundGui(id), nullptr) << id;
+    for (const TMySound& s : snd.gameSounds) EXPECT_NE(s.snd, nullptr) << s.id;
+    options = savedOptions;
+    fs::current_path(oldDir);
+}
+
 }  // namespace
