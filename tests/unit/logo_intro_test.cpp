@@ -73,7 +73,9 @@ TEST_F(LogoIntro, SkipAdvancesOneEarlyStageOrJumpsToTheEnd) {
         IntroRun run = play(logo, 1000.0 / 60, at, &after);
         int expected = at <= 4 ? at + 1 : 14;
         EXPECT_EQ(after, expected) << "skip at " << at;
-        if (at >= 5) EXPECT_LE(run.frames, 2) << "skip at " << at;  // over at once
+        if (at >= 5) {
+            EXPECT_LE(run.frames, 2) << "skip at " << at;  // over at once
+        }
     }
 }
 
