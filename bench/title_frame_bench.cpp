@@ -31,6 +31,8 @@ void startHeadless() {
 }
 }  // namespace
 
+// GCC cannot see that the replaced new and delete below pair malloc with free.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1)) return p;
