@@ -8,6 +8,7 @@
 
 #include "frame/branding.h"
 #include "frame/delta_time.h"
+#include "frame/fonts.h"
 #include "frame/global_snd.h"
 #include "frame/globals.h"
 #include "frame/letterbox.h"
@@ -63,12 +64,19 @@ void createFrameServices() {
     frameTimer = new TDeltaTime(60);
 }
 
+// The renderer's current image font until a label or button sets its own.
+void setDefaultImageFont() {
+    auto glyphs = platform::loadBitmapFont(BDIR + "gfx/fonts/whitesmall_15.fnt");
+    if (glyphs) setImageFont(std::make_shared<TImageFont>(glyphs));
+}
+
 void openDataAndDisplay() {
     developerMode = platform::fileType("cheats.txt") != platform::FileType::none ? 1 : 0;
     setupDataFolders();
     registerExitHook();
     options->Load();
     openScreen();
+    setDefaultImageFont();
     loadDefinitions();
     platform::setWindowIcon(BDIR + "gfx/icon.png");
     platform::centerWindow();
