@@ -27,6 +27,23 @@ struct HudTally {
     int nieHappy = 0, bylNiezadowolony = 0;
 };
 
+// One picture for the layered draw queue. The queue gives it a sort key from
+// its position; setZ replaces that key, zRaise is added to it.
+struct QueuedImage {
+    int layer = 0;
+    platform::Image img;
+    float x = 0, y = 0;
+    int simple = 0;
+    float alpha = 1.0f;
+    int r = 255, g = 255, b = 255;
+    float rot = 0, sx = 1.0f, sy = 1.0f;
+    int frame = -1;
+    int blend = 0;
+    bool setZ = false;
+    int z = 0;
+    int zRaise = 0;
+};
+
 class CabServices {
 public:
     virtual ~CabServices() = default;
@@ -77,6 +94,14 @@ public:
     virtual void emitters(TObiekt* from, int kind, int points) {}
     virtual void spawnPointParticle(int x, int y) {}
     virtual void spark(int x, int y, int r, int g, int b, float vx, float vy) {}
+
+    // Drawing: queue a picture and get its sort key; the city's map kind
+    // (1 and 2 are the ski maps), its red corner marks, the dashboard's
+    // empty-seat mark.
+    virtual int queueImage(const QueuedImage& item) { return item.z + item.zRaise; }
+    virtual int mapType() { return 0; }
+    virtual platform::Image selectorRed(int corner) { return nullptr; }
+    virtual platform::Image emptySeat() { return nullptr; }
 
     // Sounds: a game sound event named as the sound manager's operation
     // ("play_Wsiadka", "silnik_stop" ...), and a voice on the talk channel.

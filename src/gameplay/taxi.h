@@ -110,6 +110,7 @@ private:
         bool any = false;
         std::string lastKind;  // real_id of the last destination passed
     };
+    void rysujDeske();
     bool handRefuel();
     void updateCombo();
     Drops dropOffsInPassing();
