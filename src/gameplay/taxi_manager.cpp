@@ -80,7 +80,7 @@ ZadaniePtr TTaxiManager::czyObiektJestNaTrasie(TObiekt* b) const {
     return wybranaTaxowa ? wybranaTaxowa->czyZadanieJestNaLiscie(b) : nullptr;
 }
 
-void TTaxiManager::usunZadanieZListy(const ZadaniePtr& z) {
+void TTaxiManager::usunZadanieZListy(ZadaniePtr z) {
     TTaxi* cab = wybranaTaxowa;
     if (!cab || !z) return;
     if (z == cab->aktualneZadanie) cab->aktualneZadanie = nullptr;

@@ -25,7 +25,7 @@ public:
     void updateAll();
     void rysujLinieDoCelow() {}
     ZadaniePtr czyObiektJestNaTrasie(TObiekt* b) const;
-    void usunZadanieZListy(const ZadaniePtr& z);
+    void usunZadanieZListy(ZadaniePtr z);  // by value: callers pass the cab's own current stop
     int taxiNieJedzie() const;
     void zatankuj();
     void resetTaxi();
