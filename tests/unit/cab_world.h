@@ -104,6 +104,8 @@ protected:
         streetPaths = &trails;
         paths = &signs;
         mouse = &pointer;
+        savedServices = cabServices;
+        savedLengths = routeLengths;
         cabServices = &services;
         freshAutoRouter();
         waitingClients.clear();
@@ -114,8 +116,8 @@ protected:
     void TearDown() override {
         cabs.wyczyscTaxowki();
         clients.wyczysc();
-        cabServices = &defaultServices;
-        routeLengths = &searched;
+        cabServices = savedServices;
+        routeLengths = savedLengths;
         streetLoader = nullptr;
         ulice = nullptr;
         mapa = nullptr;
@@ -260,7 +262,7 @@ protected:
     TPaths signs;
     TMouse pointer;
     RecordingServices services;
-    CabServices defaultServices;
-    RouteLengths searched;
+    CabServices* savedServices = nullptr;
+    RouteLengths* savedLengths = nullptr;
     TDefinicjaObiektu plainKind, hqKind, airportKind;
 };
