@@ -44,6 +44,17 @@ public:
     std::vector<Tip> tips;
     int points = 0, clickSparks = 0;
     bool showingTip = false;
+    int map = 0;
+    std::vector<QueuedImage> queued;  // every queued picture, its key in z
+
+    // The queue's own key for an item is 1000 here.
+    int queueImage(const QueuedImage& item) override {
+        QueuedImage q = item;
+        q.z = (item.setZ ? item.z : 1000) + item.zRaise;
+        queued.push_back(q);
+        return q.z;
+    }
+    int mapType() override { return map; }
 
     float getTankCapacity() override { return tank; }
     float getEngineSpeed() override { return engineSpeed; }
