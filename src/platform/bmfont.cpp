@@ -1,0 +1,131 @@
+// Bitmap-font layout and measuring; nothing here touches the renderer, so the
+// text geometry can be checked without a display (drawing: bmfont_draw.cpp).
+#include "platform/bmfont.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace platform {
+namespace {
+
+uint64_t pairKey(uint32_t first, uint32_t second) { return (uint64_t(first) << 32) | second; }
+
+// Length of the valid UTF-8 sequence at s[i] and its code point; 0 when invalid.
+size_t utf8Sequence(std::string_view s, size_t i, uint32_t& cp) {
+    auto byte = [&](size_t k) { return uint8_t(s[i + k]); };
+    uint8_t b0 = byte(0);
+    size_t len = b0 >= 0xf0 && b0 <= 0xf4 ? 4 : b0 >= 0xe0 ? 3 : b0 >= 0xc2 && b0 < 0xe0 ? 2 : 0;
+    if (len == 0 || i + len > s.size()) return 0;
+    cp = b0 & (0x7f >> len);
+    for (size_t k = 1; k < len; ++k) {
+        if ((byte(k) & 0xc0) != 0x80) return 0;
+        cp = (cp << 6) | (byte(k) & 0x3f);
+    }
+    static const uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < smallest[len] || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) return 0;
+    return len;
+}
+
+// The text's lines as code points, carriage returns dropped.
+std::vector<std::vector<uint32_t>> splitLines(std::string_view text) {
+    std::vector<std::vector<uint32_t>> lines(1);
+    for (uint32_t cp : decodeUtf8(text)) {
+        if (cp == '\n') lines.emplace_back();
+        else if (cp != '\r') lines.back().push_back(cp);
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::vector<uint32_t> decodeUtf8(std::string_view text) {
+    std::vector<uint32_t> out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        uint32_t cp = uint8_t(text[i]);
+        size_t len = cp < 0x80 ? 1 : utf8Sequence(text, i, cp);
+        if (len == 0) {
+            cp = uint8_t(text[i]);
+            len = 1;
+        }
+        out.push_back(cp);
+        i += len;
+    }
+    return out;
+}
+
+BitmapFont::BitmapFont(BMFontData data, std::vector<Image> pages)
+    : data_(std::move(data)), pages_(std::move(pages)) {
+    for (size_t i = 0; i < data_.chars.size(); ++i) glyphIndex_[data_.chars[i].id] = i;
+    for (const auto& k : data_.kernings) kerning_[pairKey(k.first, k.second)] = k.amount;
+}
+
+const BMFontChar* BitmapFont::glyph(uint32_t codePoint) const {
+    auto it = glyphIndex_.find(codePoint);
+    return it == glyphIndex_.end() ? nullptr : &data_.chars[it->second];
+}
+
+int BitmapFont::kerning(uint32_t first, uint32_t second) const {
+    auto it = kerning_.find(pairKey(first, second));
+    return it == kerning_.end() ? 0 : it->second;
+}
+
+int BitmapFont::lineWidth(const std::vector<uint32_t>& line) const {
+    int pen = 0, count = 0;
+    uint32_t previous = 0;
+    for (uint32_t cp : line) {
+        const BMFontChar* g = glyph(cp);
+        if (!g) continue;
+        if (count++ > 0) pen += kerning(previous, cp) + spacingX_;
+        pen += g->xadvance;
+        previous = cp;
+    }
+    return pen;
+}
+
+int BitmapFont::textWidth(std::string_view text) const {
+    int widest = 0;
+    for (const auto& line : splitLines(text)) widest = std::max(widest, lineWidth(line));
+    return widest;
+}
+
+int BitmapFont::textHeight(std::string_view text) const {
+    int lines = int(splitLines(text).size());
+    return lines * data_.lineHeight + (lines - 1) * spacingY_;
+}
+
+std::vector<GlyphPlacement> BitmapFont::layout(std::string_view text) const {
+    std::vector<GlyphPlacement> out;
+    int top = 0;
+    for (const auto& line : splitLines(text)) {
+        int width = lineWidth(line);
+        int pen = align_ == TextAlign::centre ? -(width / 2) : align_ == TextAlign::right ? -width : 0;
+        int count = 0;
+        uint32_t previous = 0;
+        for (uint32_t cp : line) {
+            const BMFontChar* g = glyph(cp);
+            if (!g) continue;
+            if (count++ > 0) pen += kerning(previous, cp) + spacingX_;
+            if (g->width > 0 && g->height > 0) out.push_back({g, pen + g->xoffset, top + g->yoffset});
+            pen += g->xadvance;
+            previous = cp;
+        }
+        top += data_.lineHeight + spacingY_;
+    }
+    return out;
+}
+
+std::optional<BMFontData> readBitmapFontFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    if (in) bytes << in.rdbuf();
+    std::string error = "cannot read the file";
+    std::optional<BMFontData> data;
+    if (in) data = parseBMFont(bytes.str(), error);
+    if (!data) std::cerr << "bitmap font " << path << ": " << error << "\n";
+    return data;
+}
+
+}  // namespace platform

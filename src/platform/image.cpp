@@ -1,0 +1,237 @@
+// Images: loading, frames and handles, pixel buffers, and pixel-exact collision.
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/image_data.h"
+#include "platform/sdl_display.h"
+
+namespace platform {
+
+ImageData::~ImageData() {
+    // A texture of a renderer that is gone was freed with it.
+    if (texture && textureGeneration == detail::rendererGeneration() && detail::renderer())
+        SDL_DestroyTexture(texture);
+}
+
+SDL_Point ImageData::cellOrigin(int frame) const {
+    int columns = std::max(1, sheetW / cellW);
+    int cell = firstCell + frame;
+    return SDL_Point{(cell % columns) * cellW, (cell / columns) * cellH};
+}
+
+bool ImageData::opaqueAt(int frame, int x, int y) const {
+    SDL_Point at = cellOrigin(frame);
+    return (pixels[size_t(at.y + y) * sheetW + at.x + x] >> 24) != 0;
+}
+
+SDL_Texture* ImageData::currentTexture() {
+    SDL_Renderer* r = detail::renderer();
+    if (!r) return nullptr;
+    if (texture && textureGeneration != detail::rendererGeneration()) {
+        texture = nullptr;  // belonged to a renderer that is gone
+        textureStale = true;
+    }
+    if (!texture) {
+        texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, sheetW,
+                                    sheetH);
+        if (!texture) return nullptr;
+        textureGeneration = detail::rendererGeneration();
+        SDL_SetTextureScaleMode(texture,
+                                (flags & IMG_FILTER) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        textureStale = true;
+    }
+    if (textureStale) {
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), sheetW * 4);
+        textureStale = false;
+    }
+    return texture;
+}
+
+namespace {
+
+Image makeImage(int sheetW, int sheetH, int cellW, int cellH, int firstCell, int frames,
+                int flags) {
+    auto img = std::make_shared<ImageData>();
+    img->sheetW = sheetW;
+    img->sheetH = sheetH;
+    img->cellW = cellW;
+    img->cellH = cellH;
+    img->firstCell = firstCell;
+    img->frames = frames;
+    img->flags = flags;
+    img->pixels.assign(size_t(sheetW) * sheetH, 0);
+    return img;
+}
+
+bool hasAlphaChannel(const SDL_Surface* s) {
+    return SDL_ISPIXELFORMAT_ALPHA(s->format->format) || SDL_HasColorKey(const_cast<SDL_Surface*>(s));
+}
+
+// The file's pixels as 0xAARRGGBB; without an alpha channel and with IMG_MASK,
+// pure black becomes transparent.
+bool decodeFile(const std::string& path, int flags, int& w, int& h, std::vector<uint32_t>& out) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return false;
+    bool alpha = hasAlphaChannel(loaded);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!argb) return false;
+    w = argb->w;
+    h = argb->h;
+    out.resize(size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&out[size_t(y) * w], static_cast<uint8_t*>(argb->pixels) + size_t(y) * argb->pitch,
+                    size_t(w) * 4);
+    SDL_FreeSurface(argb);
+    if (!alpha) {
+        for (uint32_t& p : out) {
+            p |= 0xFF000000u;
+            if ((flags & IMG_MASK) && (p & 0xFFFFFFu) == 0) p = 0;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+Image loadImage(const std::string& path, int flags) {
+    int w = 0, h = 0;
+    std::vector<uint32_t> pixels;
+    if (!decodeFile(path, flags, w, h, pixels)) {
+        std::printf("Cannot load image %s\n", path.c_str());
+        return nullptr;
+    }
+    Image img = makeImage(w, h, w, h, 0, 1, flags);
+    img->pixels = std::move(pixels);
+    return img;
+}
+
+Image loadAnimImage(const std::string& path, int cellW, int cellH, int firstCell, int cellCount,
+                    int flags) {
+    int w = 0, h = 0;
+    std::vector<uint32_t> pixels;
+    if (!decodeFile(path, flags, w, h, pixels)) {
+        std::printf("Cannot load image %s\n", path.c_str());
+        return nullptr;
+    }
+    int cells = (cellW > 0 && cellH > 0) ? (w / cellW) * (h / cellH) : 0;
+    int frames = std::min(cellCount, cells - firstCell);
+    if (firstCell < 0 || frames <= 0) {
+        std::printf("Image %s has no cells of %d by %d from cell %d\n", path.c_str(), cellW, cellH,
+                    firstCell);
+        return nullptr;
+    }
+    Image img = makeImage(w, h, cellW, cellH, firstCell, frames, flags);
+    img->pixels = std::move(pixels);
+    return img;
+}
+
+Image createImage(int w, int h, int frames, int flags) {
+    if (w <= 0 || h <= 0 || frames <= 0) return nullptr;
+    return makeImage(w * frames, h, w, h, 0, frames, flags);
+}
+
+int imageWidth(const Image& img) { return img ? img->cellW : 0; }
+int imageHeight(const Image& img) { return img ? img->cellH : 0; }
+int imageFrames(const Image& img) { return img ? img->frames : 0; }
+
+void setImageHandle(const Image& img, float x, float y) {
+    if (!img) return;
+    img->handleX = x;
+    img->handleY = y;
+}
+
+void midHandleImage(const Image& img) {
+    if (img) setImageHandle(img, img->cellW * 0.5f, img->cellH * 0.5f);
+}
+
+float imageHandleX(const Image& img) { return img ? img->handleX : 0.0f; }
+float imageHandleY(const Image& img) { return img ? img->handleY : 0.0f; }
+
+Image grabImage(float x, float y, int w, int h) {
+    std::vector<uint32_t> pixels;
+    if (!detail::readLogicalArea(x, y, w, h, pixels)) return nullptr;
+    Image img = makeImage(w, h, w, h, 0, 1, IMG_FILTER);
+    img->pixels = std::move(pixels);
+    return img;
+}
+
+Pixmap createPixmap(int w, int h) {
+    Pixmap pm;
+    pm.w = std::max(0, w);
+    pm.h = std::max(0, h);
+    pm.pixels.assign(size_t(pm.w) * pm.h, 0);
+    return pm;
+}
+
+Pixmap imagePixmap(const Image& img, int frame) {
+    if (!img || !img->validFrame(frame)) return Pixmap{};
+    Pixmap pm = createPixmap(img->cellW, img->cellH);
+    SDL_Point at = img->cellOrigin(frame);
+    for (int y = 0; y < pm.h; ++y)
+        std::memcpy(&pm.pixels[size_t(y) * pm.w], &img->pixels[size_t(at.y + y) * img->sheetW + at.x],
+                    size_t(pm.w) * 4);
+    return pm;
+}
+
+Image imageFromPixmap(const Pixmap& pm, int flags) {
+    if (pm.w <= 0 || pm.h <= 0) return nullptr;
+    Image img = makeImage(pm.w, pm.h, pm.w, pm.h, 0, 1, flags);
+    img->pixels = pm.pixels;
+    return img;
+}
+
+void updateImage(const Image& img, const Pixmap& pm, int frame) {
+    if (!img || !img->validFrame(frame)) return;
+    SDL_Point at = img->cellOrigin(frame);
+    int w = std::min(pm.w, img->cellW), h = std::min(pm.h, img->cellH);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&img->pixels[size_t(at.y + y) * img->sheetW + at.x], &pm.pixels[size_t(y) * pm.w],
+                    size_t(w) * 4);
+    img->textureStale = true;
+}
+
+namespace {
+
+struct Placed {
+    const ImageData* img;
+    int frame, left, top;
+};
+
+Placed place(const Image& img, float x, float y, int frame) {
+    return Placed{img.get(), frame, int(std::floor(x - img->handleX)),
+                  int(std::floor(y - img->handleY))};
+}
+
+}  // namespace
+
+bool imagesCollide(const Image& a, float ax, float ay, int af, const Image& b, float bx, float by,
+                   int bf) {
+    if (!a || !b || !a->validFrame(af) || !b->validFrame(bf)) return false;
+    Placed pa = place(a, ax, ay, af), pb = place(b, bx, by, bf);
+    int x0 = std::max(pa.left, pb.left), x1 = std::min(pa.left + a->cellW, pb.left + b->cellW);
+    int y0 = std::max(pa.top, pb.top), y1 = std::min(pa.top + a->cellH, pb.top + b->cellH);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (a->opaqueAt(af, x - pa.left, y - pa.top) && b->opaqueAt(bf, x - pb.left, y - pb.top))
+                return true;
+    return false;
+}
+
+bool imageRectCollide(const Image& img, float x, float y, int frame, float rx, float ry, float rw,
+                      float rh) {
+    if (!img || !img->validFrame(frame) || rw <= 0 || rh <= 0) return false;
+    Placed p = place(img, x, y, frame);
+    int x0 = std::max(p.left, int(std::floor(rx))), x1 = std::min(p.left + img->cellW, int(std::ceil(rx + rw)));
+    int y0 = std::max(p.top, int(std::floor(ry))), y1 = std::min(p.top + img->cellH, int(std::ceil(ry + rh)));
+    for (int yy = y0; yy < y1; ++yy)
+        for (int xx = x0; xx < x1; ++xx)
+            if (img->opaqueAt(frame, xx - p.left, yy - p.top)) return true;
+    return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+// Inside the platform layer only: what an image holds. The pixels stay in
+// memory beside the texture: they are the collision mask, the source of pixel
+// buffers, and let the texture be rebuilt when the renderer changes.
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/draw.h"
+
+namespace platform {
+
+struct ImageData {
+    int sheetW = 0, sheetH = 0;
+    std::vector<uint32_t> pixels;  // the whole sheet, 0xAARRGGBB
+    int cellW = 0, cellH = 0;
+    int firstCell = 0, frames = 1;
+    float handleX = 0, handleY = 0;
+    int flags = 0;
+
+    SDL_Texture* texture = nullptr;
+    uint32_t textureGeneration = 0;
+    bool textureStale = true;
+
+    ImageData() = default;
+    ImageData(const ImageData&) = delete;
+    ImageData& operator=(const ImageData&) = delete;
+    ~ImageData();
+
+    bool validFrame(int frame) const { return frame >= 0 && frame < frames; }
+    // Top-left corner of a frame's cell in the sheet: cells run left to right,
+    // then on to the next row.
+    SDL_Point cellOrigin(int frame) const;
+    bool opaqueAt(int frame, int x, int y) const;
+    // The texture for the current renderer, made or refreshed on demand; null without a display.
+    SDL_Texture* currentTexture();
+};
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+// Message boxes: a dialog on a real display, a line on standard error when
+// headless or before the display opens, so no test ever waits on one.
+#include "platform/message_box.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/display.h"
+#include "platform/sdl_display.h"
+
+namespace platform {
+
+void messageBox(const std::string& title, const std::string& text) {
+    if (displayOpen() && !isHeadless() &&
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(),
+                                 detail::window()) == 0)
+        return;
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+}
+
+void fatal(const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    std::fflush(stderr);
+    std::exit(1);
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+// Inside the platform layer only: the SDL window and renderer, and the mapping
+// from logical coordinates (origin added, virtual resolution) to real pixels.
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace platform::detail {
+
+SDL_Window* window();
+SDL_Renderer* renderer();       // null while no display is open
+uint32_t rendererGeneration();  // changes whenever the renderer is replaced
+float realPerVirtualX();
+float realPerVirtualY();
+// A logical position (the origin is added here) in real pixels.
+SDL_FPoint toReal(float x, float y);
+// Window coordinates of a pointer event in real drawable pixels.
+SDL_FPoint windowToReal(float x, float y);
+SDL_Point realToWindow(float x, float y);
+// The logical area (origin added) of the frame being drawn, scaled to w by h
+// when the display is scaled, as opaque 0xAARRGGBB pixels.
+bool readLogicalArea(float x, float y, int w, int h, std::vector<uint32_t>& out);
+
+}  // namespace platform::detail

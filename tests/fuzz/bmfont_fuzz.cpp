@@ -1,0 +1,21 @@
+// Fuzz target for the BMFont reader: any bytes must parse or be refused, and a
+// font that parses must lay text out without reading outside its data.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/bmfont.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::string error;
+    auto font = platform::parseBMFont(std::string_view(reinterpret_cast<const char*>(data), size), error);
+    if (!font) return 0;
+    platform::BitmapFont bitmapFont(std::move(*font));
+    for (auto align : {platform::TextAlign::left, platform::TextAlign::centre, platform::TextAlign::right}) {
+        bitmapFont.setAlign(align);
+        bitmapFont.layout("AV To\n\xc3\xa9\xe2\x82\xac\r\n!");
+    }
+    bitmapFont.textWidth("Line one\nline two");
+    bitmapFont.textHeight("a\nb\n");
+    return 0;
+}

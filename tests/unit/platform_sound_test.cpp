@@ -1,0 +1,145 @@
+// Sound channels on SDL's dummy audio device: the playing, paused and stopped
+// states, stale handles, and every call doing nothing while sound is off.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/sound.h"
+
+using namespace platform;
+
+namespace {
+
+// A mono 16-bit WAV of the given length filled with a quiet square wave.
+std::string writeWav(const std::filesystem::path& path, int milliseconds) {
+    const int rate = 44100, samples = rate * milliseconds / 1000, bytes = samples * 2;
+    std::vector<unsigned char> b(44 + size_t(bytes), 0);
+    auto put = [&](size_t at, uint32_t v, int n) {
+        for (int i = 0; i < n; ++i) b[at + size_t(i)] = (v >> (8 * i)) & 0xFF;
+    };
+    std::copy_n("RIFF", 4, b.begin());
+    put(4, uint32_t(36 + bytes), 4);
+    std::copy_n("WAVEfmt ", 8, b.begin() + 8);
+    put(16, 16, 4);
+    put(20, 1, 2);  // PCM
+    put(22, 1, 2);  // mono
+    put(24, rate, 4);
+    put(28, rate * 2, 4);
+    put(32, 2, 2);
+    put(34, 16, 2);
+    std::copy_n("data", 4, b.begin() + 36);
+    put(40, uint32_t(bytes), 4);
+    for (int i = 0; i < samples; ++i) put(44 + size_t(i) * 2, (i / 50) % 2 ? 0x0800 : 0xF800, 2);
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(b.data(), 1, b.size(), f);
+    std::fclose(f);
+    return path.string();
+}
+
+class SoundTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        dir = std::filesystem::temp_directory_path() /
+              ("vantro-sound-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        std::filesystem::create_directories(dir);
+        longWav = writeWav(dir / "long.wav", 2000);
+        shortWav = writeWav(dir / "short.wav", 20);
+    }
+    void TearDown() override {
+        closeAudio();
+        std::filesystem::remove_all(dir);
+    }
+    void openOrSkip() {
+        if (!openAudio()) GTEST_SKIP() << "no audio device, not even the dummy one";
+    }
+
+    std::filesystem::path dir;
+    std::string longWav, shortWav;
+};
+
+TEST_F(SoundTest, ChannelsMoveBetweenPlayingPausedAndStopped) {
+    openOrSkip();
+    Sound loop = loadSound(longWav, true);
+    ASSERT_NE(loop, nullptr);
+    EXPECT_TRUE(soundLoops(loop));
+
+    Channel ch = playSound(loop, 2.0f);  // volume is clamped, not refused
+    ASSERT_TRUE(ch);
+    EXPECT_TRUE(channelPlaying(ch));
+    pauseChannel(ch);
+    EXPECT_EQ(channelState(ch), ChannelState::paused);
+    EXPECT_FALSE(channelPlaying(ch));
+    resumeChannel(ch);
+    EXPECT_TRUE(channelPlaying(ch));
+    stopChannel(ch);
+    EXPECT_EQ(channelState(ch), ChannelState::stopped);
+    resumeChannel(ch);  // stop is final
+    EXPECT_EQ(channelState(ch), ChannelState::stopped);
+
+    Channel cued = cueSound(loop);
+    EXPECT_EQ(channelState(cued), ChannelState::paused);
+    resumeChannel(cued);
+    EXPECT_TRUE(channelPlaying(cued));
+}
+
+TEST_F(SoundTest, StaleHandleNeverReachesAReusedVoice) {
+    openOrSkip();
+    Sound s = loadSound(longWav, false);
+    Channel old = playSound(s);
+    stopChannel(old);
+    Channel fresh = playSound(s);
+    ASSERT_EQ(fresh.voice, old.voice);  // the free voice is reused
+    stopChannel(old);
+    pauseChannel(old);
+    EXPECT_EQ(channelState(old), ChannelState::stopped);
+    EXPECT_TRUE(channelPlaying(fresh));
+}
+
+TEST_F(SoundTest, FinishedSoundReadsAsStopped) {
+    openOrSkip();
+    Channel ch = playSound(loadSound(shortWav, false));
+    ASSERT_TRUE(ch);
+    for (int i = 0; i < 300 && channelPlaying(ch); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(channelState(ch), ChannelState::stopped);
+}
+
+TEST_F(SoundTest, WithoutADeviceEveryCallDoesNothing) {
+    Sound s = loadSound(longWav, true);
+    ASSERT_NE(s, nullptr);  // still loaded as a known sound, with its loop flag
+    EXPECT_TRUE(soundLoops(s));
+    EXPECT_EQ(loadSound((dir / "absent.ogg").string(), false), nullptr);
+    EXPECT_FALSE(audioAvailable());
+    Channel ch = playSound(s);
+    EXPECT_FALSE(ch);
+    EXPECT_FALSE(cueSound(s));
+    for (Channel c : {ch, Channel{0, 1}}) {
+        stopChannel(c);
+        pauseChannel(c);
+        resumeChannel(c);
+        setChannelVolume(c, 0.5f);
+        EXPECT_EQ(channelState(c), ChannelState::stopped);
+    }
+}
+
+TEST_F(SoundTest, HandlesFromBeforeCloseStayHarmless) {
+    openOrSkip();
+    Sound s = loadSound(longWav, true);
+    Channel ch = playSound(s);
+    closeAudio();
+    stopChannel(ch);
+    resumeChannel(ch);
+    EXPECT_FALSE(channelPlaying(ch));
+    EXPECT_FALSE(playSound(s));
+    ASSERT_TRUE(openAudio());
+    EXPECT_FALSE(channelPlaying(ch));  // the voice generation moved on at close
+}
+
+}  // namespace

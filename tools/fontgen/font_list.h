@@ -1,0 +1,36 @@
+// The font description file: one font per line, with its source, size and style.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fontgen {
+
+struct Colour {
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+};
+
+struct FontStyle {
+    Colour fill;
+    int outlineWidth = 0;  // pixels; 0: no outline
+    Colour outline{0, 0, 0, 255};
+    int shadowX = 0, shadowY = 0;  // offset in pixels; both 0: no shadow
+    Colour shadow{0, 0, 0, 255};
+    bool hasShadow() const { return shadowX != 0 || shadowY != 0; }
+};
+
+struct FontSpec {
+    std::string name;      // output name without ".fnt"
+    std::string fontFile;  // TrueType source
+    int pixelSize = 0;
+    FontStyle style;
+};
+
+// Each line: NAME FONTFILE SIZE [fill=RRGGBB[AA]] [outline=WIDTH,RRGGBB[AA]]
+// [shadow=DX,DY,RRGGBB[AA]]. Blank lines and lines starting with '#' are skipped.
+// On a malformed line returns nothing and sets error to a message naming the line.
+std::optional<std::vector<FontSpec>> parseFontList(const std::string& text, const std::string& fileName,
+                                                   std::string& error);
+
+}  // namespace fontgen

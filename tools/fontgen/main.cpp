@@ -1,0 +1,122 @@
+// fontgen: renders the fonts listed in a font description file into BMFont
+// binary files with PNG pages. Usage: fontgen LISTFILE OUTDIR [NAME...]
+// (no names: every listed font). Errors end with "ERROR: " on standard error.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+
+#include "atlas.h"
+#include "bmfont_write.h"
+#include "font_list.h"
+#include "glyph_render.h"
+#include "png_write.h"
+
+namespace fs = std::filesystem;
+using namespace fontgen;
+
+namespace {
+
+constexpr int kSpacing = 2;  // keeps smooth scaling from sampling a neighbouring glyph
+
+// Latin-1's printable characters: ASCII 32 to 126 and 160 to 255.
+std::vector<uint32_t> characterSet() {
+    std::vector<uint32_t> set;
+    for (uint32_t c = 32; c <= 126; ++c) set.push_back(c);
+    for (uint32_t c = 160; c <= 255; ++c) set.push_back(c);
+    return set;
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+    fs::path temp = path;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), std::streamsize(bytes.size()));
+        if (!out.flush()) throw std::runtime_error(path.string() + ": cannot write");
+    }
+    fs::rename(temp, path);
+}
+
+std::string pageFileName(const std::string& font, int page, int pageCount) {
+    std::string number = std::to_string(page);
+    size_t digits = std::to_string(pageCount - 1).size();  // equal-length names, as the format wants
+    return font + "_" + std::string(digits - number.size(), '0') + number + ".png";
+}
+
+void makeFont(const FontSpec& spec, const fs::path& outDir) {
+    GlyphRenderer renderer(spec.fontFile, spec.pixelSize, spec.style);
+    std::vector<StyledGlyph> glyphs;
+    for (uint32_t c : characterSet()) {
+        if (!renderer.hasGlyph(c))
+            throw std::runtime_error(spec.fontFile + " has no glyph for character " + std::to_string(c));
+        glyphs.push_back(renderer.render(c));
+    }
+    std::vector<std::pair<int, int>> sizes;
+    for (const auto& g : glyphs) sizes.push_back({g.width, g.height});
+    AtlasLayout atlas = packGlyphs(sizes, kSpacing);
+
+    LineMetrics line = renderer.metrics();
+    std::vector<std::vector<uint8_t>> pages(size_t(atlas.pageCount),
+                                            std::vector<uint8_t>(size_t(atlas.pageWidth) * atlas.pageHeight * 4, 0));
+    std::vector<CharRecord> chars;
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        const StyledGlyph& g = glyphs[i];
+        const Placement& at = atlas.places[i];
+        for (int y = 0; y < g.height; ++y)
+            std::copy_n(g.rgba.begin() + size_t(y) * g.width * 4, g.width * 4,
+                        pages[size_t(at.page)].begin() + (size_t(at.y + y) * atlas.pageWidth + at.x) * 4);
+        chars.push_back({g.codePoint, at.x, at.y, g.width, g.height, g.left, line.base - g.top, g.advance, at.page});
+    }
+
+    std::vector<KerningRecord> kernings;
+    for (uint32_t a : characterSet())
+        for (uint32_t b : characterSet())
+            if (int amount = renderer.kerning(a, b)) kernings.push_back({a, b, amount});
+
+    std::vector<std::string> pageFiles;
+    for (int p = 0; p < atlas.pageCount; ++p) {
+        pageFiles.push_back(pageFileName(spec.name, p, atlas.pageCount));
+        std::string error;
+        if (!writePng((outDir / pageFiles.back()).string(), atlas.pageWidth, atlas.pageHeight,
+                      pages[size_t(p)], error))
+            throw std::runtime_error(error);
+    }
+    FontFileInfo info{spec.pixelSize, renderer.bold(), renderer.italic(), kSpacing,
+                      spec.style.outlineWidth, renderer.faceName(), line.lineHeight, line.base,
+                      atlas.pageWidth, atlas.pageHeight};
+    writeFile(outDir / (spec.name + ".fnt"), encodeBMFont(info, pageFiles, chars, kernings));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::cerr << "usage: fontgen LISTFILE OUTDIR [NAME...]\n";
+        return 2;
+    }
+    try {
+        std::ifstream in(argv[1], std::ios::binary);
+        if (!in) throw std::runtime_error(std::string(argv[1]) + ": cannot read");
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string error;
+        auto fonts = parseFontList(text.str(), argv[1], error);
+        if (!fonts) throw std::runtime_error(error);
+        fs::create_directories(argv[2]);
+        std::vector<std::string> wanted(argv + 3, argv + argc);
+        for (const auto& name : wanted)
+            if (std::none_of(fonts->begin(), fonts->end(), [&](const FontSpec& f) { return f.name == name; }))
+                throw std::runtime_error(std::string(argv[1]) + ": no font named \"" + name + "\"");
+        for (const auto& spec : *fonts)
+            if (wanted.empty() || std::count(wanted.begin(), wanted.end(), spec.name))
+                makeFont(spec, argv[2]);
+    } catch (const std::exception& e) {
+        std::cerr << "ERROR: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,104 @@
+// Reads play scripts into commands, naming the line of the first mistake.
+#include "play_script.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "platform/input.h"
+
+namespace play {
+
+namespace {
+
+struct Verb {
+    const char* name;
+    Op op;
+};
+
+constexpr Verb kVerbs[] = {
+    {"wait", Op::wait},       {"move", Op::move},         {"click", Op::click},
+    {"rclick", Op::rclick},   {"key", Op::key},           {"hold", Op::hold},
+    {"release", Op::release}, {"type", Op::type},         {"shot", Op::shot},
+    {"inactive", Op::inactive}, {"active", Op::active},   {"close", Op::close},
+    {"end", Op::end},
+};
+
+std::string trim(const std::string& s) {
+    const char* blanks = " \t\r\n";
+    size_t first = s.find_first_not_of(blanks);
+    if (first == std::string::npos) return "";
+    return s.substr(first, s.find_last_not_of(blanks) - first + 1);
+}
+
+template <typename T>
+bool parseNumber(const std::string& word, T& out) {
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+    return ec == std::errc() && end == word.data() + word.size();
+}
+
+// Fills the command from the text after the verb; returns an error or "".
+std::string readArguments(Command& c, const std::string& verb, const std::string& rest) {
+    switch (c.op) {
+        case Op::wait:
+            if (!parseNumber(rest, c.frames) || c.frames < 0) return "wait needs a frame count";
+            return "";
+        case Op::move:
+        case Op::click:
+        case Op::rclick: {
+            std::istringstream in(rest);
+            std::string x, y, extra;
+            in >> x >> y >> extra;
+            if (!extra.empty() || !parseNumber(x, c.x) || !parseNumber(y, c.y))
+                return verb + " needs two numbers, X and Y";
+            return "";
+        }
+        case Op::key:
+        case Op::hold:
+        case Op::release:
+            c.key = platform::keyFromName(rest);
+            if (rest.empty()) return verb + " needs a key name";
+            if (c.key < 0) return "unknown key \"" + rest + "\"";
+            return "";
+        case Op::type:
+        case Op::shot:
+            c.text = rest;
+            if (rest.empty()) return verb == "type" ? "type needs some text" : "shot needs a file name";
+            return "";
+        default:
+            return rest.empty() ? "" : verb + " takes nothing after it";
+    }
+}
+
+}  // namespace
+
+ParsedScript parseScript(const std::string& text) {
+    ParsedScript script;
+    std::istringstream in(text);
+    std::string raw;
+    for (int line = 1; std::getline(in, raw); ++line) {
+        std::string content = trim(raw.substr(0, raw.find('#')));
+        if (content.empty()) continue;
+        size_t gap = content.find_first_of(" \t");
+        std::string verb = content.substr(0, gap);
+        std::string rest = gap == std::string::npos ? "" : trim(content.substr(gap));
+        Command c;
+        c.line = line;
+        bool known = false;
+        for (const Verb& v : kVerbs)
+            if (verb == v.name) {
+                c.op = v.op;
+                known = true;
+            }
+        std::string error = known ? readArguments(c, verb, rest) : "unknown command \"" + verb + "\"";
+        if (!error.empty()) {
+            script.commands.clear();
+            script.errorLine = line;
+            script.error = error;
+            return script;
+        }
+        script.commands.push_back(c);
+    }
+    return script;
+}
+
+}  // namespace play
