@@ -29,6 +29,7 @@ void buildAll(const std::string& sources, const std::string& game) {
     std::vector<KindSource> kinds = readKinds(sources + "/buildings.txt");
     writeFile(game + "/data/buildings.tsc", kindsText(kinds));
     for (const KindSource& k : kinds) paintKind(k, game);
+    paintMarks(game);
 
     std::map<int, StageSource> stages;
     for (const std::string& path : sourcesEndingIn(sources, ".stage")) {

@@ -368,3 +368,33 @@ void paintDecor(const DecorSource& d, const std::string& path) {
         }
     throw BuildError("decor " + d.name + ": unknown shape '" + d.shape + "'");
 }
+
+void paintMarks(const std::string& gameDir) {
+    // The route-trail dot: white, since the game tints it.
+    render(gameDir + "/gfx/path-dot.png", 8, 8, [](cairo_t* cr) {
+        cairo_arc(cr, 4, 4, 3.5, 0, 2 * M_PI);
+        use(cr, colour("#ffffff"));
+        cairo_fill(cr);
+    });
+    // Corner marks framing a building: top-left, top-right, bottom-left, bottom-right.
+    const std::pair<const char*, const char*> sets[] = {{"blue", "#2f6f9f"}, {"red", "#ef476f"}};
+    for (const auto& [name, hex] : sets)
+        for (int corner = 0; corner < 4; ++corner) {
+            std::string path = gameDir + "/gfx/selector-" + name + "-" + std::to_string(corner + 1) + ".png";
+            render(path, 16, 16, [&, hex = hex](cairo_t* cr) {
+                cairo_translate(cr, corner % 2 ? 16 : 0, corner / 2 ? 16 : 0);
+                cairo_scale(cr, corner % 2 ? -1 : 1, corner / 2 ? -1 : 1);
+                cairo_move_to(cr, 2, 14);
+                cairo_line_to(cr, 2, 2);
+                cairo_line_to(cr, 14, 2);
+                cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+                use(cr, kInk);
+                cairo_set_line_width(cr, 5);
+                cairo_stroke_preserve(cr);
+                use(cr, colour(hex));
+                cairo_set_line_width(cr, 3);
+                cairo_stroke(cr);
+            });
+        }
+}
