@@ -30,8 +30,6 @@ public:
     void wgrajGfxTla(int stage);
     void wgrajMape(const std::string& name);
     void wgrajObiekty(const TSCDoc& doc);
-    void rysujDekoryZwykle();
-    void rysujObiekty();
     // The pointer tests of every building; the last one hovered in map order
     // becomes `over`. Returns whether the hover sound is due: the pointer came
     // onto a building other than the last one hovered.
