@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "gameplay/mapa.h"
+#include "gameplay/miasto.h"
 #include "gameplay/street_loader.h"
 
 TObiekt* TMapa::dodajObiekt(const std::string& mapId, int ax, int ay, int street, float position) {
@@ -37,4 +38,38 @@ TObiekt* TMapa::dodajObiekt(const std::string& mapId, int ax, int ay, int street
     o->pos = position;
     listaObiektow.push_back(std::move(o));
     return listaObiektow.back().get();
+}
+
+void TMapa::wgrajUlice(const TSCDoc& doc) {
+    streetLoader->clearStreets();
+    streetLoader->loadStreets(doc);
+}
+
+namespace {
+
+// x, y and a 1-based picture id; an id the stage has no picture for is dropped.
+void readPlacements(const TSCDoc& doc, const char* count, const char* key, size_t pictures,
+                    const char* what, std::vector<TDekor>& out) {
+    out.clear();
+    int n = int(GetTSCNumber(doc, "bg", count));
+    for (int i = 1; i <= n; ++i) {
+        std::string name = key + std::to_string(i);
+        TDekor d;
+        d.x = int(GetTSCNumber(doc, "bg", name, 0));
+        d.y = int(GetTSCNumber(doc, "bg", name, 1));
+        d.id = int(GetTSCNumber(doc, "bg", name, 2));
+        if (d.id < 1 || size_t(d.id) > pictures) {
+            std::printf("The %s placement %s names picture %d; the stage has %zu; skipped\n", what,
+                        name.c_str(), d.id, pictures);
+            continue;
+        }
+        out.push_back(d);
+    }
+}
+
+}  // namespace
+
+void TMapa::wgrajUlozenieDekorow(const TSCDoc& doc) {
+    readPlacements(doc, "qd", "d", miasto ? miasto->dekory.size() : 0, "decor", pozycjeDekorow);
+    readPlacements(doc, "qg", "g", miasto ? miasto->ground.size() : 0, "ground", pozycjeGround);
 }

@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "frame/tsc.h"
 #include "gameplay/obiekt.h"
 #include "gameplay/route.h"
 #include "platform/draw.h"
-
-class TTSCFile;
 
 class TDekor {
 public:
@@ -29,12 +28,11 @@ public:
     std::vector<std::unique_ptr<TObiektNaMapie>> listaObiektowNaMapie;
 
     virtual ~TMapa() = default;
-    void wgrajUlice(TTSCFile& doc);
+    void wgrajUlice(const TSCDoc& doc);
     TObiekt* dodajObiekt(const std::string& mapId, int ax, int ay, int street, float position);
     TObiekt* znajdzObiekt(const std::string& mapId) const;
     TObiektNaMapie* znajdzObiektNaMapie(const std::string& mapId) const;
-    void wgrajUlozenieDekorow(TTSCFile& doc);
-    void rysujUlice();
+    void wgrajUlozenieDekorow(const TSCDoc& doc);
 
     // Empties every list, as the level clear does.
     void clear();

@@ -1,6 +1,7 @@
 // Buildings: the kinds read from "data/buildings.tsc", the entries of a map
 // file, and the buildings placed on the current map.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,18 @@ public:
     virtual ~TDefinicjaObiektu() = default;
     void wgrajGrafike();
 };
+
+// The building kinds, read once at start-up and kept for the whole run.
+class TManagerObiektow {
+public:
+    std::vector<std::unique_ptr<TDefinicjaObiektu>> listaObiektow;
+
+    virtual ~TManagerObiektow() = default;
+    void wgrajDefinicjeObiektow();
+    TDefinicjaObiektu* znajdzObiekt(const std::string& realId) const;
+};
+
+extern TManagerObiektow* managerObiektow;
 
 class TObiektNaMapie {
 public:
@@ -59,12 +72,14 @@ public:
     int klienciWysadzeni = 0;
 
     virtual ~TObiekt() = default;
-    void emitters(int kind, int points);
-    void updateOver();
-    void update();
     int pobierzMX() const { return xp + (xk - xp) / 2; }
     int pobierzMY() const { return yp + (yk - yp) / 2; }
 
     // Strictly inside the hover box, edges outside, and only on a street.
     bool boxHolds(int mx, int my) const;
+    // The pointer's own part of the per-frame update: inside the box a solid
+    // pixel of the picture makes the building hovered (and it stays hovered
+    // while the pointer stays in the box); something else holding the pointer
+    // (onOverInfo not 0) or leaving the box ends the hover.
+    void updatePointer(int mx, int my, int onOverInfo);
 };

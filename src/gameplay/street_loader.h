@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "frame/tsc.h"
 #include "gameplay/street.h"
 #include "platform/draw.h"
-
-class TTSCFile;
 
 class TStreetLoader {
 public:
@@ -18,7 +17,8 @@ public:
 
     virtual ~TStreetLoader() = default;
     void loadDot();
-    void loadStreets(TTSCFile& doc);
+    // Raises DataError on a lane without curves or without length.
+    void loadStreets(const TSCDoc& doc);
     void clearStreets();
     TStreet* getByID(const std::string& id) const;
     float calcPosX(int street, float pos, int lane) const;

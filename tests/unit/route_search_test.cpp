@@ -24,7 +24,7 @@ TEST_F(RouteSearch, LengthsCountOnlyTheDrivenParts) {
     TTrasa* same = findRoute(a, b);
     EXPECT_EQ(same->droga, " 3 ");
     EXPECT_FLOAT_EQ(same->dlugosc, 200);
-    // 300-pixel part of 3 from its middle... here 3 is 400 long: 200 to its end, 50 on 5.
+    // From the middle of the 400-pixel street 3: 200 to its end, then 50 on street 5.
     TTrasa* two = findRoute(c, d);
     EXPECT_EQ(two->droga, " 3 5 ");
     EXPECT_FLOAT_EQ(two->dlugosc, 250);
