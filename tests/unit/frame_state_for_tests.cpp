@@ -1,7 +1,8 @@
 // The frame loop's delta factor and pointer, which the program's frame timer
-// and input own; the unit tests set them by hand.
+// and input own; the unit tests set them by hand. Weak, so that the frame's
+// own definitions take over wherever they are linked in.
 #include "frame/delta_time.h"
 #include "frame/mouse.h"
 
-float frameDelta = 1.0f;
-TMouse* mouse = nullptr;
+__attribute__((weak)) float frameDelta = 1.0f;
+__attribute__((weak)) TMouse* mouse = nullptr;
