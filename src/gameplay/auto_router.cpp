@@ -10,7 +10,7 @@
 #include "gameplay/cab_services.h"
 #include "gameplay/klient.h"
 #include "gameplay/obiekt.h"
-#include "gameplay/route.h"
+#include "gameplay/road_position_guard.h"
 #include "gameplay/route_lengths.h"
 #include "gameplay/taxi_manager.h"
 #include "gameplay/ulice.h"
@@ -33,23 +33,6 @@ void eraseFrom(std::vector<TKlient*>& list, TKlient* k) {
 }
 
 bool isHq(const TObiekt* b) { return b && b->tdo && b->tdo->real_id == "THQ"; }
-
-// Puts the shared road position at the cab for the planning and back after it.
-class RoadPositionAtCab {
-public:
-    explicit RoadPositionAtCab(const TTaxi* cab) {
-        if (!roadPosition) return;
-        saved = *roadPosition;
-        roadPosition->odcinek_id = cab->aktualnyOdcinek ? cab->aktualnyOdcinek->id : "";
-        roadPosition->pos = cab->pos;
-    }
-    ~RoadPositionAtCab() {
-        if (roadPosition) *roadPosition = saved;
-    }
-
-private:
-    TRoadPosition saved;
-};
 
 }  // namespace
 
@@ -173,31 +156,46 @@ void TAutoRouter::takeIfBetter() {
     skopiujTrase();
 }
 
-void TAutoRouter::QuickPerm(int n) {
+// The counting QuickPerm: the current order first, then each next order by
+// one swap, every one of the n! orders once.
+template <typename Score>
+void TAutoRouter::enumerate(int n, bool checkSticky, Score score) {
     std::fill(p.begin(), p.begin() + n, 0);
-    if (sprawdzPoprawnosc()) zbadajTrase();
+    if (!checkSticky || sprawdzPoprawnosc()) score();
     for (;;) {
         int i = 1;
         while (i < n && p[i] >= i) p[i++] = 0;
         if (i >= n) return;
         int j = i % 2 == 1 ? p[i] : 0;
         std::swap(path[j], path[i]);
-        if (sprawdzPoprawnosc()) zbadajTrase();
+        if (!checkSticky || sprawdzPoprawnosc()) score();
         ++p[i];
     }
 }
 
-void TAutoRouter::znajdzOptymalna(const std::string&, ListaZadan& stops, const std::string& fixedFirst) {
-    TTaxi* cab = selectedCab();
-    int n = int(stops.size());
-    if (!cab || n > maxStopsPlanned) return;
+void TAutoRouter::QuickPerm(int n) {
+    enumerate(n, true, [this] { zbadajTrase(); });
+}
+
+void TAutoRouter::QuickPermAsystent(int n, int index) {
+    enumerate(n, false, [this, index] { zbadajTraseAsystenta(index); });
+}
+
+void TAutoRouter::startPlanning(int n) {
     iloscStopow = n;
     std::fill(bestPath.begin(), bestPath.begin() + n, nullptr);
     maxZysk = -10000;
     maxDlugosc = 10000;
     maxWsiadanie = 10000;
     accepted = false;
-    RoadPositionAtCab start(cab);
+}
+
+void TAutoRouter::znajdzOptymalna(const std::string&, ListaZadan& stops, const std::string& fixedFirst) {
+    TTaxi* cab = selectedCab();
+    int n = int(stops.size());
+    if (!cab || n > maxStopsSearched) return;
+    startPlanning(n);
+    RoadPositionAt start(cab->aktualnyOdcinek ? cab->aktualnyOdcinek->id : "", cab->pos);
 
     stickyDest = fixedFirst;
     if (fixedFirst.empty() && cab->aktualneZadanie && cab->aktualneZadanie->obiekt) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/cab_services.h"
 #include "gameplay/zadanie.h"
 
 class TKlient;
@@ -34,7 +35,11 @@ public:
     std::array<ZadaniePtr, maxStopsPlanned> bestPath;
 
     virtual ~TAutoRouter() = default;
+    // Orders of more stops than this are not tried: an assistant keeps its order.
+    static constexpr int maxStopsSearched = 8;
+
     void znajdzOptymalna(const std::string& sectionId, ListaZadan& stops, const std::string& fixedFirst);
+    void znajdzOptymalnaDlaAsystenta(int index, ListaZadan& stops);
     float eatFuel(int length) const;
     int fuelPenalty(float fuel);
     static float increaseComboMeter(int mood, int meter);
@@ -45,13 +50,23 @@ public:
     void checkPickUp(const TZadanie& s, int legLength);
     void checkRefueling(const TZadanie& s);
     void zbadajTrase();
+    void zbadajTraseAsystenta(int index);
     void QuickPerm(int n);
+    void QuickPermAsystent(int n, int index);
     int sprawdzPoprawnosc() const;
     void skopiujTrase();
 
 private:
     bool accepted = false;  // some order has been kept in bestPath
+    AssistantState assistantNow;  // the assistant being planned
+    void startPlanning(int n);
     void takeIfBetter();
+    template <typename Score>
+    void enumerate(int n, bool checkSticky, Score score);
+    int assistantDropOffs(const TZadanie& s, int legLength, bool countBoarding);
+    void assistantPickUps(const TZadanie& at, int legLength);
+    void updateAssistantLeftPeople(int legLength);
+    int hqValue(const TZadanie& left, bool last) const;
 };
 
 extern TAutoRouter* autoRouter;

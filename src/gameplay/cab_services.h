@@ -6,6 +6,7 @@
 // instance with one wired to the real subsystems, and tests with a recorder.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/draw.h"
 #include "platform/sound.h"
@@ -42,6 +43,14 @@ struct QueuedImage {
     bool setZ = false;
     int z = 0;
     int zRaise = 0;
+};
+
+// What the stop planner reads of an assistant vehicle.
+struct AssistantState {
+    std::string odcinek;  // the section it is on
+    float pos = 0;
+    int iloscMiejsc = 0;  // seats
+    std::vector<TKlient*> listaPasazerow;
 };
 
 class CabServices {
@@ -88,6 +97,10 @@ public:
     virtual void usunKlienta(TKlient*) {}
     virtual void sprawdzKlienta(TKlient*, int slot, int flag) {}
     virtual platform::Image assistantIcon(int slot) { return nullptr; }
+    // The assistant in a slot, false when the slot holds none; and the
+    // assistant manager taking an assistant's replanned stops.
+    virtual bool assistant(int slot, AssistantState& out) { return false; }
+    virtual void updateTasks(int slot) {}
 
     // Sparks: the sparkle trail from a building (its end feeds the combo
     // meter), the click spark, and one appearance spark.

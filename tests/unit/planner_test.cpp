@@ -194,3 +194,43 @@ TEST_F(Planner, ComboAndFuelArithmetic) {
     EXPECT_EQ(r.fuelPenalty(1.0f), 150);
     EXPECT_EQ(r.fuelPenalty(0.0f), 0);
 }
+
+// An assistant of one seat: the client it collects should ride to its
+// destination before the plan ends; the manager takes the new order.
+class AssistantPlanner : public Planner {
+protected:
+    class OneSeat : public RecordingServices {
+    public:
+        int updated = -1;
+        bool assistant(int slot, AssistantState& out) override {
+            if (slot != 2) return false;
+            out.odcinek = "1";
+            out.pos = 0.2f;
+            out.iloscMiejsc = 1;
+            return true;
+        }
+        void updateTasks(int slot) override { updated = slot; }
+    };
+    void SetUp() override {
+        Planner::SetUp();
+        cabServices = &seat;
+    }
+    OneSeat seat;
+};
+
+TEST_F(AssistantPlanner, OrdersTheStopsSoTheClientIsDelivered) {
+    waiting("b2", "b4");
+    ListaZadan stops;
+    for (const char* id : {"b4", "b2"}) {
+        auto z = std::make_shared<TZadanie>();
+        z->obiekt = b(id);
+        stops.push_back(z);
+    }
+    ListaZadan before = stops;
+    autoRouter->znajdzOptymalnaDlaAsystenta(1, stops);  // no assistant in slot 1
+    EXPECT_EQ(stops, before);
+    autoRouter->znajdzOptymalnaDlaAsystenta(2, stops);
+    EXPECT_EQ(stops[0]->obiekt->map_id, "b2");
+    EXPECT_EQ(seat.updated, 2);
+    EXPECT_EQ(ordersTried().size(), 2u);
+}
