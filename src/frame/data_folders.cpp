@@ -1,0 +1,74 @@
+// The per-user data folder and the profiles folder inside it. The folders
+// are private to the user (0700): other accounts can neither read nor
+// tamper with a player's options and profiles.
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "frame/options.h"
+#include "platform/files.h"
+
+std::string dataDir;
+std::string profilesUrl;
+
+namespace {
+
+const char* const titleFile = "data/title.tsc";
+const char* const defaultProfilesName = "profiles";
+
+void printLine(const std::string& line) {
+    std::fputs((line + "\n").c_str(), stdout);
+}
+
+bool isAbsolute(const char* path) { return path && path[0] == '/'; }
+
+std::string withoutTrailingSlashes(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+// $XDG_DATA_HOME when it is an absolute path, else ~/.local/share; "" when
+// no home can be found.
+std::string userDataHome() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); isAbsolute(xdg)) return withoutTrailingSlashes(xdg);
+    const char* home = std::getenv("HOME");
+    if (!isAbsolute(home)) {
+        const passwd* user = getpwuid(getuid());
+        home = user ? user->pw_dir : nullptr;
+    }
+    if (!isAbsolute(home)) return "";
+    return withoutTrailingSlashes(home) + "/.local/share";
+}
+
+// The name comes from a content file and becomes part of a path: only a
+// single plain folder name may stay inside the data folder.
+bool isPlainFolderName(const std::string& name) {
+    return !name.empty() && name != "." && name.find("..") == std::string::npos &&
+           name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
+std::string profilesFolderName() {
+    const TSCDoc title = CreateTSCFile();
+    LoadTSCFile(title, titleFile);
+    const std::string name = GetTSCString(title, "title", "profile", 0);
+    if (isPlainFolderName(name)) return name;
+    printLine("The profiles folder name \"" + name + "\" in " + titleFile + " is not a plain folder name; \"" +
+              defaultProfilesName + "\" is used");
+    return defaultProfilesName;
+}
+
+void makeFolder(const std::string& path) {
+    if (!platform::makeFolders(path, 0700)) printLine("The folder " + path + " could not be created");
+}
+
+}  // namespace
+
+void setupDataFolders() {
+    const std::string home = userDataHome();
+    dataDir = home.empty() ? "Vantro" : home + "/Vantro";
+    profilesUrl = dataDir + "/" + profilesFolderName();
+    makeFolder(dataDir);
+    makeFolder(profilesUrl);
+}

@@ -1,0 +1,40 @@
+// The player's options (screen mode, music and sound volumes) kept in the
+// options file, and the per-user data folders that hold the player's files.
+#pragma once
+#include <string>
+
+#include "frame/tsc.h"
+
+extern std::string dataDir;      // $XDG_DATA_HOME/Vantro (or ~/.local/share/Vantro), no trailing "/"
+extern std::string profilesUrl;  // the profiles folder inside dataDir
+extern int fullScreen;           // 0 window, else full screen; 2 until the options are loaded
+
+// Sets dataDir and profilesUrl and makes both folders, with parents, mode
+// 0700. Raises DataError when "data/title.tsc" cannot be read or parsed.
+void setupDataFolders();
+
+class TOptions {
+public:
+    TOptions();
+
+    // None of these raises: a file that cannot be read or written gives a
+    // line on standard output and the game goes on.
+    void Save();
+    void Load();
+    void SaveOptionsOnly() { Save(); }
+    void CreateOptionsFile();
+
+    TSCDoc file;  // null between operations
+    float musicVol = 5.0f;
+    float soundVol = 6.0f;
+
+private:
+    void readFile();
+    void useDefaults();
+    void recoverDamagedFile(const std::string& url, const std::string& error);
+    void writeFile();
+};
+
+extern TOptions* options;
+
+std::string optionsFileUrl();

@@ -1,0 +1,27 @@
+// The data-file language as the rest of the game uses it: shared documents
+// and the procedural functions that load, query, set and save them.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/tsc_file.h"
+
+using TSCDoc = std::shared_ptr<TTSCFile>;
+
+TSCDoc CreateTSCFile();
+// Both raise DataError ("ERROR: ...") on a file that cannot be read, parsed or written.
+void LoadTSCFile(const TSCDoc& doc, const std::string& url);
+void SaveTSCFile(const TSCDoc& doc, const std::string& url);
+
+// A missing key reads as "" or 0 and prints "The key path::name does not exist".
+std::string GetTSCString(const TSCDoc& doc, const std::string& path, const std::string& name, int index = 0);
+float GetTSCNumber(const TSCDoc& doc, const std::string& path, const std::string& name, int index = 0);
+void SetTSCString(const TSCDoc& doc, const std::string& path, const std::string& name, const std::string& value,
+                  int index = 0, int check = 0);
+void SetTSCNumber(const TSCDoc& doc, const std::string& path, const std::string& name, float value,
+                  int index = 0, int check = 0);
+
+std::vector<const TTSCKey*> GetTSCKeyList(const TSCDoc& doc, const std::string& path);
+std::vector<const TTSCGroup*> GetTSCGroupList(const TSCDoc& doc, const std::string& path);
+void CreateTSCGroup(const TSCDoc& doc, const std::string& path, const std::string& name);

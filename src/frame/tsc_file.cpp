@@ -1,0 +1,141 @@
+// Loading, looking up and setting keys of a data-file document.
+#include "frame/tsc_file.h"
+
+#include <cstdio>
+
+#include "frame/tsc_number.h"
+#include "platform/files.h"
+
+namespace {
+
+unsigned char firstCode(const std::string& lowerName) {
+    return lowerName.empty() ? 0 : static_cast<unsigned char>(lowerName[0]);
+}
+
+void reportMissingKey(const std::string& path, const std::string& name) {
+    const std::string line = "The key " + path + "::" + name + " does not exist\n";
+    std::fputs(line.c_str(), stdout);
+}
+
+}  // namespace
+
+TTSCFile::TTSCFile() { clearIndex(); }
+
+void TTSCFile::clearIndex() { index.fill(KeyList.end()); }
+
+void TTSCFile::Load(const std::string& url) {
+    const auto text = platform::loadText(url);
+    if (!text) {
+        KeyList.clear();
+        GroupList.clear();
+        clearIndex();
+        throw DataError("ERROR: Cannot read file " + url);
+    }
+    LoadFromText(*text);
+}
+
+void TTSCFile::LoadFromText(std::string_view text) {
+    KeyList.clear();
+    GroupList.clear();
+    clearIndex();
+    Parser.Parse(Lexer.Lex(text));
+    KeyList.splice(KeyList.end(), Parser.KeyList);
+    GroupList = std::move(Parser.GroupList);
+    Parser.GroupList.clear();
+    optimizeKeys();
+}
+
+// Sorted by name, case-sensitively and stably, so that each first letter's
+// keys start at or after its index entry.
+void TTSCFile::optimizeKeys() {
+    KeyList.sort([](const TTSCKey& a, const TTSCKey& b) { return a.Name < b.Name; });
+    clearIndex();
+    for (auto link = KeyList.begin(); link != KeyList.end(); ++link) {
+        KeyLink& entry = index[firstCode(link->lowerName)];
+        if (entry == KeyList.end()) entry = link;
+    }
+}
+
+// Walks from the name's index entry to the end of the list.
+TTSCKey* TTSCFile::findKey(const std::string& path, const std::string& name) const {
+    const std::string lowerName = lowerCase(name);
+    const std::string lowerPath = lowerCase(path);
+    for (KeyLink link = index[firstCode(lowerName)]; link != KeyList.end(); ++link)
+        if (link->lowerName == lowerName && link->lowerPath == lowerPath) return &*link;
+    return nullptr;
+}
+
+const TTSCKey* TTSCFile::ResolveKey(const std::string& path, const std::string& name) const {
+    return findKey(path, name);
+}
+
+std::string TTSCFile::GetStringKey(const std::string& path, const std::string& name, int index) const {
+    const TTSCKey* key = ResolveKey(path, name);
+    if (!key) {
+        reportMissingKey(path, name);
+        return "";
+    }
+    if (index < 0 || index >= key->ValueCount()) return "";
+    return key->Values[static_cast<size_t>(index)];
+}
+
+float TTSCFile::GetNumberKey(const std::string& path, const std::string& name, int index) const {
+    return parseTSCNumber(GetStringKey(path, name, index));
+}
+
+void TTSCFile::SetStringKey(const std::string& path, const std::string& name, const std::string& value,
+                            int index, int check) {
+    if (index < 0) return;
+    keyToSet(path, name, index, check).setValue(index, value, valueString);
+}
+
+void TTSCFile::SetNumberKey(const std::string& path, const std::string& name, float value, int index,
+                            int check) {
+    if (index < 0) return;
+    keyToSet(path, name, index, check).setValue(index, formatTSCNumber(value), valueNumber);
+}
+
+// With index and check both 0 a new key is made even when one of that path
+// and name exists: the game's writers always build fresh documents.
+TTSCKey& TTSCFile::keyToSet(const std::string& path, const std::string& name, int index, int check) {
+    if (check != 0 || index != 0) {
+        if (TTSCKey* key = findKey(path, name)) return *key;
+    }
+    return CreateKey(path, name);
+}
+
+// A new key goes right after the first key of its initial letter, or at the
+// end when it is the first of its letter; this decides the written order.
+TTSCKey& TTSCFile::CreateKey(const std::string& path, const std::string& name) {
+    TTSCKey key;
+    key.Path = path;
+    key.Name = name;
+    key.lowerPath = lowerCase(path);
+    key.lowerName = lowerCase(name);
+    KeyLink& entry = index[firstCode(key.lowerName)];
+    if (entry == KeyList.end()) {
+        entry = KeyList.insert(KeyList.end(), std::move(key));
+        return *entry;
+    }
+    return *KeyList.insert(std::next(entry), std::move(key));
+}
+
+std::vector<const TTSCKey*> TTSCFile::GetKeyList(const std::string& path) const {
+    const std::string lowerPath = lowerCase(path);
+    std::vector<const TTSCKey*> keys;
+    for (const TTSCKey& key : KeyList)
+        if (key.lowerPath == lowerPath) keys.push_back(&key);
+    return keys;
+}
+
+std::vector<const TTSCGroup*> TTSCFile::GetGroupList(const std::string& path) const {
+    const std::string lowerPath = lowerCase(path);
+    std::vector<const TTSCGroup*> groups;
+    for (const TTSCGroup& group : GroupList)
+        if (group.lowerPath == lowerPath) groups.push_back(&group);
+    return groups;
+}
+
+void TTSCFile::CreateGroup(const std::string& path, const std::string& name) {
+    GroupList.push_back(TTSCGroup{path, name, lowerCase(path)});
+}

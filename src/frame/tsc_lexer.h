@@ -1,0 +1,36 @@
+// The lexer of the data-file language: turns a whole text into tokens with
+// their line and column, or raises a DataError naming where it stopped.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/tsc_types.h"
+
+class TTSCLexer {
+public:
+    // Tokens of text (UTF-8); the text's last character is never examined.
+    std::vector<TTSCToken> Lex(std::string_view text);
+
+    std::vector<TTSCToken> TokenList;
+    int TokenLine = 1;
+    int TokenChar = 0;
+    char32_t FirstTokenChar = 0;
+    std::string_view Stream;
+    size_t poz = 0;
+    size_t size = 0;
+
+private:
+    [[noreturn]] void ErrorChar() const;
+    [[noreturn]] void ErrorAtPos(const std::string& message) const;
+    bool koniecS() const { return poz >= size; }
+    void NextChar();
+    void LexStep();
+    void LexSlash();
+    void LexString(char32_t quote);
+    void LexIdent();
+    void LexNumber();
+    void NewToken(int id, std::string value);
+
+    bool afterLineFeed = false;
+};

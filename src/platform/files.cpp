@@ -1,0 +1,228 @@
+// Files and text on POSIX: whole-file reads, text decoding by byte-order mark,
+// text saving, atomic replacement, queries and folders.
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/utf8.h"
+
+namespace platform {
+
+namespace {
+
+bool startsWith(const std::string& bytes, std::string_view prefix) {
+    return bytes.compare(0, prefix.size(), prefix) == 0;
+}
+
+std::string decodeUtf16(const std::string& bytes, size_t start, bool bigEndian) {
+    std::string out;
+    out.reserve(bytes.size());
+    auto unitAt = [&](size_t i) -> char32_t {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        return bigEndian ? (a << 8 | b) : (b << 8 | a);
+    };
+    for (size_t i = start; i + 1 < bytes.size(); i += 2) {
+        char32_t c = unitAt(i);
+        if (c >= 0xD800 && c <= 0xDBFF && i + 3 < bytes.size()) {
+            const char32_t low = unitAt(i + 2);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                i += 2;
+            }
+        }
+        appendUtf8(out, c);  // an unpaired surrogate becomes U+FFFD
+    }
+    return out;
+}
+
+// Re-encodes so that malformed bytes become the Latin-1 characters they
+// would have been without the mark: the text in memory is always valid UTF-8.
+std::string cleanUtf8(const std::string& bytes, size_t start) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (size_t pos = start; pos < bytes.size();) appendUtf8(out, decodeUtf8(bytes, pos));
+    return out;
+}
+
+std::string decodeLatin1(const std::string& bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (unsigned char b : bytes) appendUtf8(out, b);
+    return out;
+}
+
+std::string decodeText(const std::string& bytes) {
+    if (startsWith(bytes, "\xFE\xFF")) return decodeUtf16(bytes, 2, true);
+    if (startsWith(bytes, "\xFF\xFE")) return decodeUtf16(bytes, 2, false);
+    if (startsWith(bytes, "\xEF\xBB\xBF")) return cleanUtf8(bytes, 3);
+    return decodeLatin1(bytes);
+}
+
+std::string encodeText(const std::string& utf8) {
+    std::u32string chars;
+    bool fitsLatin1 = true;
+    for (size_t pos = 0; pos < utf8.size();) {
+        chars += decodeUtf8(utf8, pos);
+        fitsLatin1 = fitsLatin1 && chars.back() < 256;
+    }
+    std::string out;
+    if (fitsLatin1) {
+        for (char32_t c : chars) out += static_cast<char>(c);
+        return out;
+    }
+    auto putUnit = [&](char32_t unit) {
+        out += static_cast<char>(unit & 0xFF);
+        out += static_cast<char>(unit >> 8);
+    };
+    out = "\xFF\xFE";
+    for (char32_t c : chars) {
+        if (c >= 0x10000) {
+            putUnit(0xD800 + ((c - 0x10000) >> 10));
+            putUnit(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            putUnit(c);
+        }
+    }
+    return out;
+}
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// A fresh, uniquely named file beside the target; the kernel applies the umask.
+int createTemporary(const std::string& path, std::string& tmpPath) {
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tmpPath = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+        const int fd = ::open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+void syncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+std::optional<std::string> loadText(const std::string& path) {
+    auto bytes = readBytes(path);
+    if (!bytes) return std::nullopt;
+    return decodeText(*bytes);
+}
+
+bool saveText(const std::string& path, const std::string& utf8) {
+    return writeFileAtomic(path, encodeText(utf8));
+}
+
+bool writeFileAtomic(const std::string& path, const std::string& bytes) {
+    std::string tmpPath;
+    const int fd = createTemporary(path, tmpPath);
+    if (fd < 0) return false;
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
+    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok) ok = ::rename(tmpPath.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(tmpPath.c_str());
+        return false;
+    }
+    syncFolder(folderOf(path));
+    return true;
+}
+
+std::optional<std::string> readBytes(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+// Lines are decoded like loadText; both "\n" and "\r\n" end a line.
+std::vector<std::string> readLines(const std::string& path) {
+    std::vector<std::string> lines;
+    const auto text = loadText(path);
+    if (!text) return lines;
+    size_t start = 0;
+    while (start < text->size()) {
+        size_t end = text->find('\n', start);
+        if (end == std::string::npos) end = text->size();
+        size_t stop = end;
+        if (stop > start && (*text)[stop - 1] == '\r') --stop;
+        lines.push_back(text->substr(start, stop - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+FileType fileType(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return FileType::none;
+    if (S_ISDIR(st.st_mode)) return FileType::folder;
+    return FileType::file;
+}
+
+int64_t fileSize(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return -1;
+    return static_cast<int64_t>(st.st_size);
+}
+
+// Missing folders along the path are made with mode; folders that already
+// exist keep their rights.
+bool makeFolders(const std::string& path, unsigned mode) {
+    if (path.empty()) return false;
+    size_t pos = 0;
+    while (pos != std::string::npos) {
+        pos = path.find('/', pos + 1);
+        const std::string prefix = path.substr(0, pos);
+        if (prefix.empty() || prefix.back() == '/') continue;
+        if (::mkdir(prefix.c_str(), static_cast<mode_t>(mode)) != 0 && errno != EEXIST) return false;
+    }
+    return fileType(path) == FileType::folder;
+}
+
+bool deleteFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+}  // namespace platform

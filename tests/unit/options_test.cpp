@@ -1,0 +1,208 @@
+// The options file and the data folders: defaults, old volume fractions,
+// written key order, recovery from damage, and the folders' safe form.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "frame/options.h"
+#include "platform/files.h"
+#include "temp_folder.h"
+
+namespace {
+
+std::string readAll(const std::string& path) { return platform::readBytes(path).value_or("<missing>"); }
+
+unsigned modeOf(const std::string& path) {
+    struct stat st {};
+    stat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+// A working folder holding data/title.tsc and an empty data home.
+class DataFoldersTest : public testing::Test {
+protected:
+    void SetUp() override {
+        oldCwd = std::filesystem::current_path();
+        std::filesystem::create_directory(work.file("data"));
+        setTitle("title{\n\tprofile=\"profiles\"\n}\n");
+        std::filesystem::current_path(work.path);
+        setenv("XDG_DATA_HOME", work.file("home/share").c_str(), 1);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(oldCwd);
+        unsetenv("XDG_DATA_HOME");
+    }
+    void setTitle(const std::string& text) { work.write("data/title.tsc", text); }
+
+    TempFolder work;
+    std::filesystem::path oldCwd;
+};
+
+class OptionsTest : public testing::Test {
+protected:
+    void SetUp() override { dataDir = folder.path; }
+    std::string url() const { return folder.file("options.tsc"); }
+    TOptions loadFrom(const std::string& text) {
+        folder.write("options.tsc", text);
+        TOptions loaded;
+        loaded.Load();
+        return loaded;
+    }
+
+    TempFolder folder;
+};
+
+const char* const defaultFile =
+    "Settings{\n\tscreenMode=1.00000000\n\tstartingLevel=-1.00000000\n\tsoundVol=7.00000000\n"
+    "\tsoundDriver=0.00000000\n\tmusicVol=5.00000000\n\tlastProfile=\"olvesta\"\n}\n";
+
+}  // namespace
+
+TEST_F(DataFoldersTest, PrivateFoldersWithParents) {
+    const mode_t oldMask = umask(0);
+    setupDataFolders();
+    umask(oldMask);
+    EXPECT_EQ(dataDir, work.file("home/share/Vantro"));
+    EXPECT_EQ(profilesUrl, dataDir + "/profiles");
+    EXPECT_EQ(platform::fileType(profilesUrl), platform::FileType::folder);
+    EXPECT_EQ(modeOf(dataDir), 0700u);
+    EXPECT_EQ(modeOf(profilesUrl), 0700u);
+}
+
+TEST_F(DataFoldersTest, DataHomeFallsBackToHome) {
+    setenv("XDG_DATA_HOME", "relative/ignored", 1);
+    const std::string oldHome = getenv("HOME") ? getenv("HOME") : "";
+    setenv("HOME", work.file("user").c_str(), 1);
+    setupDataFolders();
+    setenv("HOME", oldHome.c_str(), 1);
+    EXPECT_EQ(dataDir, work.file("user/.local/share/Vantro"));
+}
+
+TEST_F(DataFoldersTest, OnlyAPlainProfilesFolderName) {
+    const struct {
+        const char* title;
+        const char* folder;
+        bool reported;
+    } cases[] = {
+        {"title{profile=\"players\"\n}\n", "players", false},
+        {"title{profile=\"my.players\"\n}\n", "my.players", false},
+        {"title{profile=\"../escape\"\n}\n", "profiles", true},
+        {"title{profile=\"..\"\n}\n", "profiles", true},
+        {"title{profile=\".\"\n}\n", "profiles", true},
+        {"title{profile=\"a/b\"\n}\n", "profiles", true},
+        {"title{profile=\"/etc\"\n}\n", "profiles", true},
+        {"title{profile=\"a\\\\b\"\n}\n", "profiles", true},
+        {"title{profile=\"\"\n}\n", "profiles", true},
+        {"title{other=1\n}\n", "profiles", true},
+    };
+    for (const auto& c : cases) {
+        setTitle(c.title);
+        testing::internal::CaptureStdout();
+        setupDataFolders();
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(profilesUrl, dataDir + "/" + c.folder) << c.title;
+        EXPECT_EQ(printed.find("is not a plain folder name") != std::string::npos, c.reported) << c.title;
+    }
+}
+
+TEST_F(DataFoldersTest, MissingTitleFileIsADataError) {
+    std::filesystem::remove(work.file("data/title.tsc"));
+    try {
+        setupDataFolders();
+        FAIL();
+    } catch (const DataError& e) {
+        EXPECT_STREQ(e.what(), "ERROR: Cannot read file data/title.tsc");
+    }
+}
+
+TEST_F(OptionsTest, MissingFileGivesDefaultsInTheDefaultKeyOrder) {
+    TOptions fresh;
+    EXPECT_EQ(fullScreen, 2);
+    fresh.Load();
+    EXPECT_EQ(fullScreen, 1);
+    EXPECT_EQ(fresh.musicVol, 5.0f);
+    EXPECT_EQ(fresh.soundVol, 7.0f);
+    EXPECT_EQ(readAll(url()), defaultFile);
+}
+
+TEST_F(OptionsTest, StoredValuesAndOldFractions) {
+    const struct {
+        const char* screenMode;
+        const char* music;
+        const char* sound;
+        int fullScreen;
+        float musicVol;
+        float soundVol;
+    } cases[] = {
+        {"0", "0.5", "0.7", 0, 5.0f, 7.0f},
+        {"1", "1", "10", 1, 1.0f, 10.0f},
+        {"2", "0.01", "0", 2, 0.01f, 0.0f},
+        {"0.9", "3.00000000", "0.02", 0, 3.0f, 0.2f},
+    };
+    for (const auto& c : cases) {
+        const TOptions loaded = loadFrom(std::string("Settings{\n\tscreenMode=") + c.screenMode + "\n\tmusicVol=" +
+                                         c.music + "\n\tsoundVol=" + c.sound + "\n}\n");
+        EXPECT_EQ(fullScreen, c.fullScreen) << c.screenMode;
+        EXPECT_FLOAT_EQ(loaded.musicVol, c.musicVol) << c.music;
+        EXPECT_FLOAT_EQ(loaded.soundVol, c.soundVol) << c.sound;
+    }
+}
+
+TEST_F(OptionsTest, SaveWritesThreeKeysAndReadsBack) {
+    TOptions saved = loadFrom(defaultFile);
+    fullScreen = 0;
+    saved.musicVol = 3.0f;
+    saved.soundVol = 0.0f;
+    saved.Save();
+    EXPECT_EQ(readAll(url()),
+              "Settings{\n\tscreenMode=0.00000000\n\tsoundVol=0.00000000\n\tmusicVol=3.00000000\n}\n");
+    EXPECT_EQ(saved.file, nullptr);
+    fullScreen = 2;
+    TOptions again;
+    again.Load();
+    EXPECT_EQ(fullScreen, 0);
+    EXPECT_EQ(again.musicVol, 3.0f);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"options.tsc"});
+}
+
+TEST_F(OptionsTest, DamagedFileIsKeptAsideAndReplacedByDefaults) {
+    const std::string damaged = "Settings{\n\tscreenMode=0\n\tmusicVol=";
+    testing::internal::CaptureStdout();
+    const TOptions loaded = loadFrom(damaged);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("ERROR: Unexpected end of file at line 3"), std::string::npos) << printed;
+    EXPECT_EQ(fullScreen, 1);
+    EXPECT_EQ(loaded.musicVol, 5.0f);
+    EXPECT_EQ(loaded.soundVol, 7.0f);
+    EXPECT_EQ(readAll(url()), defaultFile);
+    EXPECT_EQ(readAll(url() + ".damaged"), damaged);
+}
+
+TEST_F(OptionsTest, UnreadableFileIsReplacedToo) {
+    std::filesystem::create_directory(url());
+    testing::internal::CaptureStdout();
+    TOptions loaded;
+    loaded.Load();
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("ERROR: Cannot read file"), std::string::npos);
+    EXPECT_EQ(fullScreen, 1);
+    EXPECT_EQ(readAll(url()), defaultFile);
+}
+
+TEST_F(OptionsTest, UnwritableFolderIsReportedAndTheGameGoesOn) {
+    dataDir = folder.write("not-a-folder", "") + "/Vantro";
+    testing::internal::CaptureStdout();
+    TOptions loaded;
+    loaded.Load();
+    loaded.Save();
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(fullScreen, 1);
+    EXPECT_EQ(loaded.musicVol, 5.0f);
+    EXPECT_NE(printed.find("The options could not be saved: ERROR: Cannot write file " + dataDir + "/options.tsc"),
+              std::string::npos)
+        << printed;
+}
