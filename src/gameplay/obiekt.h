@@ -1,0 +1,70 @@
+// Buildings: the kinds read from "data/buildings.tsc", the entries of a map
+// file, and the buildings placed on the current map.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/draw.h"
+
+class TStreet;
+class TOdcinekDrogi;
+class TKlient;
+
+class TDefinicjaObiektu {
+public:
+    std::string real_id;
+    std::string vtrIconFile, vtrImgFile;
+    platform::Image img;
+    std::string imgFile, shadowFile;
+    platform::Image shadow;
+    platform::Image iconImg;
+    std::string iconImgFile;
+    platform::Image vtrImg, vtrIcon;
+    std::string caption;
+    int ox = 0, oy = 0;    // handle of img: the point standing on the map position
+    int cxh = 0, cyh = 0;  // where a waiting client is drawn, from the picture's corner
+    int sx = 0, sy = 0;    // shadow handle; sx 0 means use ox, oy
+
+    virtual ~TDefinicjaObiektu() = default;
+    void wgrajGrafike();
+};
+
+class TObiektNaMapie {
+public:
+    std::string real_id, id_on_map, caption;
+    TDefinicjaObiektu* tdo = nullptr;
+    int pickUp = 0, dropOff = 0;
+};
+
+class TObiekt {
+public:
+    std::string map_id;
+    std::string typ;
+    std::string odcinek;
+    TOdcinekDrogi* _odcinek = nullptr;
+    TDefinicjaObiektu* tdo = nullptr;
+    std::string street;
+    TStreet* _street = nullptr;
+    float pos = 0;
+    int x = 0, y = 0;
+    int xp = 0, yp = 0, xk = 0, yk = 0;  // hover box
+    int cxp = 0, cyp = 0;                // waiting client's face
+    int pickUp = 0, dropOff = 0;
+    int onOver = 0;
+    int kolor = 0;
+    int podswietl = 0;
+    int rysujLinieDo = 0;
+    std::vector<TKlient*> klienci;  // owned by the clients' registry
+    int ileStopow = 0;
+    int klienciWysadzeni = 0;
+
+    virtual ~TObiekt() = default;
+    void emitters(int kind, int points);
+    void updateOver();
+    void update();
+    int pobierzMX() const { return xp + (xk - xp) / 2; }
+    int pobierzMY() const { return yp + (yk - yp) / 2; }
+
+    // Strictly inside the hover box, edges outside, and only on a street.
+    bool boxHolds(int mx, int my) const;
+};
