@@ -48,6 +48,7 @@ bool escapedChar(char32_t c, char32_t quote, char32_t& out) {
 
 std::vector<TTSCToken> TTSCLexer::Lex(std::string_view text) {
     TokenList.clear();
+    TokenList.reserve(text.size() / 4);
     TokenLine = 1;
     TokenChar = 0;
     FirstTokenChar = 0;
@@ -57,6 +58,7 @@ std::vector<TTSCToken> TTSCLexer::Lex(std::string_view text) {
     size = text.size();
     if (!koniecS()) NextChar();
     while (!koniecS()) LexStep();
+    Stream = {};
     return std::move(TokenList);
 }
 

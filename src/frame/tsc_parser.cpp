@@ -119,7 +119,7 @@ void TTSCParser::ParseValue(TTSCKey& key) {
 // last token taken.
 const TTSCToken& TTSCParser::NextToken() {
     if (EOTS()) ErrorAtPos("Unexpected end of file");
-    CurrentToken = TokenArray[TokenPosition++];
+    CurrentToken = std::move(TokenArray[TokenPosition++]);  // taken tokens are never looked at again
     return CurrentToken;
 }
 
