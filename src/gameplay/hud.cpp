@@ -1,8 +1,8 @@
 // The heads-up display stand-in: clock, score, goals, summary and the menu key.
 #include "gameplay/hud.h"
 
-#include "frame/program.h"
 #include "gameplay/in_game_menu.h"
+#include "gameplay/level_services.h"
 #include "gameplay/miasto.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -20,7 +20,7 @@ bool dialogHoldsLevel() { return miasto->stanGry == 10 || miasto->stanGry == 100
 
 void THUD::update() {
     if (platform::keyHit(platform::key::Escape)) {
-        if (platform::fileType("cheats.txt") == platform::FileType::file) quitGame();
+        if (platform::fileType("cheats.txt") == platform::FileType::file) levelServices->quit();
         menuStart();
     }
 }

@@ -96,6 +96,10 @@ public:
     virtual float beginFrame() { return 1.0f; }
     virtual void endFrame() {}
     virtual bool rightPressed() { return false; }
+
+    // The program's developer mode ("cheats.txt" at start-up) and its end.
+    virtual bool developerMode() { return false; }
+    virtual void quit() {}
 };
 
 extern LevelServices* levelServices;

@@ -1,6 +1,5 @@
 // The city's per-frame dispatch on the level's phase, the countdown, the
 // in-level menu's buttons, the decided level and the restart.
-#include "frame/program.h"
 #include "frontend/profile.h"
 #include "gameplay/hud.h"
 #include "gameplay/in_game_menu.h"
@@ -91,7 +90,7 @@ int TMiasto::updateMenu() {
 void TMiasto::updateCountdown() {
     levelServices->updateBuildings();
     levelServices->updateMenuForm();
-    if (developerMode) stanGry = 1;
+    if (levelServices->developerMode()) stanGry = 1;
     if (platform::millis() <= tTime || levelServices->tipShowing()) return;
     --tCount;
     tTime = platform::millis() + 1000;

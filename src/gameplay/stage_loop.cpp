@@ -1,7 +1,6 @@
 // The in-level loop: level start, frames, the overlay and the pending action.
 #include "gameplay/stage_loop.h"
 
-#include "frame/program.h"
 #include "frontend/map_screen.h"
 #include "frontend/profile.h"
 #include "gameplay/hud.h"
@@ -79,7 +78,7 @@ void TStageLoop::drawFrameExtras(float delta) {
         levelServices->giveBackPickedPowerUp();
         rysujMenu(delta);
     }
-    if (developerMode) developerKeys();
+    if (levelServices->developerMode()) developerKeys();
     hud->rysujHelpTip();
     if (overlay != 0.0f) {
         platform::setBlend(platform::BLEND_ALPHA);
