@@ -38,7 +38,7 @@ public:
     void pobierzDaneLevelu(const TSCDoc& doc);
     void wyczyscLevel();
 
-    // "data/actions/level-info-stage-<id>.tsc".
+    // The level file of a stage, named by its id, in the actions folder.
     static std::string levelFile(int stageId);
     // "stage::level<day>".
     static std::string dayGroup(int day);
