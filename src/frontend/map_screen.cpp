@@ -1,0 +1,37 @@
+// The world-map stand-in: the next day in campaign order.
+#include "frontend/map_screen.h"
+
+#include "gameplay/level_sequencer.h"
+
+namespace {
+TMapScreen defaultMapScreen;
+}
+
+TMapScreen* mapScreen = &defaultMapScreen;
+
+int TMapScreen::mainLoop() {
+    TLevelSequencer& seq = *levelSequencer;
+    int stageId = seq.aktualnyStage.id, day = seq.stageLevel + 1;
+    if (day > seq.aktualnyStage.maxLevels) {
+        const TStage* next = nullptr;
+        for (size_t i = 0; i + 1 < seq.stages.size(); ++i)
+            if (seq.stages[i].id == stageId) next = &seq.stages[i + 1];
+        if (!next) return 0;
+        stageId = next->id;
+        day = 1;
+    }
+    choose(stageId, day);
+    return 1;
+}
+
+void TMapScreen::choose(int stageId, int day) {
+    TLevelSequencer& seq = *levelSequencer;
+    const TStage* s = seq.getStageById(stageId);
+    if (!s) return;
+    aktualnyStage = *s;
+    aktualnyLevel = day;
+    seq.stage = stageId;
+    seq.stageLevel = day;
+    seq.aktualnyStage = *s;
+    seq.wgraj();
+}

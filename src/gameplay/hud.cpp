@@ -1,0 +1,87 @@
+// The heads-up display stand-in: clock, score, goals, summary and the menu key.
+#include "gameplay/hud.h"
+
+#include "gameplay/in_game_menu.h"
+#include "gameplay/level_services.h"
+#include "gameplay/miasto.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/input.h"
+
+float levelScore = 0.0f;
+
+namespace {
+THUD defaultHud;
+}
+
+THUD* hud = &defaultHud;
+
+bool dialogHoldsLevel() { return miasto->stanGry == 10 || miasto->stanGry == 10000; }
+
+void THUD::update() {
+    if (platform::keyHit(platform::key::Escape)) {
+        if (platform::fileType("cheats.txt") == platform::FileType::file) levelServices->quit();
+        menuStart();
+    }
+}
+
+void THUD::menuStart() {
+    if (czyRysowacCele || czyRysowacLevelSummary || dialogHoldsLevel()) return;
+    if (miasto->stanGry == 4) {
+        miasto->stanGry = 1;
+        inGameMenu->startOutro();
+    } else {
+        miasto->stanGry = 4;
+        inGameMenu->startIntro();
+    }
+}
+
+bool THUD::powerUpsAllowed() const { return !dialogHoldsLevel(); }
+
+void THUD::goalsOk() {
+    czyRysowacCele = 0;
+    miasto->stanGry = 1;
+    miasto->showCounting();
+}
+
+void THUD::summaryContinue() {
+    czyRysowacLevelSummary = 0;
+    miasto->stanGry = 5;
+}
+
+// One level-clock second per second of play; the summary starts once at the limit.
+void THUD::sprawdzZakonczenie() {
+    unsigned now = platform::millis();
+    if (miasto->stanGry != 1 || czyRysowacCele || czyRysowacLevelSummary) {
+        clockDue = now + 1000;
+        return;
+    }
+    if (now < clockDue) return;
+    clockDue = now + 1000;
+    if (czasGry < czas) ++czasGry;
+    if (czasGry >= czas) startSummary();
+}
+
+void THUD::startSummary() { czyRysowacLevelSummary = 1; }
+
+void THUD::dodajPunkty(float amount) {
+    levelScore += amount;
+    for (int i = 0; i < 5; ++i)
+        if (gvalue[i] > 0 && levelScore >= gvalue[i]) gachieved[i] = 1;
+}
+
+int THUD::sprawdzIleGwiazdek() const {
+    int stars = 0;
+    for (int g : gvalue)
+        if (g > 0 && levelScore >= g) ++stars;
+    return stars;
+}
+
+void THUD::wyczyscStatystyki() {
+    customersTotal = 0;
+    cashFromFares = cashFromTips = 0;
+}
+
+void THUD::ustawCele() {
+    for (int i = 0; i < 5; ++i) gvalue[i] = goals[i];
+}
