@@ -1,0 +1,38 @@
+// An HTTP/1.0 multipart form post of text fields, for the play-log uploader.
+// Values that could forge a field (line breaks, the boundary) are refused.
+#pragma once
+#include <cstdint>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "platform/net.h"
+
+struct thttpinput {
+    std::string name;
+    std::string value;
+};
+
+class tsendhttp {
+public:
+    static const std::string boundary;
+
+    // Appends a text field; nullptr (nothing added) when the name or value
+    // holds a line break or the boundary, or the name holds a double quote.
+    thttpinput* addinput(const std::string& name, const std::string& value);
+
+    // An IPv4 address in host order: a dotted quad read strictly, any other
+    // text looked up as a host name; 0 when neither works.
+    static uint32_t ressolvename(const std::string& name);
+
+    // One request to host:port with the fields so far; the answer cut into
+    // lines, or an empty list when no connection could be made.
+    std::vector<std::string> send(const std::string& host, int port, const std::string& script);
+
+    std::string request(const std::string& host, const std::string& script) const;
+    size_t bodyLength() const;
+    static std::vector<std::string> splitAnswer(const std::string& answer);
+
+    std::list<thttpinput> inputs;
+    platform::ExchangeLimits limits;
+};

@@ -1,0 +1,230 @@
+// The play log with its switch off, and the uploader's safe forms against a
+// small HTTP listener on the loopback address.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
+#include "frame/playlog_sender.h"
+#include "platform/random.h"
+
+namespace {
+
+// A one-connection listener on 127.0.0.1: it records the request and
+// answers with a canned reply, or stays silent when the reply is empty.
+class LoopbackListener {
+public:
+    explicit LoopbackListener(std::string reply) : reply_(std::move(reply)) {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        socklen_t len = sizeof addr;
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+        listen(fd_, 1);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~LoopbackListener() {
+        done_ = true;
+        thread_.join();
+        close(fd_);
+    }
+    int port() const { return port_; }
+    std::string received() {
+        thread_.join();
+        thread_ = std::thread([] {});
+        return request_;
+    }
+
+private:
+    void serve() {
+        pollfd p{fd_, POLLIN, 0};
+        for (int waited = 0; poll(&p, 1, 20) <= 0; waited += 20)
+            if (done_ || waited > 3000) return;
+        int peer = accept(fd_, nullptr, nullptr);
+        char buf[4096];
+        // Read until the closing delimiter has arrived (or the client gave up).
+        while (request_.find("23281168279961--\r\n\r\n") == std::string::npos) {
+            pollfd q{peer, POLLIN, 0};
+            if (poll(&q, 1, 1000) <= 0) break;
+            ssize_t n = recv(peer, buf, sizeof buf, 0);
+            if (n <= 0) break;
+            request_.append(buf, size_t(n));
+        }
+        if (!reply_.empty()) send(peer, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+        else
+            while (!done_) usleep(10000);  // silent: hold the line open
+        close(peer);
+    }
+
+    int fd_ = -1;
+    int port_ = 0;
+    std::string reply_;
+    std::string request_;
+    std::atomic<bool> done_{false};
+    std::thread thread_;
+};
+
+TPlaylogSender loopbackSender(int port) {
+    TPlaylogSender s;
+    s.init("/log.php", "127.0.0.1", "");
+    s.target_port = port;
+    s.http_post.limits = {500, 300, 4096};
+    return s;
+}
+
+}  // namespace
+
+TEST(PlayLog, SwitchedOffGivesEmptyRecordAndKeepsNothing) {
+    ASSERT_EQ(playLogging, 0);
+    TLog log = createPlayLog(0);
+    EXPECT_TRUE(log.ver.empty());
+    EXPECT_EQ(log.lScore, 0);
+    EXPECT_TRUE(playLogQueue.empty());
+    savePlayLogs();
+    EXPECT_TRUE(playLogQueue.empty());
+}
+
+TEST(PlayLog, EntryWritesEveryFieldAsANewKey) {
+    TLog log;
+    log.user = "Ann";
+    log.lScore = 1234;
+    log.propaganda = {3, 1, 0};
+    log.responseTimes = {10, 20, 30, 40};
+    TSCDoc doc = CreateTSCFile();
+    writePlayLogEntry(doc, log, 2);
+    EXPECT_TRUE(GetTSCKeyList(doc, "log::log2").empty());  // switch off: nothing
+    playLogging = 1;
+    writePlayLogEntry(doc, log, 2);
+    playLogging = 0;
+    EXPECT_EQ(GetTSCString(doc, "log::log2", "user"), "Ann");
+    EXPECT_EQ(GetTSCNumber(doc, "log::log2", "score"), 1234.0f);
+    EXPECT_EQ(GetTSCNumber(doc, "log::log2", "responseTimes3"), 30.0f);
+    int propaganda = 0;
+    for (const TTSCKey* key : GetTSCKeyList(doc, "log::log2")) propaganda += key->Name == "propaganda";
+    EXPECT_EQ(propaganda, 3);
+    EXPECT_EQ(GetTSCKeyList(doc, "log::log2").size(), 45u);
+}
+
+TEST(HttpPost, TipperFieldAddsNinetySevenToTheBody) {
+    tsendhttp post;
+    size_t empty = post.bodyLength();
+    EXPECT_EQ(empty, 49u);  // closing delimiter, "--" and two line ends
+    ASSERT_NE(post.addinput("tipper", "2"), nullptr);
+    EXPECT_EQ(post.bodyLength() - empty, 97u);
+}
+
+TEST(HttpPost, RefusesValuesThatCouldForgeAField) {
+    tsendhttp post;
+    for (const char* bad : {"Ann\r\nX", "Ann\n", "a\rb", "x---------------------------23281168279961"}) {
+        EXPECT_EQ(post.addinput("player", bad), nullptr) << bad;
+        EXPECT_EQ(post.addinput(bad, "1"), nullptr) << bad;
+    }
+    EXPECT_EQ(post.addinput("pla\"yer", "1"), nullptr);
+    EXPECT_TRUE(post.inputs.empty());
+}
+
+TEST(HttpPost, ResolvesOnlyWellFormedAddresses) {
+    struct Case { const char* text; uint32_t ip; };
+    const Case cases[] = {
+        {"10.0.0.1", (10u << 24) + 1}, {"127.0.0.1", 0x7f000001u}, {"10.0", 0},
+        {"300.1.1.1", 0}, {"1.2.3.4.5", 0}, {"1..2.3", 0}, {"", 0},
+        {"bad host", 0}, {"evil\r\nHost: x", 0}, {"localhost", 0x7f000001u},
+    };
+    for (const Case& c : cases) EXPECT_EQ(tsendhttp::ressolvename(c.text), c.ip) << c.text;
+}
+
+TEST(HttpPost, SplitsAnswerLinesAtCrLfAndLoneLf) {
+    auto lines = tsendhttp::splitAnswer("HTTP/1.0 200 OK\r\nA: b\n\r\nbody\rx");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "A: b");
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[3], "body\rx");
+}
+
+TEST(PlaylogSender, SendsTheExactRequestAndAcceptsA2xxAnswer) {
+    LoopbackListener server("HTTP/1.0 200 OK\r\n\r\nstored\r\n");
+    TPlaylogSender s = loopbackSender(server.port());
+    s.saveVar("tipper", "2");
+    EXPECT_EQ(s.sendToServer(), 1);
+    EXPECT_TRUE(s.http_post.inputs.empty());
+    const std::string delim = "-----------------------------23281168279961";
+    EXPECT_EQ(server.received(),
+              "POST http://127.0.0.1/log.php HTTP/1.0\r\n"
+              "Host: 127.0.0.1\r\n"
+              "User-Agent: ZodazarIruvuriz\r\n"
+              "Content-Type: multipart/form-data; boundary=---------------------------23281168279961\r\n"
+              "Content-Length: 146\r\n"
+              "\r\n" +
+                  delim + "\r\nContent-Disposition: form-data; name=\"tipper\"\r\n\r\n2\r\n" + delim +
+                  "--\r\n\r\n");
+}
+
+TEST(PlaylogSender, FailuresReportZero) {
+    struct Case { const char* name; std::string reply; };
+    const Case cases[] = {
+        {"server error", "HTTP/1.0 500 Oops\r\n\r\n"},
+        {"not http", "hello\r\n"},
+        {"silent peer", ""},
+    };
+    for (const Case& c : cases) {
+        LoopbackListener server(c.reply);
+        TPlaylogSender s = loopbackSender(server.port());
+        s.saveVar("tipper", "2");
+        EXPECT_EQ(s.sendToServer(), 0) << c.name;
+    }
+}
+
+TEST(PlaylogSender, AnswerIsCutAtTheSizeCap) {
+    LoopbackListener server("HTTP/1.0 200 OK\r\n\r\n" + std::string(20000, 'x'));
+    TPlaylogSender s = loopbackSender(server.port());
+    size_t total = 0;
+    for (const std::string& line : s.http_post.send("127.0.0.1", server.port(), "/log.php"))
+        total += line.size();
+    EXPECT_GT(total, 0u);
+    EXPECT_LE(total, 4096u);
+}
+
+TEST(PlaylogSender, RefusedConnectionGivesEmptyAnswer) {
+    int port;
+    {
+        LoopbackListener gone("x");  // bound, then closed: nobody listens there
+        port = gone.port();
+    }
+    TPlaylogSender s = loopbackSender(port);
+    EXPECT_TRUE(s.http_post.send("127.0.0.1", port, "/log.php").empty());
+    EXPECT_EQ(s.sendToServer(), 0);
+}
+
+TEST(PlaylogSender, SentRecordLeavesTheQueueFailedOneStays) {
+    playLogging = 1;
+    playLogQueue.assign(2, TLog{});
+    {
+        LoopbackListener server("HTTP/1.1 204 No Content\r\n\r\n");
+        TPlaylogSender s = loopbackSender(server.port());
+        s.sendLog();  // the second record finds nobody listening
+    }
+    EXPECT_EQ(playLogQueue.size(), 1u);
+    playLogQueue.clear();
+    playLogging = 0;
+}
+
+TEST(PlaylogSender, StampKeepsAnIdAndLeavesTheGameGeneratorAlone) {
+    TPlaylogSender s;
+    EXPECT_EQ(s.createCSUM("abc"), "abc");
+    platform::seedRandom(77);
+    int first = platform::rndInt(0, 1000000);
+    platform::seedRandom(77);
+    std::string stamp = s.createCSUM("");
+    EXPECT_EQ(platform::rndInt(0, 1000000), first);
+    ASSERT_GT(stamp.size(), 40u);
+    for (char c : stamp.substr(stamp.size() - 40)) EXPECT_TRUE(c >= 'a' && c <= 'z');
+    EXPECT_EQ(stamp.find_first_of(" :"), std::string::npos);
+}
