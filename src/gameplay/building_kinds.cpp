@@ -1,5 +1,8 @@
-// Building kinds: reading "data/buildings.tsc" and loading each kind's pictures.
+// Building kinds: reading "data/buildings.tsc" and loading each kind's pictures;
+// the building under the pointer.
+#include "frame/mouse.h"
 #include "frame/tsc.h"
+#include "gameplay/mapa.h"
 #include "gameplay/obiekt.h"
 
 TManagerObiektow* managerObiektow = nullptr;
@@ -32,6 +35,12 @@ void TManagerObiektow::wgrajDefinicjeObiektow() {
 TDefinicjaObiektu* TManagerObiektow::znajdzObiekt(const std::string& realId) const {
     for (const auto& d : listaObiektow)
         if (d->real_id == realId) return d.get();
+    return nullptr;
+}
+
+TObiekt* TManagerObiektow::znajdzWskazanyObiekt() const {
+    for (const auto& o : mapa->listaObiektow)
+        if (o->xp < mouse->x && mouse->x < o->xk && o->yp < mouse->y && mouse->y < o->yk) return o.get();
     return nullptr;
 }
 

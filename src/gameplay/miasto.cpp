@@ -1,11 +1,15 @@
-// Loading a level's city: the stage's decor pictures, the map document with
-// its streets, buildings and decor placements, the weather and the map type.
+// Loading the city: the corner marks and the in-level menu once at start-up;
+// for each level the stage's decor pictures, the map document with its
+// streets, buildings and decor placements, the weather and the map type.
 #include "gameplay/miasto.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 
+#include "frame/form.h"
+#include "frame/program.h"
+#include "frame/resources.h"
 #include "gameplay/mapa.h"
 #include "gameplay/obiekt.h"
 
@@ -22,12 +26,14 @@ void TMiasto::wgrajGfx() {
     // Each set frames a rectangle from inside: the handles sit on the picture's outer corner.
     for (int i = 0; i < 4; ++i) {
         std::string n = std::to_string(i + 1) + ".png";
-        selectorBlue[i] = platform::loadImage("gfx/selector-blue-" + n);
-        selectorRed[i] = platform::loadImage("gfx/selector-red-" + n);
+        selectorBlue[i] = platform::loadImage(BDIR + "gfx/selector-blue-" + n);
+        selectorRed[i] = platform::loadImage(BDIR + "gfx/selector-red-" + n);
         for (platform::Image* img : {&selectorBlue[i], &selectorRed[i]})
             platform::setImageHandle(*img, i % 2 ? float(platform::imageWidth(*img)) : 0.0f,
                                      i / 2 ? float(platform::imageHeight(*img)) : 0.0f);
     }
+    resources = TResources::Create(BDIR + "data/gui/main-menu-res.txt");
+    form = TForm::Create(BDIR + "data/gui/ingame-menu-cfg.txt", resources);
 }
 
 void TMiasto::wgrajGfxTla(int stage) {
@@ -90,16 +96,4 @@ void TMiasto::wgrajObiekty(const TSCDoc& doc) {
         mapa->dodajObiekt(id, int(GetTSCNumber(doc, path, "ax")), int(GetTSCNumber(doc, path, "ay")),
                           int(GetTSCNumber(doc, path, "roadPos", 0)), GetTSCNumber(doc, path, "roadPos", 1));
     }
-}
-
-bool TMiasto::updateOverBuilding(int mx, int my, int onOverInfo) {
-    over = nullptr;
-    for (auto& o : mapa->listaObiektow) o->podswietl = 0;
-    for (auto& o : mapa->listaObiektow) {
-        o->updatePointer(mx, my, onOverInfo);
-        if (o->onOver == 1) over = o.get();
-    }
-    bool sound = over && over != lastOver;
-    if (over) lastOver = over;
-    return sound;
 }

@@ -1,9 +1,11 @@
 // The city of the current level: the stage's decor pictures, the map's
-// loading, its weather intervals and map type, the corner marks, the building
-// under the pointer, and the level's phase (`stanGry`) with the countdown
-// before play, the per-frame dispatch on that phase and the level restart.
+// loading and drawing, its weather intervals and map type, the corner marks,
+// the in-level menu form, the per-frame update of the buildings, and the
+// level's phase (`stanGry`) with the countdown before play, the per-frame
+// dispatch on that phase and the level restart.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,10 +13,14 @@
 #include "platform/draw.h"
 
 class TObiekt;
+class TResources;
+class TForm;
 
 class TMiasto {
 public:
     int level = 1;
+    std::shared_ptr<TResources> resources;
+    std::shared_ptr<TForm> form;
     std::vector<platform::Image> dekory;
     std::vector<platform::Image> ground;
     int podswietlWybranyObiekt = 0;
@@ -27,6 +33,7 @@ public:
     platform::Image selectorBlue[4];
     platform::Image selectorRed[4];
     float raining = 0, snowing = 0, leaves = 0, sandStorm = 0, bubles = 0;  // ms between bursts
+    TObiekt* overObiekt = nullptr;
     int snowingTime = 0, rainingTime = 0, leavesTime = 0, bubleTime = 0, sandStormTime = 0;
     int mapType = 0;  // 1 "SKITOWN" maps, 2 "SKITOWN-W" maps
     TObiekt* over = nullptr;
@@ -37,10 +44,18 @@ public:
     void wgrajGfxTla(int stage);
     void wgrajMape(const std::string& name);
     void wgrajObiekty(const TSCDoc& doc);
-    // The pointer tests of every building; the last one hovered in map order
-    // becomes `over`. Returns whether the hover sound is due: the pointer came
-    // onto a building other than the last one hovered.
-    bool updateOverBuilding(int mx, int my, int onOverInfo);
+    void rysujDekoryZwykle();
+    void rysujObiekty();
+    void updateAllObiekty();
+    int taxiOver() const;
+    void updateSprawyPogody();
+    void zarzadzanieTrasa();
+    TObiekt* znajdzKliknietyObiekt();
+
+    // Frames a passenger's destination with the blue corner marks and lights it.
+    void markDestination(TObiekt& destination);
+    // The map's background picture at the top-left corner, under everything queued.
+    void drawBackground() const;
 
     // 1 in play and intro, 0 otherwise; -1 back to the title, -2 the level
     // was left from the menu, -3 the game was completed.

@@ -10,6 +10,7 @@
 class TStreet;
 class TOdcinekDrogi;
 class TKlient;
+class TObiekt;
 
 class TDefinicjaObiektu {
 public:
@@ -38,6 +39,8 @@ public:
     virtual ~TManagerObiektow() = default;
     void wgrajDefinicjeObiektow();
     TDefinicjaObiektu* znajdzObiekt(const std::string& realId) const;
+    // The first building of the map whose hover box holds the pointer.
+    TObiekt* znajdzWskazanyObiekt() const;
 };
 
 extern TManagerObiektow* managerObiektow;
@@ -72,6 +75,12 @@ public:
     int klienciWysadzeni = 0;
 
     virtual ~TObiekt() = default;
+    // A sparkle trail from the building to the combo meter carrying `points`.
+    void emitters(int kind, int points);
+    // Hover click handling, only for the building under the pointer.
+    void updateOver();
+    // The pointer test of this frame against the building.
+    void update();
     int pobierzMX() const { return xp + (xk - xp) / 2; }
     int pobierzMY() const { return yp + (yk - yp) / 2; }
 
