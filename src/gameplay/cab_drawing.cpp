@@ -4,10 +4,12 @@
 #include <algorithm>
 
 #include "frame/mouse.h"
-#include "gameplay/cab_services.h"
+#include "gameplay/hud.h"
 #include "gameplay/klient.h"
 #include "gameplay/mapa.h"
+#include "gameplay/miasto.h"
 #include "gameplay/obiekt.h"
+#include "gameplay/queued_image.h"
 #include "gameplay/taxi_manager.h"
 #include "platform/input.h"
 
@@ -46,13 +48,13 @@ void TCab::drawBody(const platform::Image& wheel, float wx, float wy, const plat
     QueuedImage w = onLayer(kCabLayer, wheel, wx, wy);
     w.sx = sx;
     w.sy = ys;
-    int wheelKey = cabServices->queueImage(w);
+    int wheelKey = queueImage(w);
     QueuedImage b = onLayer(kCabLayer, body, bx, by);
     b.sx = sx;
     b.sy = ys;
     b.setZ = true;
     b.z = wheelKey + 10;  // the body always covers its wheels
-    dodajFuelIcon(cabServices->queueImage(b));
+    dodajFuelIcon(queueImage(b));
 }
 
 void TCab::rysujWPrawo(int mood) {
@@ -76,7 +78,7 @@ void TCab::drawLift(int image, int raise) {
     q.sx = xs;
     q.sy = ys;
     q.zRaise = raise;
-    cabServices->queueImage(q);
+    queueImage(q);
 }
 
 void TCab::rysujWinde1(int facing) { drawLift(liftPicture(facing, false), 0); }
@@ -91,12 +93,12 @@ void TCab::dodajFuelIcon(int key) {
     q.simple = 1;
     q.setZ = true;
     q.z = key + 1;
-    cabServices->queueImage(q);
+    queueImage(q);
 }
 
 int TTaxi::needALift() const {
     if (platform::keyDown(kKeyZ)) return 1;
-    switch (cabServices->mapType()) {
+    switch (miasto->mapType) {
         case 1: return road == 2 || road == 4 || road == 6 || road == 11;
         case 2: return road == 2 || road == 4 || road == 6 || road == 8 || road == 9 || road == 10;
         default: return 0;
@@ -140,14 +142,14 @@ void TTaxi::rysujDeske() {
         int w = platform::imageWidth(pic), h = platform::imageHeight(pic);
         const int corners[4][2] = {{left, top}, {left + w, top}, {left, top + h}, {left + w, top + h}};
         for (int c = 0; c < 4; ++c) {
-            QueuedImage q = onLayer(5, cabServices->selectorRed(c), float(corners[c][0]), float(corners[c][1]));
+            QueuedImage q = onLayer(5, miasto->selectorRed[c], float(corners[c][0]), float(corners[c][1]));
             q.simple = 1;
-            cabServices->queueImage(q);
+            queueImage(q);
         }
     }
     for (size_t seat = klienci.size(); seat < maxPassengers; ++seat, seatX += 62) {
-        QueuedImage q = onLayer(6, cabServices->emptySeat(), float(seatX - 10), 560);
+        QueuedImage q = onLayer(6, hud->emptySeat, float(seatX - 10), 560);
         q.simple = 1;
-        cabServices->queueImage(q);
+        queueImage(q);
     }
 }

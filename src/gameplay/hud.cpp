@@ -1,9 +1,14 @@
 // The heads-up display stand-in: clock, score, goals, summary and the menu key.
 #include "gameplay/hud.h"
 
+#include <algorithm>
+
+#include "frame/program.h"
+
 #include "gameplay/in_game_menu.h"
-#include "gameplay/level_services.h"
+#include "gameplay/mapa.h"
 #include "gameplay/miasto.h"
+#include "gameplay/taxi_manager.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/input.h"
@@ -20,7 +25,7 @@ bool dialogHoldsLevel() { return miasto->stanGry == 10 || miasto->stanGry == 100
 
 void THUD::update() {
     if (platform::keyHit(platform::key::Escape)) {
-        if (platform::fileType("cheats.txt") == platform::FileType::file) levelServices->quit();
+        if (platform::fileType("cheats.txt") == platform::FileType::file) quitGame();
         menuStart();
     }
 }
@@ -58,8 +63,20 @@ void THUD::sprawdzZakonczenie() {
     }
     if (now < clockDue) return;
     clockDue = now + 1000;
-    if (czasGry < czas) ++czasGry;
-    if (czasGry >= czas) startSummary();
+    ++czasGry;
+    odOstatniegoZrzutu = std::max(0, odOstatniegoZrzutu - 1);
+    if (czasGry <= czas) return;
+    czasGry = czas;
+    if (czyDostarczonoWszystkich()) startSummary();
+}
+
+bool THUD::czyDostarczonoWszystkich() const {
+    const TTaxi* cab = taxiManager ? taxiManager->wybranaTaxowa : nullptr;
+    if (cab && !cab->klienci.empty()) return false;
+    if (mapa)
+        for (const auto& b : mapa->listaObiektow)
+            if (!b->klienci.empty()) return false;
+    return odOstatniegoZrzutu < 1;
 }
 
 void THUD::startSummary() { czyRysowacLevelSummary = 1; }
@@ -78,8 +95,11 @@ int THUD::sprawdzIleGwiazdek() const {
 }
 
 void THUD::wyczyscStatystyki() {
-    customersTotal = 0;
-    cashFromFares = cashFromTips = 0;
+    customersServed = customersTotal = customersLost = 0;
+    earlyPickups = ontimePickups = latePickups = 0;
+    earlyDropoffs = ontimeDropoffs = lateDropoffs = 0;
+    for (int& t : responseTimes) t = 0;
+    podmienDane = 1;
 }
 
 void THUD::ustawCele() {

@@ -2,6 +2,7 @@
 // end, the goals and the score, the goals form and the level summary as
 // flags, Escape and the menu button. It draws nothing.
 #pragma once
+#include "platform/draw.h"
 
 // The money earned in the level being played.
 extern float levelScore;
@@ -17,10 +18,16 @@ public:
     int czyRysowacLevelSummary = 0;
     int podmienDane = 0;
     int highestCombo = 0;
-    int customersTotal = 0;
+    int customersServed = 0, customersTotal = 0, customersLost = 0;
+    int earlyPickups = 0, ontimePickups = 0, latePickups = 0;
+    int earlyDropoffs = 0, ontimeDropoffs = 0, lateDropoffs = 0;
+    int responseTimes[4] = {0, 0, 0, 0};
+    int odOstatniegoZrzutu = 0;  // clock ticks still to wait after the last drop-off
     int manualFilling = 0, nieHappy = 0, hotSpotUsed = 0, collectorUsed = 0;
     int cashFromFares = 0, cashFromTips = 0, stopedAtGasStation = 0, bylNiezadowolony = 0;
     int amazingCatch = 1;
+    int actTip = 0;  // a help tip shows and holds the clock and the countdown
+    platform::Image emptySeat;  // the dashboard's free-seat mark
     unsigned clockDue = 0;  // the next level-clock tick, in milliseconds
 
     // Escape (or quitting, with "cheats.txt" beside the game) and the menu
@@ -33,6 +40,10 @@ public:
     void summaryContinue();
 
     void sprawdzZakonczenie();
+    // Nobody rides in the player's cab, nobody waits, and the last drop-off
+    // is a few ticks back.
+    bool czyDostarczonoWszystkich() const;
+    bool levelTimeOver() const { return czasGry >= czas; }
     void startSummary();
     void dodajPunkty(float amount);
     int sprawdzIleGwiazdek() const;

@@ -1,5 +1,6 @@
 // The client manager: scripted arrivals on the level's second clock, the
 // waiting clients' steps and losses, and the claims of the cab's queued stops.
+#include "gameplay/hud.h"
 #include "gameplay/klienci.h"
 
 #include <algorithm>
@@ -131,7 +132,7 @@ void TKlienci::dodajKlienta(const std::string& src, const std::string& dst, int 
     k->generateBornParticles();
     b->klienci.push_back(k);
     waitingClients.push_back(k);
-    cabServices->hud.customersTotal++;
+    hud->customersTotal++;
     sprawdzPropagande(k);
     sprawdzCzyNaTrasie(k);
     for (int slot = 0; slot < 4 && !k->bedzieZabranyPrzez && k->zabieraAsystent < 0; ++slot)
@@ -150,7 +151,7 @@ void TKlienci::sprawdzCzyNaTrasie(TKlient* k) {
     k->bedzieZabranyPrzez = cab;
     if (k->bonusPrzyznany) return;
     k->bonusPrzyznany = 1;
-    cabServices->hud.responseTimes[0]++;
+    hud->responseTimes[0]++;
     replanSelectedCab(cab);
 }
 
@@ -160,7 +161,7 @@ void TKlienci::uwzglednijUsunietegoKlientaNaTrasie(TKlient* k) {
 }
 
 void TKlienci::loseClient(TKlient* k) {
-    cabServices->hud.customersLost++;
+    hud->customersLost++;
     eraseFrom(waitingClients, k);
     if (k->obiekt) eraseFrom(k->obiekt->klienci, k);
     uwzglednijUsunietegoKlientaNaTrasie(k);
@@ -185,7 +186,7 @@ void TKlienci::updateAll() {
         if (now - lastSecond > 1000) {
             ++start;
             lastSecond = now;
-            if (cabServices->tipShowing())
+            if (hud->actTip)
                 for (TAkcjaKlient& a : sekwencja) a.time++;
         }
         if (sekwencja.front().time <= start) {

@@ -1,5 +1,7 @@
 // A client's waiting and riding steps, bubbles, fare, tips, voices and its
 // simulation for the stop planner.
+#include "frame/global_snd.h"
+#include "frame/sparks.h"
 #include "gameplay/klient.h"
 
 #include <algorithm>
@@ -26,7 +28,7 @@ std::string TDKlient::getDropOffTxt(int row) const {
 void TDKlient::playSoundFromList(const std::vector<platform::Sound>& list) {
     if (list.empty()) return;
     int r = platform::rndInt(1, int(list.size()));
-    cabServices->playRozmowa(list[r - 1]);
+    globalSnd->playRozmowa(list[r - 1]);
 }
 
 void TDKlient::soundDropOff(int level) { playSoundFromList(level == 0 ? sfxLateDropOff : sfxDropOff); }
@@ -130,8 +132,10 @@ void TKlient::generateBornParticles() {
     constexpr double toRad = 3.14159265358979323846 / 180.0;
     auto emit = [&](double degrees, int r, int g, int b) {
         double a = degrees * toRad;
-        cabServices->spark(int(cx + radius * std::cos(a)), int(cy + radius * std::sin(a)), r, g, b,
-                           float(std::cos(a)), float(std::sin(a)));
+        float x = float(int(cx + radius * std::cos(a))), y = float(int(cy + radius * std::sin(a)));
+        const platform::Image& img = particleImages[size_t(platform::rndInt(0, 1))];
+        TSpark::Create(img, x, y, 1.0f, 50, r, g, b, platform::BLEND_LIGHT, 0)
+            ->setVelocity(float(std::cos(a)), float(std::sin(a)));
     };
     for (int i = 1; i <= 360 / 5; ++i) {
         double r = platform::rnd(1.0, 5.0);

@@ -2,7 +2,9 @@
 // of its destination) and a passenger's seat portrait on the dashboard.
 #include "gameplay/cab_services.h"
 #include "gameplay/klienci.h"
+#include "gameplay/miasto.h"
 #include "gameplay/obiekt.h"
+#include "gameplay/queued_image.h"
 #include "gameplay/taxi_manager.h"
 #include "platform/clock.h"
 
@@ -29,7 +31,7 @@ void queueAt(int layer, const platform::Image& img, float x, float y, float alph
     q.alpha = alpha;
     q.setZ = true;
     q.z = z;
-    cabServices->queueImage(q);
+    queueImage(q);
 }
 
 platform::Image iconOf(const TObiekt* b) { return b && b->tdo ? b->tdo->iconImg : nullptr; }
@@ -53,7 +55,7 @@ void TKlient::rysujNaDesce(int x, int y) {
     int face = faceFor(stanEmocjonalny);
     float c = 1.0f;
     if (switch_ > 6) c = switch_ % 2 == 0 ? 0.0f : 1.0f;
-    if (cabServices->menuOpen()) {
+    if (miasto->stanGry == 4) {
         c = 1.0f;
     } else {
         uint32_t now = platform::millis();

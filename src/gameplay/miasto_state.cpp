@@ -1,6 +1,8 @@
 // The city's per-frame dispatch on the level's phase, the countdown, the
 // in-level menu's buttons, the decided level and the restart.
+#include "frame/program.h"
 #include "frontend/profile.h"
+#include "gameplay/cab_services.h"
 #include "gameplay/hud.h"
 #include "gameplay/in_game_menu.h"
 #include "gameplay/level_sequencer.h"
@@ -38,7 +40,7 @@ int TMiasto::updateAll() {
     }
     if (stanGry == 2) {
         levelServices->updateBuildings();
-        if (levelServices->tipShowing()) levelServices->updateTip();
+        if (hud->actTip) levelServices->updateTip();
         return 1;
     }
     if (stanGry == 4) {
@@ -86,8 +88,8 @@ int TMiasto::updateMenu() {
 void TMiasto::updateCountdown() {
     levelServices->updateBuildings();
     levelServices->updateMenuForm();
-    if (levelServices->developerMode()) stanGry = 1;
-    if (platform::millis() <= tTime || levelServices->tipShowing()) return;
+    if (developerMode) stanGry = 1;
+    if (platform::millis() <= tTime || hud->actTip) return;
     --tCount;
     tTime = platform::millis() + 1000;
     if (tCount == 0) {
@@ -121,7 +123,7 @@ void TMiasto::restartLevel() {
     levelServices->stopMusic(1);
     levelSequencer->wgraj();
     profile->nextTip();
-    levelServices->setCabFuel(levelServices->getTankCapacity());
+    levelServices->setCabFuel(cabServices->getTankCapacity());
     levelServices->restoreShopCopies();
     levelServices->runShop();
     stanGry = 2;

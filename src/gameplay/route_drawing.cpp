@@ -2,8 +2,9 @@
 // signs, with the pictures they use.
 #include <string>
 
-#include "gameplay/cab_services.h"
+#include "gameplay/mapa.h"
 #include "gameplay/paths.h"
+#include "gameplay/queued_image.h"
 #include "gameplay/street.h"
 #include "gameplay/street_loader.h"
 #include "gameplay/street_paths.h"
@@ -45,12 +46,14 @@ void TStreetPaths::drawAll() {
                 q.r = piece.color.r;
                 q.g = piece.color.g;
                 q.b = piece.color.b;
-                cabServices->queueImage(q);
+                queueImage(q);
             }
         }
     }
     updatePaths();
 }
+
+void TMapa::rysujUlice() { paths->rysujDrogeDoCelu(); }
 
 void TPaths::wgrajGfx() {
     stopSignImg[0] = centred("gfx/roads/stops/gui_stop_base_1.png");
@@ -66,18 +69,18 @@ void TPaths::rysujDrogeDoCelu() {
     int i = 0;
     for (const auto& s : stopSignsList) {
         ++i;
-        cabServices->queueImage(sign(stopSignImg[0], *s, 0, 0, white));
-        cabServices->queueImage(sign(stopSignImg[1], *s, 0, 0, i <= 7 ? colors[size_t(i - 1)] : white));
+        queueImage(sign(stopSignImg[0], *s, 0, 0, white));
+        queueImage(sign(stopSignImg[1], *s, 0, 0, i <= 7 ? colors[size_t(i - 1)] : white));
         if (i <= 9) {
             QueuedImage n = sign(stopNumbersBig[size_t(i)], *s, -2, -1, white);
             n.zRaise = 1600;
-            cabServices->queueImage(n);
+            queueImage(n);
         } else {
             QueuedImage tens = sign(stopNumbersSmall[size_t(i / 10 % 10)], *s, -6, -1, white);
             QueuedImage units = sign(stopNumbersSmall[size_t(i % 10)], *s, 4, -1, white);
             tens.zRaise = units.zRaise = 1800;
-            cabServices->queueImage(tens);
-            cabServices->queueImage(units);
+            queueImage(tens);
+            queueImage(units);
         }
     }
     platform::setScale(1, 1);

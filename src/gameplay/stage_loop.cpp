@@ -1,8 +1,10 @@
 // The in-level loop: level start, frames, the overlay and the pending action.
 #include "gameplay/stage_loop.h"
 
+#include "frame/program.h"
 #include "frontend/map_screen.h"
 #include "frontend/profile.h"
+#include "gameplay/cab_services.h"
 #include "gameplay/hud.h"
 #include "gameplay/in_game_menu.h"
 #include "gameplay/level_sequencer.h"
@@ -15,7 +17,7 @@ void startLevel() {
     levelSequencer->wgraj();
     levelServices->runShop();
     miasto->stanGry = 2;
-    levelServices->setCabFuel(levelServices->getTankCapacity());
+    levelServices->setCabFuel(cabServices->getTankCapacity());
     levelServices->playMusic("sfx/" + miasto->musicFile, 0);
     levelServices->startEngine();
 }
@@ -78,7 +80,7 @@ void TStageLoop::drawFrameExtras(float delta) {
         levelServices->giveBackPickedPowerUp();
         rysujMenu(delta);
     }
-    if (levelServices->developerMode()) developerKeys();
+    if (developerMode) developerKeys();
     hud->rysujHelpTip();
     if (overlay != 0.0f) {
         platform::setBlend(platform::BLEND_ALPHA);

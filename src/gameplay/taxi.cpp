@@ -1,5 +1,8 @@
 // The cab's stops, passengers' drop-offs, fuel, combo meter, driver mood and
 // horn, and its per-frame update.
+#include "frame/combo_particles.h"
+#include "frame/global_snd.h"
+#include "gameplay/hud.h"
 #include "gameplay/taxi.h"
 
 #include <algorithm>
@@ -48,14 +51,14 @@ struct DropRating {
 };
 
 DropRating rateDropOff(float mood) {
-    HudTally& hud = cabServices->hud;
+    THUD& tally = *hud;
     if (mood == MOOD_HAPPY) {
-        hud.earlyDropoffs++;
+        tally.earlyDropoffs++;
         return {0, 0, 20, 20};
     }
     if (mood == MOOD_ONTIME || mood == MOOD_LATE) {
-        (mood == MOOD_ONTIME ? hud.ontimeDropoffs : hud.lateDropoffs)++;
-        hud.nieHappy = hud.bylNiezadowolony = 1;
+        (mood == MOOD_ONTIME ? tally.ontimeDropoffs : tally.lateDropoffs)++;
+        tally.nieHappy = tally.bylNiezadowolony = 1;
         return mood == MOOD_ONTIME ? DropRating{1, 1, 10, 10} : DropRating{2, -1, 0, 0};
     }
     return {-1, -1, 0, 0};
@@ -80,7 +83,7 @@ void TTaxi::comboKillerAdd(float points) {
     float f = comboFactor(combo);
     comboKiller += points * (f == 0.0f ? 1.0f : f);
     if (comboKiller > 155) comboKiller = float(combo * 31);
-    cabServices->play("play_meter");
+    globalSnd->play_meter();
 }
 
 void TTaxi::updateZadowolenie() {
@@ -106,15 +109,15 @@ void TTaxi::addFuel(float amount) {
 bool TTaxi::handRefuel() {
     if (!mouse || !mouse->leftHolded() || mouse->id != 1) return false;
     float capacity = cabServices->getTankCapacity();
-    if (fuel == 0.0f) cabServices->hud.manualFilling = 1;
+    if (fuel == 0.0f) hud->manualFilling = 1;
     if (std::hypot(float(mouse->x) - x, float(mouse->y) - (y - 16)) >= 60) return false;
     mouse->tankowanie = 1;
     fuel += capacity * 0.002f * frameDelta;
-    cabServices->play("play_tankowanie");
+    globalSnd->play_tankowanie();
     if (fuel > float(fuelLowLevel)) fuelLowWarned = 0;
     if (fuel > capacity) {
         fuel = capacity;
-        cabServices->play("tankowanie_stop");
+        globalSnd->tankowanie_stop();
         mouse->setCursor(0);
     }
     mouse->resetAddOn = 0;
@@ -138,17 +141,17 @@ void TTaxi::updateFuel() {
     if (fuel > 0) fuel -= cabServices->getEngineFuelUsage() * frameDelta;
     if (fuel < float(fuelLowLevel) && !fuelLowWarned) {
         fuelLowWarned = 1;
-        cabServices->play("play_fuel_low");
+        globalSnd->play_fuel_low();
     }
     if (fuel < 0) {
         fuel = 0;
-        cabServices->play("play_no_fuel");
+        globalSnd->play_no_fuel();
         if (fuelEnded == 0) fuelEnded = platform::millis();
     }
-    if (fuel == 0.0f || (cabServices->levelTimeOver() && cabServices->allDelivered()))
-        cabServices->play("silnik_stop");
+    if (fuel == 0.0f || (hud->levelTimeOver() && hud->czyDostarczonoWszystkich()))
+        globalSnd->silnik_stop();
     else
-        cabServices->play("play_silnik");
+        globalSnd->play_silnik();
 }
 
 void TTaxi::update() {
@@ -158,7 +161,7 @@ void TTaxi::update() {
     if (mouse && !mouse->leftHolded() && mouse->tankowanie) {
         mouse->setCursor(0);
         mouse->tankowanie = 0;
-        cabServices->play("tankowanie_stop");
+        globalSnd->tankowanie_stop();
     }
     if (mouse) {
         float mx = float(mouse->x), my = float(mouse->y);
@@ -181,7 +184,7 @@ void TTaxi::update() {
         }
     }
     if (platform::millis() > nextHornTime) playHorn();
-    cabServices->hud.highestCombo = std::max(cabServices->hud.highestCombo, combo);
+    hud->highestCombo = std::max(hud->highestCombo, combo);
 }
 
 int TTaxi::wysadzPasazera(TKlient* p) {
@@ -190,20 +193,20 @@ int TTaxi::wysadzPasazera(TKlient* p) {
     float mood = p->stanEmocjonalny;
     DropRating rating = rateDropOff(mood);
     std::string text = p->typ && rating.row >= 0 ? p->typ->getDropOffTxt(rating.row) : "";
-    if (rating.trailKind >= 0) cabServices->emitters(d, rating.trailKind, rating.trailPoints);
-    cabServices->hud.customersServed++;
+    if (rating.trailKind >= 0) d->emitters(rating.trailKind, rating.trailPoints);
+    hud->customersServed++;
     TTaxi* player = taxiManager && taxiManager->wybranaTaxowa ? taxiManager->wybranaTaxowa : this;
     float comboAdd = rating.tipBase * comboFactor(player->combo);
     std::string counter = destinationCounter(d);
     if (!counter.empty()) cabServices->countDestination(counter);
     float factor = cabServices->checkHotSpot(d) ? 2.0f : 1.0f;
     cabServices->dodajTipy(d->x, d->y, mood, p->typ ? p->typ->id : 0, factor, comboAdd);
-    cabServices->hud.odOstatniegoZrzutu = 5;
+    hud->odOstatniegoZrzutu = 5;
     klienci.erase(std::remove(klienci.begin(), klienci.end(), p), klienci.end());
     cabServices->dodajCaption(d->map_id, int(x), int(y - 30), 1, 1, text);
     int fare = int(p->podajZysk(1));
     p->wysiadka();
-    cabServices->play("play_Wysiadka");
+    globalSnd->play_Wysiadka();
     if (::klienci) ::klienci->release(p);
     return fare;
 }
@@ -246,11 +249,11 @@ void TTaxi::wyznaczDroge() {
     }
 }
 
-void TTaxi::dodajPunkt(int px, int py) { cabServices->spawnPointParticle(px, py); }
+void TTaxi::dodajPunkt(int px, int py) { spawnPointParticle(float(px), float(py)); }
 
 int TTaxi::dodajZadanie(TObiekt* b) {
     dodajPunkt(mouse ? mouse->x : 0, mouse ? mouse->y : 0);
-    cabServices->play("play_dodajZadanie");
+    globalSnd->play_dodajZadanie();
     if (!b || int(nastepneZadania.size()) >= maxStops || czyZadanieJestNaLiscie(b)) return 0;
     auto z = std::make_shared<TZadanie>();
     z->obiekt = b;
@@ -299,6 +302,6 @@ void TTaxi::reset() { nextHornTime = platform::millis() + uint32_t(platform::rnd
 void TTaxi::setTranzitTime() { time = platform::millis() + uint32_t(platform::rndInt(2000, 6000)); }
 
 void TTaxi::playHorn() {
-    cabServices->play("play_klakson");
+    globalSnd->play_klakson();
     reset();
 }

@@ -1,5 +1,6 @@
 // The level's cabs: creation from the level file, the per-frame update with
 // the shared mileage timer, and removing a stop of the selected cab.
+#include "frame/global_snd.h"
 #include "gameplay/taxi_manager.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include "gameplay/cab_services.h"
 #include "gameplay/klient.h"
 #include "gameplay/obiekt.h"
+#include "gameplay/player_cab_link.h"
 #include "gameplay/street_loader.h"
 #include "gameplay/ulice.h"
 #include "platform/clock.h"
@@ -17,6 +19,7 @@ TTaxiManager* taxiManager = nullptr;
 void TTaxiManager::wyczyscTaxowki() {
     for (auto& cab : listaTaxowek) cab->wyczysc();
     wybranaTaxowa = nullptr;
+    unlinkPlayerCab();
     listaTaxowek.clear();
 }
 
@@ -50,6 +53,7 @@ void TTaxiManager::wczytajTaxi(const TSCDoc& doc, const std::string& group) {
     }
     if (listaTaxowek.empty()) throw DataError("ERROR: " + group + " has no cab for the player");
     wybranaTaxowa = listaTaxowek.front().get();
+    linkPlayerCab();
 }
 
 void TTaxiManager::wczytajGfx() {
@@ -94,7 +98,7 @@ void TTaxiManager::usunZadanieZListy(ZadaniePtr z) {
             for (int slot = 0; slot < 4 && k->zabieraAsystent < 0; ++slot) cabServices->sprawdzKlienta(k, slot, 1);
         }
     }
-    cabServices->play("play_usunZadanie");
+    globalSnd->play_usunZadanie();
 }
 
 int TTaxiManager::taxiNieJedzie() const { return wybranaTaxowa && wybranaTaxowa->fuel == 0.0f; }

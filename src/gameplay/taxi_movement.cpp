@@ -6,8 +6,10 @@
 #include <cstdio>
 
 #include "frame/delta_time.h"
+#include "frame/global_snd.h"
 #include "gameplay/auto_router.h"
 #include "gameplay/cab_services.h"
+#include "gameplay/hud.h"
 #include "gameplay/klienci.h"
 #include "gameplay/obiekt.h"
 #include "gameplay/street_loader.h"
@@ -137,17 +139,17 @@ TTaxi::Drops TTaxi::dropOffsInPassing() {
 
 void TTaxi::showFares(int sum) {
     if (sum == 0) return;
-    cabServices->hud.cashFromFares += sum;
-    cabServices->dodajPunkty(sum);
+    hud->cashFromFares += sum;
+    hud->dodajPunkty(float(sum));
     cabServices->dodajCaption("", int(x), int(y - 70), 4, 4, "$" + std::to_string(sum));
 }
 
 void TTaxi::arriveAtHq() {
     fuel = cabServices->getTankCapacity();
-    cabServices->play("play_stacja_benzynowa");
+    globalSnd->play_stacja_benzynowa();
     dotarlDo = nullptr;
     fuelLowWarned = 0;
-    cabServices->hud.stopedAtGasStation = 1;
+    hud->stopedAtGasStation = 1;
 }
 
 // Every passenger bound for the building the cab stands at gets out.
@@ -166,7 +168,7 @@ bool TTaxi::dropOffsAtArrival() {
 
 void TTaxi::replanAfterDropOff(const std::string& lastKind) {
     freshAutoRouter()->znajdzOptymalna(aktualnyOdcinek ? aktualnyOdcinek->id : "", nastepneZadania, "");
-    if (lastKind == "s3airport") cabServices->play("play_airplane");
+    if (lastKind == "s3airport") globalSnd->play_airplane();
 }
 
 // At the bounds of the trail piece of its street the cab goes on to the next
@@ -274,17 +276,17 @@ void TTaxi::boardWaitingClient() {
     klienci.push_back(k);
     cabServices->usunKlienta(k);
 
-    HudTally& hud = cabServices->hud;
+    THUD& tally = *hud;
     int row = -1;
-    if (k->stanEmocjonalny == MOOD_HAPPY) hud.earlyPickups++, row = 0;
-    else if (k->stanEmocjonalny == MOOD_ONTIME) hud.ontimePickups++, row = 1;
-    else if (k->stanEmocjonalny == MOOD_LATE) hud.latePickups++, row = 2;
+    if (k->stanEmocjonalny == MOOD_HAPPY) tally.earlyPickups++, row = 0;
+    else if (k->stanEmocjonalny == MOOD_ONTIME) tally.ontimePickups++, row = 1;
+    else if (k->stanEmocjonalny == MOOD_LATE) tally.latePickups++, row = 2;
     std::string text = row >= 0 && k->typ ? k->typ->getPickUpTxt(row) : "";
 
     waitingClients.erase(std::remove(waitingClients.begin(), waitingClients.end(), k), waitingClients.end());
     dotarlDo = nullptr;
     cabServices->dodajCaption(stop->map_id, int(x), int(y - 30), 1, 1, text);
-    cabServices->play("play_Wsiadka");
-    if (int(klienci.size()) == maxPassengers) cabServices->play("play_cabFull");
+    globalSnd->play_Wsiadka();
+    if (int(klienci.size()) == maxPassengers) globalSnd->play_cabFull();
     if (wasEmpty) setTranzitTime();
 }

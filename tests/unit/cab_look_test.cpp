@@ -23,10 +23,18 @@ protected:
         CabWorld::TearDown();
     }
 
-    std::vector<QueuedImage> onLayer(int layer) const {
-        std::vector<QueuedImage> items;
-        for (const QueuedImage& q : services.queued)
-            if (q.layer == layer) items.push_back(q);
+    struct Item {
+        platform::Image img;
+        float x, y, sx;
+        int z;
+        int r, g;
+    };
+    std::vector<Item> onLayer(int layer) const {
+        std::vector<Item> items;
+        for (const auto& it : queue.layers[size_t(layer)]) {
+            const auto* img = std::get_if<platform::Image>(&it->obj);
+            items.push_back({img ? *img : nullptr, it->x, it->y, it->sx, it->z, it->r, it->g});
+        }
         return items;
     }
 
@@ -48,29 +56,29 @@ TEST_F(CabLook, TheBounceSquashesAndStretchesAgainstEachOther) {
 TEST_F(CabLook, TheBodyCoversItsWheels) {
     cab->kierunek = 2;
     cab->rysuj();
-    std::vector<QueuedImage> items = onLayer(4);
+    std::vector<Item> items = onLayer(4);
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].img, model.wheels[0]);
     EXPECT_EQ(items[1].img, model.side[0]);
     EXPECT_EQ(items[1].z, items[0].z + 10);
-    services.queued.clear();
+    queue.clearAllLayers();
     cab->kierunek = 0;
     cab->rysuj();
     EXPECT_LT(onLayer(4)[1].sx, 0);  // the side view mirrored for driving left
 }
 
 TEST_F(CabLook, OnTheSkiMapsCableStreetsCarryALiftCabin) {
-    services.map = 2;
+    city.mapType = 2;
     cab->road = 6;
     cab->kierunek = 0;
     cab->rysuj();
-    std::vector<QueuedImage> items = onLayer(4);
+    std::vector<Item> items = onLayer(4);
     ASSERT_EQ(items.size(), 4u);
     EXPECT_EQ(items.front().img, liftImages[5]);
     EXPECT_EQ(items.back().img, liftImages[6]);
-    EXPECT_EQ(items.back().z, 1000 + 4000);
-    services.queued.clear();
-    services.map = 1;  // street 8 has a lift only on the second ski map
+    EXPECT_EQ(items.back().z, int(items.back().x + items.back().y * 800) + 4000);  // the upper part over the cab
+    queue.clearAllLayers();
+    city.mapType = 1;  // street 8 has a lift only on the second ski map
     cab->road = 8;
     cab->rysuj();
     EXPECT_EQ(onLayer(4).size(), 2u);
@@ -80,7 +88,7 @@ TEST_F(CabLook, TheDashboardShowsPortraitsThenEmptySeats) {
     cab->dodajZadanie(b("b2"));
     passenger(cab, "b1", "b2", MOOD_HAPPY);
     cab->rysuj();
-    std::vector<QueuedImage> seats = onLayer(6);
+    std::vector<Item> seats = onLayer(6);
     ASSERT_EQ(seats.size(), 5u);  // bubble, face and icon of one passenger, two empty seats
     EXPECT_EQ(seats[1].x, 300);
     EXPECT_EQ(seats[3].x, 352);
@@ -122,19 +130,19 @@ TEST_F(CabLook, SignsAreTintedByStopNumberAndNumbersPastNineUseSmallDigits) {
     }
     for (auto& img : signs.stopNumbersSmall) img = platform::createImage(1, 1);
     signs.rysujDrogeDoCelu();
-    std::vector<QueuedImage> items = onLayer(5);
+    std::vector<Item> items = onLayer(5);
     EXPECT_EQ(items[1].r, 255);  // 1 white
     EXPECT_EQ(items[1].g, 255);
     EXPECT_EQ(items[4].g, 30);  // 2 red
     EXPECT_EQ(items[7].g, 230);  // 3 green
-    const QueuedImage& units = items.back();
-    const QueuedImage& tens = items[items.size() - 2];
+    const Item& units = items.back();
+    const Item& tens = items[items.size() - 2];
     const TStopSign& twelfth = *signs.stopSignsList.back();
     EXPECT_EQ(tens.img, signs.stopNumbersSmall[1]);
     EXPECT_EQ(units.img, signs.stopNumbersSmall[2]);
     EXPECT_EQ(tens.x, twelfth.x - 6);
     EXPECT_EQ(units.x, twelfth.x + 4);
-    EXPECT_EQ(units.z, 1000 + 1800);
+    EXPECT_EQ(units.z, int(units.x + units.y * 800) + 1800);  // raised over the sign
 }
 
 // The program folder's content: every client kind and the cab model load.

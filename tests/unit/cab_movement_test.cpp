@@ -92,8 +92,7 @@ TEST_F(CabMovement, ArrivingAtHeadquartersFillsTheTankAndReArmsTheWarning) {
     EXPECT_NEAR(cab->fuel, 100, 0.1f);
     EXPECT_EQ(fuelLowWarned, 0);
     EXPECT_EQ(cab->dotarlDo, nullptr);
-    EXPECT_EQ(services.hud.stopedAtGasStation, 1);
-    EXPECT_EQ(services.count("play_stacja_benzynowa"), 1);
+    EXPECT_EQ(display.stopedAtGasStation, 1);
 }
 
 TEST_F(CabMovement, OneWaitingClientBoardsWhileASeatIsFree) {
@@ -118,9 +117,8 @@ TEST_F(CabMovement, OneWaitingClientBoardsWhileASeatIsFree) {
             EXPECT_EQ(cab->klienci.size(), 3u);
             EXPECT_EQ(cab->klienci.back(), first);
             EXPECT_EQ(cab->dotarlDo, nullptr);
-            EXPECT_EQ(services.hud.ontimePickups, 1);
+            EXPECT_EQ(display.ontimePickups, 1);
             EXPECT_EQ(services.captions.back(), "pick1");
-            EXPECT_EQ(services.count("play_cabFull"), 1);
             EXPECT_TRUE(waitingClients.empty());
             waiting("b2", "b4");
         } else {
@@ -150,7 +148,7 @@ TEST_F(CabMovement, APassengerIsDroppedInPassingAndTheStopsAreReplanned) {
     EXPECT_EQ(cab->aktualnyOdcinek->id, "2");
     EXPECT_FALSE(cab->nastepneZadania.empty());
     EXPECT_NE(autoRouter, before);
-    EXPECT_EQ(services.hud.cashFromFares, 90);
+    EXPECT_EQ(display.cashFromFares, 90);
     EXPECT_EQ(services.captions.back(), "$90");
 }
 

@@ -1,7 +1,8 @@
 // A small level for the cab's tests: a square loop of four streets with
 // multi-curve lanes and turn points, buildings on them, the client kinds,
-// the cab manager and planner globals, a recording stand-in for the
-// subsystems outside the cab, and a stepped clock.
+// the cab manager and planner globals, the draw queue, a silent sound
+// manager, the display, the city, a recording stand-in for the subsystems
+// not built yet, and a stepped clock.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -11,12 +12,20 @@
 #include <string>
 #include <vector>
 
+#include "frame/combo_particles.h"
 #include "frame/delta_time.h"
+#include "frame/emitters.h"
+#include "frame/global_snd.h"
 #include "frame/mouse.h"
+#include "frame/options.h"
+#include "frame/sparks.h"
+#include "frame/zbuffer.h"
 #include "gameplay/auto_router.h"
 #include "gameplay/cab_services.h"
+#include "gameplay/hud.h"
 #include "gameplay/klienci.h"
 #include "gameplay/mapa.h"
+#include "gameplay/miasto.h"
 #include "gameplay/paths.h"
 #include "gameplay/route.h"
 #include "gameplay/route_lengths.h"
@@ -32,29 +41,14 @@ class RecordingServices : public CabServices {
 public:
     float tank = 100, engineSpeed = 1, fuelUsage = 0.03f, tiresMod = 1, tiresBoost = 0, seatsMod = 1;
     bool turbo = false;
-    std::vector<std::string> events;
     std::vector<std::string> captions;
     std::vector<int> comboCaptions;
-    std::vector<std::pair<int, int>> trails;  // kind, points
     struct Tip {
         float mood;
         int kind;
         float factor, comboAdd;
     };
     std::vector<Tip> tips;
-    int points = 0, clickSparks = 0;
-    bool showingTip = false;
-    int map = 0;
-    std::vector<QueuedImage> queued;  // every queued picture, its key in z
-
-    // The queue's own key for an item is 1000 here.
-    int queueImage(const QueuedImage& item) override {
-        QueuedImage q = item;
-        q.z = (item.setZ ? item.z : 1000) + item.zRaise;
-        queued.push_back(q);
-        return q.z;
-    }
-    int mapType() override { return map; }
 
     float getTankCapacity() override { return tank; }
     float getEngineSpeed() override { return engineSpeed; }
@@ -63,22 +57,12 @@ public:
     float getTiresHappyBoost() override { return tiresBoost; }
     float getSeatsCostMod() override { return seatsMod; }
     bool turboActive() override { return turbo; }
-    bool tipShowing() override { return showingTip; }
-    void dodajPunkty(int p) override { points += p; }
     void dodajCaption(const std::string&, int, int, int, int, const std::string& text) override {
         captions.push_back(text);
     }
     void comboCaption(int index) override { comboCaptions.push_back(index); }
     void dodajTipy(int, int, float mood, int kind, float factor, float comboAdd) override {
         tips.push_back({mood, kind, factor, comboAdd});
-    }
-    void emitters(TObiekt*, int kind, int p) override { trails.push_back({kind, p}); }
-    void spawnPointParticle(int, int) override { clickSparks++; }
-    void play(const std::string& event) override { events.push_back(event); }
-    int count(const std::string& event) const {
-        int n = 0;
-        for (const auto& e : events) n += e == event;
-        return n;
     }
 };
 
@@ -115,6 +99,15 @@ protected:
         streetPaths = &trails;
         paths = &signs;
         mouse = &pointer;
+        zBuffer = &queue;
+        queue.setup(TZBuffer::maxLayers);
+        options = &settings;
+        settings.soundVol = 0;  // silent: no sound table is loaded
+        globalSnd = &sound;
+        hud = &display;
+        miasto = &city;
+        emitterList.clear();
+        comboParticleList.clear();
         savedServices = cabServices;
         savedLengths = routeLengths;
         cabServices = &services;
@@ -138,6 +131,26 @@ protected:
         streetPaths = nullptr;
         paths = nullptr;
         mouse = nullptr;
+        zBuffer = nullptr;
+        options = nullptr;
+        globalSnd = nullptr;
+        hud = savedHud;
+        miasto = nullptr;
+        emitterList.clear();
+        comboParticleList.clear();
+        TSpark::destroyAll();  // the clients' appearance sparks
+    }
+
+    // The sparkle trails started, as (kind, points) of their last emitter,
+    // the kind told by the trail's colour.
+    std::vector<std::pair<int, int>> sparkleTrails() {
+        std::vector<std::pair<int, int>> out;
+        emitterList.walk([&](TEmitter& e) {
+            if (e.w == 0) return;
+            int kind = e.rr == 0 && e.gg > 0 ? 0 : e.rr == e.gg && e.rr > 0 ? 1 : e.gg == 0 && e.bb == 0 ? 2 : 3;
+            out.push_back({kind, e.w});
+        });
+        return out;
     }
 
     // A straight, axis-aligned street from (x1, y1) to (x2, y2) of kCurves
@@ -272,6 +285,12 @@ protected:
     TStreetPaths trails;
     TPaths signs;
     TMouse pointer;
+    TZBuffer queue;
+    TOptions settings;
+    TGlobalSnd sound;
+    THUD display;
+    THUD* savedHud = hud;
+    TMiasto city;
     RecordingServices services;
     CabServices* savedServices = nullptr;
     RouteLengths* savedLengths = nullptr;

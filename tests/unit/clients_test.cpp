@@ -28,7 +28,7 @@ TEST_F(Clients, MoodFollowsPatienceAndTheClientIsLostAfterThirtySeconds) {
     clients.updateAll();  // second 31
     EXPECT_TRUE(waitingClients.empty());
     EXPECT_TRUE(b("b1")->klienci.empty());
-    EXPECT_EQ(services.hud.customersLost, 1);
+    EXPECT_EQ(display.customersLost, 1);
 }
 
 TEST_F(Clients, TyreModifiersStretchThePatienceInTheCab) {
@@ -72,7 +72,7 @@ TEST_F(Clients, ActionsOfOneSecondArriveInSuccessiveFramesAndAnOccupiedBuildingD
     clients.updateAll();
     EXPECT_EQ(waitingClients.size(), 3u);
     EXPECT_EQ(waitingClients[1]->typ->id, 2);
-    EXPECT_EQ(services.hud.customersTotal, 3);
+    EXPECT_EQ(display.customersTotal, 3);
 }
 
 TEST_F(Clients, ActionKindsOutsideTheTableAreSkippedWithALine) {
@@ -93,13 +93,13 @@ TEST_F(Clients, ActionKindsOutsideTheTableAreSkippedWithALine) {
 
 TEST_F(Clients, AShowingTipHoldsTheActionsBack) {
     clients.wgrajSekwencje(levelWith("a1 = \"type=1 time=2 src=b1 dst=b2\"\n"), "stage::level1");
-    services.showingTip = true;
+    display.actTip = 1;
     for (int s = 0; s < 5; ++s) {
         clients.updateAll();
         platform::stepClock(1001);
     }
     EXPECT_TRUE(waitingClients.empty());
-    services.showingTip = false;
+    display.actTip = 0;
     clients.updateAll();
     clients.updateAll();
     platform::stepClock(1001);
@@ -168,5 +168,5 @@ TEST_F(Clients, AClientAtAQueuedStopIsClaimedAndCountedOnce) {
     TKlient* k = waiting("b3", "b1");
     EXPECT_EQ(k->bedzieZabranyPrzez, cab);
     EXPECT_EQ(k->bonusPrzyznany, 1);
-    EXPECT_EQ(services.hud.responseTimes[0], 1);
+    EXPECT_EQ(display.responseTimes[0], 1);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/program.h"
 #include "frontend/map_screen.h"
 #include "frontend/profile.h"
 #include "gameplay/hud.h"
@@ -23,8 +24,6 @@ public:
     std::vector<std::string> calls;
     int click = 0;         // the menu button clicked on the next frame
     bool answer = false;   // the yes-or-no dialog's answer
-    bool developer = false;
-    bool tip = false;
 
     void note(const std::string& what) { calls.push_back(what); }
     bool called(const std::string& what) const {
@@ -59,9 +58,31 @@ public:
     void runCredits() override { note("credits"); }
     int menuClick() override { return std::exchange(click, 0); }
     bool askYesOrNo(int) override { return answer; }
-    bool developerMode() override { return developer; }
-    bool tipShowing() override { return tip; }
     void updatePlay() override { note("updatePlay"); }
+    void stopMusic(int slot) override { note("stopMusic " + std::to_string(slot)); }
+    void stopAllMusic() override { note("stopAllMusic"); }
+    void stopMagicMusic() override {}
+    void startEngine() override { note("startEngine"); }
+    void setCabFuel(float) override {}
+    void addCabCombo() override {}
+    void createPlayLog(int) override { note("playLog"); }
+
+    // The rest of the frame touches nothing here.
+    void updateBuildings() override {}
+    void setMagnet(bool) override {}
+    void clearWaitingClients() override {}
+    void updateParticles() override {}
+    void updateMenuForm() override {}
+    void resetMenuForm() override {}
+    void drawMenuForm(float) override {}
+    void drawMap() override {}
+    void queueWorld() override {}
+    void queueOverHud() override {}
+    void drawQueue() override {}
+    void drawOverQueue() override {}
+    float beginFrame() override { return 1.0f; }
+    void endFrame() override {}
+    bool rightPressed() override { return false; }
 };
 
 // A world map that answers as told, and records that it ran.
@@ -87,6 +108,7 @@ protected:
         mapScreen = &map;
         inGameMenu = &menu;
         levelScore = 0;
+        developerMode = 0;
         oldDir = std::filesystem::current_path();
         std::filesystem::current_path(std::string(VANTRO_FIXTURES) + "/levels");
         platform::useSteppedClock(100000);
@@ -101,6 +123,7 @@ protected:
         profile = saved.player;
         mapScreen = saved.map;
         inGameMenu = saved.menu;
+        developerMode = 0;
     }
 
     // Loads a day as the world map does.

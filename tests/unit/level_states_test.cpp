@@ -52,14 +52,14 @@ TEST_F(LevelStates, CountdownShowsThreeTwoOneGoThenPlays) {
 
 TEST_F(LevelStates, HelpTipHoldsTheCountdownAndDeveloperModeSkipsIt) {
     startCountdown();
-    services.tip = true;
+    display.actTip = 1;
     run(3000);
     EXPECT_EQ(city.tCount, 5);
-    services.tip = false;
+    display.actTip = 0;
     run(16);
     EXPECT_EQ(city.tCount, 4);  // the due step comes at once
 
-    services.developer = true;
+    developerMode = 1;
     run(16);
     EXPECT_EQ(city.stanGry, 1);
 }
