@@ -1,13 +1,12 @@
 // The world-map stand-in: the next day in campaign order.
 #include "frontend/map_screen.h"
 
+#include <algorithm>
+
+#include "frontend/profile.h"
 #include "gameplay/level_sequencer.h"
 
-namespace {
-TMapScreen defaultMapScreen;
-}
-
-TMapScreen* mapScreen = &defaultMapScreen;
+TMapScreen* mapScreen = nullptr;
 
 int TMapScreen::mainLoop() {
     TLevelSequencer& seq = *levelSequencer;
@@ -25,13 +24,25 @@ int TMapScreen::mainLoop() {
 }
 
 void TMapScreen::choose(int stageId, int day) {
+    if (select(stageId, day)) levelSequencer->wgraj();
+}
+
+bool TMapScreen::select(int stageId, int day) {
     TLevelSequencer& seq = *levelSequencer;
     const TStage* s = seq.getStageById(stageId);
-    if (!s) return;
+    if (!s) return false;
     aktualnyStage = *s;
     aktualnyLevel = day;
     seq.stage = stageId;
     seq.stageLevel = day;
     seq.aktualnyStage = *s;
-    seq.wgraj();
+    return true;
+}
+
+bool TMapScreen::selectFromTitle() {
+    int stageId = profile->aktualnyStage;
+    const TStage* s = levelSequencer->getStageById(stageId);
+    if (!s) return false;
+    int day = profile->levels.empty() ? 1 : std::min(profile->aktualnyLevel + 1, s->maxLevels);
+    return select(stageId, day);
 }

@@ -16,6 +16,10 @@ public:
     virtual int mainLoop();
     // Sets the sequencer on a stage and day and loads it, as a choice on the map does.
     void choose(int stageId, int day);
+    // Sets the sequencer on a stage and day without loading; false for an unknown stage.
+    bool select(int stageId, int day);
+    // From the title: the day after the profile's last won day, or the first day.
+    bool selectFromTitle();
 };
 
 extern TMapScreen* mapScreen;

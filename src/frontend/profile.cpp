@@ -3,11 +3,7 @@
 
 #include <algorithm>
 
-namespace {
-TProfile defaultProfile;
-}
-
-TProfile* profile = &defaultProfile;
+TProfile* profile = nullptr;
 
 void TProfile::zapiszLevel(int stage, int level, int score, int stars, int flag) {
     for (LevelRecord& r : levels)

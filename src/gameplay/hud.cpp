@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "frame/form.h"
+#include "frame/mouse.h"
 #include "frame/program.h"
 
 #include "gameplay/in_game_menu.h"
@@ -10,16 +12,13 @@
 #include "gameplay/miasto.h"
 #include "gameplay/taxi_manager.h"
 #include "platform/clock.h"
+#include "platform/draw.h"
 #include "platform/files.h"
 #include "platform/input.h"
 
 float levelScore = 0.0f;
 
-namespace {
-THUD defaultHud;
-}
-
-THUD* hud = &defaultHud;
+THUD* hud = nullptr;
 
 bool dialogHoldsLevel() { return miasto->stanGry == 10 || miasto->stanGry == 10000; }
 
@@ -28,6 +27,12 @@ void THUD::update() {
         if (platform::fileType("cheats.txt") == platform::FileType::file) quitGame();
         menuStart();
     }
+    if (!czyRysowacCele) return;
+    // The level under the form takes no clicks; the form reads the held-back ones.
+    mouse->clickable = 0;
+    mouse->copyBackups();
+    goalsForm->Update();
+    if (goalsForm->Button("1")->click) goalsOk();
 }
 
 void THUD::menuStart() {
@@ -45,7 +50,11 @@ bool THUD::powerUpsAllowed() const { return !dialogHoldsLevel(); }
 
 void THUD::goalsOk() {
     czyRysowacCele = 0;
+    mouse->clickable = 1;
+    mouse->reset();
     miasto->stanGry = 1;
+    taxiManager->zatankuj();
+    mouse->setMagnes();
     miasto->showCounting();
 }
 
@@ -71,11 +80,10 @@ void THUD::sprawdzZakonczenie() {
 }
 
 bool THUD::czyDostarczonoWszystkich() const {
-    const TTaxi* cab = taxiManager ? taxiManager->wybranaTaxowa : nullptr;
+    const TTaxi* cab = taxiManager->wybranaTaxowa;
     if (cab && !cab->klienci.empty()) return false;
-    if (mapa)
-        for (const auto& b : mapa->listaObiektow)
-            if (!b->klienci.empty()) return false;
+    for (const auto& b : mapa->listaObiektow)
+        if (!b->klienci.empty()) return false;
     return odOstatniegoZrzutu < 1;
 }
 
@@ -103,5 +111,25 @@ void THUD::wyczyscStatystyki() {
 }
 
 void THUD::ustawCele() {
-    for (int i = 0; i < 5; ++i) gvalue[i] = goals[i];
+    goalsForm = TForm::Create("data/gui/goals-cfg.txt", miasto->resources);
+    for (int i = 0; i < 5; ++i) {
+        gvalue[i] = goals[i];
+        std::string id = std::to_string(10 + i), key = "%goalVal" + std::to_string(i + 1) + "%";
+        std::string text = goalsForm->getLabel(id);
+        if (size_t at = text.find(key); at != std::string::npos) {
+            text.replace(at, key.size(), std::to_string(gvalue[i]));
+            goalsForm->setLabel(id, text);
+        }
+    }
+}
+
+void THUD::rysujCele() {
+    if (!czyRysowacCele) return;
+    platform::setBlend(platform::BLEND_ALPHA);
+    platform::setColor(0, 0, 0);
+    platform::setAlpha(0.4f);
+    platform::drawRect(0, 0, 800, 600);
+    platform::setColor(255, 255, 255);
+    platform::setAlpha(1.0f);
+    goalsForm->Draw();
 }

@@ -1,8 +1,13 @@
 // Stand-in for the heads-up display until it lands: the level clock and its
-// end, the goals and the score, the goals form and the level summary as
-// flags, Escape and the menu button. It draws nothing.
+// end, the goals and the score, the goals form that starts the countdown, the
+// level summary as a flag, Escape and the menu button. Of the display it
+// draws only the goals form.
 #pragma once
+#include <memory>
+
 #include "platform/draw.h"
+
+class TForm;
 
 // The money earned in the level being played.
 extern float levelScore;
@@ -15,6 +20,7 @@ public:
     int gvalue[5] = {0, 0, 0, 0, 0};
     int gachieved[5] = {0, 0, 0, 0, 0};
     int czyRysowacCele = 0;  // the goals form shows
+    std::shared_ptr<TForm> goalsForm;
     int czyRysowacLevelSummary = 0;
     int podmienDane = 0;
     int highestCombo = 0;
@@ -31,7 +37,8 @@ public:
     unsigned clockDue = 0;  // the next level-clock tick, in milliseconds
 
     // Escape (or quitting, with "cheats.txt" beside the game) and the menu
-    // button; the goals form's "1" and the summary's continue.
+    // button; while the goals form shows, the form and its "1", which hands
+    // over to the countdown; the summary's continue.
     void update();
     void menuStart();
     void menuButtonPressed() { menuStart(); }
@@ -49,11 +56,12 @@ public:
     int sprawdzIleGwiazdek() const;
     void wyczyscStatystyki();
     void checkIfDeveloper() {}
+    // The goals of the loaded day into `gvalue` and onto a new goals form.
     void ustawCele();
     void checkPowerUps() {}
 
     void rysuj() {}
-    void rysujCele() {}
+    void rysujCele();
     void rysujPorade() {}
     void rysujHelpTip() {}
     void rysujPodsumowanieLevelu() {}

@@ -9,12 +9,10 @@
 #include "gameplay/miasto.h"
 
 namespace {
-TInGameMenu defaultMenu;
-
 float sinDeg(float degrees) { return std::sin(degrees * std::numbers::pi_v<float> / 180.0f); }
 }  // namespace
 
-TInGameMenu* inGameMenu = &defaultMenu;
+TInGameMenu* inGameMenu = nullptr;
 
 void TInGameMenu::wgrajGfx() {
     back = platform::loadImage("gfx/menu/back.png");

@@ -12,7 +12,6 @@
 #include "gameplay/miasto.h"
 
 namespace {
-TLevelSequencer defaultSequencer;
 
 int intKey(const TSCDoc& doc, const std::string& path, const std::string& name, int index = 0) {
     return static_cast<int>(GetTSCNumber(doc, path, name, index));
@@ -30,7 +29,7 @@ constexpr int kManyDaysAward = 24;
 constexpr size_t kManyDaysRecords = 97;
 }  // namespace
 
-TLevelSequencer* levelSequencer = &defaultSequencer;
+TLevelSequencer* levelSequencer = nullptr;
 
 TWeekData* TWeekData::nextWeek() const { return levelSequencer->getWeekByNr(nr + 1); }
 

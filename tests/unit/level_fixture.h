@@ -1,6 +1,7 @@
 // A level without its neighbours: a recorder in place of the level services,
-// fresh sequencer, city state, display, profile and menu panel, the working
-// directory in a folder of campaign files, and a stepped clock.
+// fresh sequencer, city, display, profile, menu panel, pointer, map and cab
+// manager, the working directory in a folder of campaign files, and a
+// stepped clock.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/mouse.h"
 #include "frame/program.h"
 #include "frontend/map_screen.h"
 #include "frontend/profile.h"
@@ -15,7 +17,9 @@
 #include "gameplay/in_game_menu.h"
 #include "gameplay/level_sequencer.h"
 #include "gameplay/level_services.h"
+#include "gameplay/mapa.h"
 #include "gameplay/miasto.h"
+#include "gameplay/taxi_manager.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 
@@ -107,6 +111,9 @@ protected:
         profile = &player;
         mapScreen = &map;
         inGameMenu = &menu;
+        mouse = &pointer;
+        mapa = &cityMap;
+        taxiManager = &cabs;
         levelScore = 0;
         developerMode = 0;
         oldDir = std::filesystem::current_path();
@@ -123,6 +130,9 @@ protected:
         profile = saved.player;
         mapScreen = saved.map;
         inGameMenu = saved.menu;
+        mouse = nullptr;
+        mapa = nullptr;
+        taxiManager = nullptr;
         developerMode = 0;
     }
 
@@ -152,6 +162,9 @@ protected:
     TProfile player;
     ScriptedMap map;
     TInGameMenu menu;
+    TMouse pointer;
+    TMapa cityMap;
+    TTaxiManager cabs;
 
 private:
     struct {
