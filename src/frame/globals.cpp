@@ -31,6 +31,7 @@ void createGlobals() {
     managerObiektow = new TManagerObiektow();
     mouse = new TMouse();
     hud = new THUD();
+    mouse->summaryShowing = [] { return hud->czyRysowacLevelSummary != 0; };
     mapa = new TMapa();
     paths = new TPaths();
     zBuffer = new TZBuffer();

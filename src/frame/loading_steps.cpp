@@ -13,6 +13,7 @@
 #include "frame/zbuffer.h"
 #include "frontend/title_screen.h"
 #include "gameplay/cab_def.h"
+#include "gameplay/hud.h"
 #include "gameplay/in_game_menu.h"
 #include "gameplay/klienci.h"
 #include "gameplay/miasto.h"
@@ -73,6 +74,7 @@ void runLoadingSteps() {
     klienci->wgrajObrazki();
     step();  // 6
     step();  // 7
+    hud->wgrajGfx();
     step();  // 8
     loadWeatherImages();
     step();  // 9

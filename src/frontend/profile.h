@@ -23,6 +23,8 @@ public:
     void zapiszPostep(int stage, int level, int score);
     int getHighestWeek() const { return week; }
     bool hasAward(int id) const;
+    // Every day of the stage passed; no stage counts as passed until the profiles land.
+    bool czyZaliczonyStage(int stageId) const { return false; }
     void addAward(int id) { awards.push_back(id); }
     void restartGame();
     void nextTip() {}

@@ -1,18 +1,27 @@
-// The heads-up display stand-in: clock, score, goals, summary and the menu key.
+// The display's frame update, the goals and the score, the level clock and
+// the level end.
 #include "gameplay/hud.h"
 
 #include <algorithm>
+#include <cstdio>
 
+#include "frame/delta_time.h"
 #include "frame/form.h"
+#include "frame/label.h"
+#include "frame/global_snd.h"
 #include "frame/mouse.h"
 #include "frame/program.h"
-
+#include "frame/sparks.h"
+#include "frontend/map_screen.h"
+#include "frontend/profile.h"
+#include "gameplay/cab_services.h"
+#include "gameplay/hud_services.h"
 #include "gameplay/in_game_menu.h"
+#include "gameplay/level_services.h"
 #include "gameplay/mapa.h"
 #include "gameplay/miasto.h"
 #include "gameplay/taxi_manager.h"
 #include "platform/clock.h"
-#include "platform/draw.h"
 #include "platform/files.h"
 #include "platform/input.h"
 
@@ -20,17 +29,66 @@ float levelScore = 0.0f;
 
 THUD* hud = nullptr;
 
+namespace {
+HudServices defaultHudServices;
+
+// Replaces the first `key` in `text` by `value`.
+std::string replaced(std::string text, const std::string& key, const std::string& value) {
+    if (size_t at = text.find(key); at != std::string::npos) text.replace(at, key.size(), value);
+    return text;
+}
+}  // namespace
+
+HudServices* hudServices = &defaultHudServices;
+
 bool dialogHoldsLevel() { return miasto->stanGry == 10 || miasto->stanGry == 10000; }
 
 void THUD::update() {
+    update_turbo();
+    if (mouse && mouse->chosenTipper && mouse->chosenTipper() != 0) collectorUsed = 1;
+    updateBlink();
+    if (mouse) overMenu = mouse->x >= 611 && mouse->x <= 764 && mouse->y >= 5 && mouse->y <= 34;
     if (platform::keyHit(platform::key::Escape)) {
         if (platform::fileType("cheats.txt") == platform::FileType::file) quitGame();
         menuStart();
     }
-    if (!czyRysowacCele) return;
+    if (mouse && mouse->leftPressed() && overMenu && !czyRysowacCele) menuStart();
+    if (czyRysowacCele) updateGoalsForm();
+    if (czyRysowacLevelSummary) updateSummaryButtons();
+    if (powerUpsAllowed()) hudServices->updatePowerUpButtons();
+    if (!czyRysowacCele && !czyRysowacLevelSummary) updateGear();
+}
+
+void THUD::update_turbo() {
+    dTurboA = cabServices->turboActive() ? 1.0f : 0.0f;
+    float step = 0.02f * frameDelta;
+    if (turboA < dTurboA) turboA = std::min(dTurboA, turboA + step);
+    else if (turboA > dTurboA) turboA = std::max(dTurboA, turboA - step);
+}
+
+// The blink swings between 0 and 1 and back.
+void THUD::updateBlink() {
+    float step = 0.05f * frameDelta;
+    if (blinkA < dBlinkA) {
+        blinkA += step;
+        if (blinkA >= dBlinkA) {
+            blinkA = dBlinkA;
+            dBlinkA = 0.0f;
+        }
+    } else if (blinkA > dBlinkA) {
+        blinkA -= step;
+        if (blinkA <= dBlinkA) {
+            blinkA = dBlinkA;
+            dBlinkA = 1.0f;
+        }
+    }
+}
+
+void THUD::updateGoalsForm() {
     // The level under the form takes no clicks; the form reads the held-back ones.
     mouse->clickable = 0;
     mouse->copyBackups();
+    if (!goalsForm) return;
     goalsForm->Update();
     if (goalsForm->Button("1")->click) goalsOk();
 }
@@ -58,25 +116,76 @@ void THUD::goalsOk() {
     miasto->showCounting();
 }
 
-void THUD::summaryContinue() {
-    czyRysowacLevelSummary = 0;
-    miasto->stanGry = 5;
+void THUD::ustawCele() {
+    goalsForm = TForm::Create(BDIR + "data/gui/goals-cfg.txt", miasto->resources);
+    topScore = goals[developer ? 4 : 3];
+    for (const char* id : {"5", "14"}) {
+        if (auto label = goalsForm->getLabelObject(id)) label->enable = label->visible = developer;
+    }
+    if (topScore <= 0) std::fprintf(stderr, "ERROR: the day's top goal is %d; the goal bar stays empty\n", topScore);
+    for (int i = 0; i < 5; ++i) {
+        gvalue[i] = goals[i];
+        goals[i] = topScore > 0 ? goals[i] * 100 / topScore : 0;
+    }
+    for (int i = 0; i < 5; ++i) {
+        std::string id = std::to_string(10 + i), key = "%goalVal" + std::to_string(i + 1) + "%";
+        goalsForm->setLabel(id, replaced(goalsForm->getLabel(id), key, std::to_string(gvalue[i])));
+    }
+    std::string day = hudServices->levelTxtData(mapScreen->aktualnyStage.id, mapScreen->aktualnyLevel);
+    goalsForm->setLabel("500", replaced(goalsForm->getLabel("500"), "%lvlData%", day));
 }
 
-// One level-clock second per second of play; the summary starts once at the limit.
+// Five goals once the profile has passed every one of the eight stages.
+int THUD::checkIfDeveloper() {
+    developer = 0;
+    for (int stage = 1; stage <= 8; ++stage)
+        if (!profile->czyZaliczonyStage(stage)) return developer;
+    developer = 1;
+    return developer;
+}
+
+void THUD::dodajPunkty(float amount) {
+    levelScore += amount;
+    int reached = -1;
+    for (int i = 0; i < goalsCount(); ++i)
+        if (levelScore >= float(gvalue[i]) && !gachieved[i]) reached = i;
+    if (reached < 0) return;
+    // Only the highest new goal is flagged; a lower one passed at the same
+    // time is flagged by the next addition.
+    gachieved[reached] = 1;
+    std::printf("GACHIEVED (%d): 1\nGWIAZDEK : %d\n", reached, sprawdzIleGwiazdek());
+    if (reached < 4) hudServices->goalCaption(scoreLabels[reached]);
+    if (globalSnd) globalSnd->play_goal_reached(reached);
+}
+
+int THUD::sprawdzIleGwiazdek() const {
+    for (int i = 4; i >= 0; --i)
+        if (gachieved[i]) return i;
+    return -1;
+}
+
+void THUD::wyczyscStatystyki() {
+    customersServed = customersTotal = customersLost = 0;
+    earlyPickups = ontimePickups = latePickups = 0;
+    earlyDropoffs = ontimeDropoffs = lateDropoffs = 0;
+    tipsTotal = tipsCollected = 0;
+    for (int& t : responseTimes) t = 0;
+    podmienDane = 1;
+}
+
+// One level-clock second per second of play. Time outside play counts toward
+// the next tick; the end is tried on every tick once the clock is at its limit.
 void THUD::sprawdzZakonczenie() {
+    if (czyRysowacCele || miasto->stanGry != 1 || actTip) return;
     unsigned now = platform::millis();
-    if (miasto->stanGry != 1 || czyRysowacCele || czyRysowacLevelSummary) {
-        clockDue = now + 1000;
-        return;
-    }
-    if (now < clockDue) return;
-    clockDue = now + 1000;
+    if (lastMS + 1000 >= now) return;
     ++czasGry;
     odOstatniegoZrzutu = std::max(0, odOstatniegoZrzutu - 1);
+    lastMS = now;
+    if (czasGry == czas && globalSnd) globalSnd->play_time_up();
     if (czasGry <= czas) return;
     czasGry = czas;
-    if (czyDostarczonoWszystkich()) startSummary();
+    if (czyDostarczonoWszystkich() && !czyRysowacLevelSummary) startSummary();
 }
 
 bool THUD::czyDostarczonoWszystkich() const {
@@ -84,52 +193,31 @@ bool THUD::czyDostarczonoWszystkich() const {
     if (cab && !cab->klienci.empty()) return false;
     for (const auto& b : mapa->listaObiektow)
         if (!b->klienci.empty()) return false;
+    if (hudServices->assistantsCarrying()) return false;
     return odOstatniegoZrzutu < 1;
 }
 
-void THUD::startSummary() { czyRysowacLevelSummary = 1; }
-
-void THUD::dodajPunkty(float amount) {
-    levelScore += amount;
-    for (int i = 0; i < 5; ++i)
-        if (gvalue[i] > 0 && levelScore >= gvalue[i]) gachieved[i] = 1;
+void THUD::startSummary() {
+    if (hudServices->tipCoinsInAir()) return;
+    hudServices->endPowerUps();
+    hotSpotPickMode = propagandaPickMode = 0;
+    if (mouse) mouse->setMagnesOff();
+    sparkList.clear();
+    spark2List.clear();
+    czyRysowacLevelSummary = 1;
+    endFormP = starsP = endFormCounter = 0.0f;
+    count = 0;
+    if (tipsCollected != tipsTotal) amazingCatch = 0;
+    hudServices->recordStatistics(*this);
+    profile->zapiszLevel(mapScreen->aktualnyStage.id, mapScreen->aktualnyLevel, int(levelScore),
+                         sprawdzIleGwiazdek(), 0);
+    levelServices->stopMusic(0);
+    levelServices->playMusic("sfx/" + miasto->musicEndFile, 1);
+    levelServices->saveProfile("");
+    if (mouse) mouse->setCursor(0);
 }
 
-int THUD::sprawdzIleGwiazdek() const {
-    int stars = 0;
-    for (int g : gvalue)
-        if (g > 0 && levelScore >= g) ++stars;
-    return stars;
-}
-
-void THUD::wyczyscStatystyki() {
-    customersServed = customersTotal = customersLost = 0;
-    earlyPickups = ontimePickups = latePickups = 0;
-    earlyDropoffs = ontimeDropoffs = lateDropoffs = 0;
-    for (int& t : responseTimes) t = 0;
-    podmienDane = 1;
-}
-
-void THUD::ustawCele() {
-    goalsForm = TForm::Create("data/gui/goals-cfg.txt", miasto->resources);
-    for (int i = 0; i < 5; ++i) {
-        gvalue[i] = goals[i];
-        std::string id = std::to_string(10 + i), key = "%goalVal" + std::to_string(i + 1) + "%";
-        std::string text = goalsForm->getLabel(id);
-        if (size_t at = text.find(key); at != std::string::npos) {
-            text.replace(at, key.size(), std::to_string(gvalue[i]));
-            goalsForm->setLabel(id, text);
-        }
-    }
-}
-
-void THUD::rysujCele() {
-    if (!czyRysowacCele) return;
-    platform::setBlend(platform::BLEND_ALPHA);
-    platform::setColor(0, 0, 0);
-    platform::setAlpha(0.4f);
-    platform::drawRect(0, 0, 800, 600);
-    platform::setColor(255, 255, 255);
-    platform::setAlpha(1.0f);
-    goalsForm->Draw();
+void THUD::dajAwardy() {
+    if (sprawdzIleGwiazdek() < 0) return;
+    hudServices->awardChecks();
 }

@@ -1,70 +1,169 @@
-// Stand-in for the heads-up display until it lands: the level clock and its
-// end, the goals and the score, the goals form that starts the countdown, the
-// level summary as a flag, Escape and the menu button. Of the display it
-// draws only the goals form.
+// The in-level heads-up display and the level's result: the top bar with the
+// money, the goal bar and the menu button, the clock, the dashboard with the
+// horn wheel, gear lever, combo and fuel meters; the goals form before play,
+// the score and its goal flags, the level clock and its end check, the
+// level's statistics and the level summary with its continue and retry.
 #pragma once
 #include <memory>
+#include <string>
 
+#include "frame/color.h"
+#include "frame/fonts.h"
 #include "platform/draw.h"
 
 class TForm;
+struct QueuedImage;
 
 // The money earned in the level being played.
 extern float levelScore;
 
 class THUD {
 public:
-    int czas = 0;     // the level time in seconds
-    int czasGry = 0;  // seconds played
+    // Top bar, goal bar and money.
+    platform::Image tlo, dol, whitething, div, bar;
+    float whitethingY = 7.0f;
+    float blinkA = 0.0f, dBlinkA = 1.0f;
+    platform::Image scoreFont[10], centsFont[10];
+    platform::Image dolar, podkreslenie, menu, menuTlo;
+    platform::Image paski[6][2];
+    int barWidth = 323;
+    int overMenu = 0;
+
+    // Dashboard: wheel, gear lever, combo and fuel meters, free seats.
+    platform::Image kierownica;
+    float kierownicaRot = 0.0f;
+    int wheelX = 0, wheelY = 0;
+    platform::Image wskazowki[2];
+    platform::Image emptySeat;
+    platform::Image gas[4];
+    platform::Image combos[6];
+    TColorHLS comboColors[5];
+    int comboStep = 0;
+    int oldCombo = 1;
+    platform::Image gearBase, gearStick, gearTop[2], gearIcons[6];
+    int gearPos = 2, gearNewPos = 2, gearMaxPos = 2;
+    float gearPhase = 1.0f, gearDir = 0.0f;
+    float gearLevels[3] = {0.0f, 0.5f, 1.0f};
+    float fMigA = 0.0f, dfMigA = 1.0f;
+
+    // Clock.
+    platform::Image clockBg, clockSep, clockDigits[10];
+
+    // Hint texts.
+    BitmapFontPtr fontPorada, font;
+    float turboA = 0.0f, dTurboA = 0.0f;
+    std::string txtTurbo, txtPoradaPropaganda, txtPoradaHotSpot;
+    std::string txtScore[5], txtScoreTitle, txtLevelFailed;
+
+    // Goals: as read from the level, then percentages of the top goal.
     int goals[5] = {0, 0, 0, 0, 0};
     int gvalue[5] = {0, 0, 0, 0, 0};
     int gachieved[5] = {0, 0, 0, 0, 0};
-    int czyRysowacCele = 0;  // the goals form shows
+    int topScore = 0;
+    int developer = 0;  // five goals: every stage has been passed
+    int czyRysowacCele = 1;  // the goals form shows
     std::shared_ptr<TForm> goalsForm;
-    int czyRysowacLevelSummary = 0;
-    int podmienDane = 0;
+    platform::Image goalsSplash, goalPurple, scoreLabels[4], smallStars[5];
+
+    // Level clock.
+    int czas = 0;     // the level time in seconds
+    int czasGry = 0;  // seconds played
+    unsigned lastMS = 0;  // the last clock tick
+    int odOstatniegoZrzutu = 0;  // clock ticks still to wait after the last drop-off
+
+    // Statistics of the level.
     int highestCombo = 0;
     int customersServed = 0, customersTotal = 0, customersLost = 0;
     int earlyPickups = 0, ontimePickups = 0, latePickups = 0;
     int earlyDropoffs = 0, ontimeDropoffs = 0, lateDropoffs = 0;
+    int tipsTotal = 0, tipsCollected = 0;
     int responseTimes[4] = {0, 0, 0, 0};
-    int odOstatniegoZrzutu = 0;  // clock ticks still to wait after the last drop-off
     int manualFilling = 0, nieHappy = 0, hotSpotUsed = 0, collectorUsed = 0;
     int cashFromFares = 0, cashFromTips = 0, stopedAtGasStation = 0, bylNiezadowolony = 0;
     int amazingCatch = 1;
-    int actTip = 0;  // a help tip shows and holds the clock and the countdown
-    platform::Image emptySeat;  // the dashboard's free-seat mark
-    unsigned clockDue = 0;  // the next level-clock tick, in milliseconds
+    int usePowerUp[6] = {0, 0, 0, 0, 0, 0};
 
-    // Escape (or quitting, with "cheats.txt" beside the game) and the menu
-    // button; while the goals form shows, the form and its "1", which hands
-    // over to the countdown; the summary's continue.
+    // Level summary.
+    int czyRysowacLevelSummary = 0;
+    int podmienDane = 1;  // the summary's labels still have to be filled
+    std::shared_ptr<TForm> levelEndForm;
+    float endFormP = 0.0f, starsP = 0.0f, starsA = 0.0f, starsS = 0.0f, endFormCounter = 0.0f;
+    int count = 0;  // row-reveal steps taken
+    platform::Image endFormBack, endFormBar, levelFail, gradeStars[6];
+
+    int actTip = 0;  // a help tip shows and holds the clock and the countdown
+
+    // Loading, once at start-up: pictures, fonts, texts and the summary form.
+    void wgrajGfx();
+    void wczytajHelpTips();
+    // A new summary form for the loaded level.
+    void loadLevelEndForm();
+
+    // The frame's update: turbo text, blink, menu button and Escape, the
+    // goals form or the summary, the gear lever.
     void update();
     void menuStart();
     void menuButtonPressed() { menuStart(); }
     bool powerUpsAllowed() const;
     void goalsOk();
-    void summaryContinue();
 
+    // Goals and score.
+    void ustawCele();
+    int checkIfDeveloper();
+    void dodajPunkty(float amount);
+    // The level's grade: the highest goal reached, -1 for none.
+    int sprawdzIleGwiazdek() const;
+    void wyczyscStatystyki();
+    void checkPowerUps() {}
+
+    // Clock and end.
     void sprawdzZakonczenie();
-    // Nobody rides in the player's cab, nobody waits, and the last drop-off
-    // is a few ticks back.
+    // Nobody rides in the player's cab, nobody waits, no assistant carries
+    // anyone, and the last drop-off is a few ticks back.
     bool czyDostarczonoWszystkich() const;
     bool levelTimeOver() const { return czasGry >= czas; }
     void startSummary();
-    void dodajPunkty(float amount);
-    int sprawdzIleGwiazdek() const;
-    void wyczyscStatystyki();
-    void checkIfDeveloper() {}
-    // The goals of the loaded day into `gvalue` and onto a new goals form.
-    void ustawCele();
-    void checkPowerUps() {}
 
-    void rysuj() {}
+    // Summary.
+    void updateSummary();
+    void podmienDaneNaFormularzu();
+    void rysujPodsumowanieLevelu();
+    void rysujPrzegranyLevel(float alpha);
+    void summaryContinue();
+    void summaryRetry();
+    void dajAwardy();
+
+    // Drawing.
+    void rysuj();
     void rysujCele();
-    void rysujPorade() {}
+    void rysujPorade();
     void rysujHelpTip() {}
-    void rysujPodsumowanieLevelu() {}
+    void drawPorada(const std::string& text);
+    void rysujTurbo();
+    void rysujZegar();
+    void rysujKierownice();
+    void rysujBiegi();
+    void rysujComboMeter();
+    void rysujFuelMeter();
+    void pokazPunkty(int value, int digits, int x, int y, int kind, int centre);
+    void updateGear();
+    void gearUp();
+    void gearDown();
+
+    // Shown values, for the drawing and its tests.
+    // The four clock digits of the remaining time: minutes then seconds.
+    void clockDigitsShown(int out[4]) const;
+    // The fuel needle's angle in degrees and the tank's share, for a fuel and a capacity.
+    static int fuelNeedleAngle(float fuel, float capacity);
+    int goalsCount() const { return developer ? 5 : 4; }
+
+private:
+    void queueGoalBar();
+    void update_turbo();
+    void updateBlink();
+    void updateGoalsForm();
+    void updateSummaryButtons();
+    void gearSetAlpha(QueuedImage& item);
 };
 
 extern THUD* hud;

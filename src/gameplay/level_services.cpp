@@ -57,6 +57,7 @@ void LevelServices::loadCabs(const TSCDoc& doc, const std::string& group) {
     taxiManager->resetTaxi();
 }
 
+void LevelServices::loadLevelEndForm() { hud->loadLevelEndForm(); }
 void LevelServices::resetFuelWarning() { fuelLowWarned = 0; }
 
 void LevelServices::playMusic(const std::string& file, int slot) { songManager->setPlayed(file, slot); }

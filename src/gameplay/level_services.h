@@ -27,7 +27,7 @@ public:
     virtual void clearCabs();
     virtual void clearRouteDisplay();
     virtual void clearTips() {}
-    virtual void loadLevelEndForm() {}
+    virtual void loadLevelEndForm();
     virtual void loadMap(const std::string& file);
     virtual void loadClients(const TSCDoc& doc, const std::string& group, const std::vector<std::string>& randomClients);
     virtual void loadCabs(const TSCDoc& doc, const std::string& group);

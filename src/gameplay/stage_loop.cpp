@@ -6,6 +6,7 @@
 #include "frontend/profile.h"
 #include "gameplay/cab_services.h"
 #include "gameplay/hud.h"
+#include "gameplay/hud_services.h"
 #include "gameplay/in_game_menu.h"
 #include "gameplay/level_sequencer.h"
 #include "gameplay/level_services.h"
@@ -75,7 +76,7 @@ bool TStageLoop::runPendingAction() {
 }
 
 void TStageLoop::drawFrameExtras(float delta) {
-    if (hud->czyRysowacLevelSummary) hud->rysujPodsumowanieLevelu();
+    if (hud->czyRysowacLevelSummary && !hudServices->tipCoinsInAir()) hud->rysujPodsumowanieLevelu();
     if (miasto->stanGry == 4 || inGameMenu->outro) {
         levelServices->giveBackPickedPowerUp();
         rysujMenu(delta);

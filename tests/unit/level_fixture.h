@@ -11,6 +11,7 @@
 
 #include "frame/mouse.h"
 #include "frame/program.h"
+#include "frame/zbuffer.h"
 #include "frontend/map_screen.h"
 #include "frontend/profile.h"
 #include "gameplay/hud.h"
@@ -114,6 +115,8 @@ protected:
         mouse = &pointer;
         mapa = &cityMap;
         taxiManager = &cabs;
+        zBuffer = &queue;
+        queue.setup(15);
         levelScore = 0;
         developerMode = 0;
         oldDir = std::filesystem::current_path();
@@ -133,6 +136,7 @@ protected:
         mouse = nullptr;
         mapa = nullptr;
         taxiManager = nullptr;
+        zBuffer = nullptr;
         developerMode = 0;
     }
 
@@ -165,6 +169,7 @@ protected:
     TMouse pointer;
     TMapa cityMap;
     TTaxiManager cabs;
+    TZBuffer queue;
 
 private:
     struct {

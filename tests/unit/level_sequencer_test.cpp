@@ -127,12 +127,12 @@ TEST_F(LevelSequencer, LastDayOfTheGameStoresNothing) {
 
 TEST_F(LevelSequencer, WonDayIsStoredThenTheMapChoosesTheNext) {
     play(8, 6);
-    levelScore = 250.7f;
+    display.dodajPunkty(250.7f);
     player.week = 5;
     EXPECT_EQ(sequencer.nastepny(), 1);
     ASSERT_EQ(player.levels.size(), 1u);
     EXPECT_EQ(player.levels[0].score, 250);
-    EXPECT_EQ(player.levels[0].stars, 2);
+    EXPECT_EQ(player.levels[0].stars, 1);  // the grade: the second goal (200) reached
     EXPECT_EQ(player.totalScore, 250);
     EXPECT_EQ(player.week, 5);  // stage 8 has no week in this file: the week stays
     EXPECT_EQ(sequencer.stageLevel, 7);

@@ -1,0 +1,322 @@
+// The display on the draw queue: goal bar, money, menu button, clock, the
+// dashboard's wheel, gear lever, combo and fuel meters; the hint texts drawn
+// straight after the scene.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "frame/delta_time.h"
+#include "frame/global_snd.h"
+#include "frame/form.h"
+#include "frame/mouse.h"
+#include "gameplay/cab_services.h"
+#include "gameplay/hud.h"
+#include "gameplay/hud_services.h"
+#include "gameplay/queued_image.h"
+#include "gameplay/taxi_manager.h"
+
+namespace {
+constexpr int kLayer = 6;
+constexpr int kBarX = 239, kBarY = 4, kBarHeight = 10;
+
+QueuedImage hudItem(const platform::Image& img, float x, float y, int simple = 1) {
+    QueuedImage q;
+    q.layer = kLayer;
+    q.img = img;
+    q.x = x;
+    q.y = y;
+    q.simple = simple;
+    return q;
+}
+
+// A strip of the goal bar: a one-pixel image stretched, at a fixed sort key.
+void queueStrip(const platform::Image& img, float x, float width, float height, int z, int grey = -1) {
+    if (width <= 0) return;
+    QueuedImage q = hudItem(img, x, kBarY, 0);
+    q.sx = width;
+    q.sy = height;
+    if (grey >= 0) q.r = q.g = q.b = grey;
+    q.setZ = true;
+    q.z = z;
+    queueImage(q);
+}
+}  // namespace
+
+void THUD::rysuj() {
+    queueGoalBar();
+    queueImage(hudItem(dolar, 42, 7));
+    queueImage(hudItem(podkreslenie, 148, 18));
+    pokazPunkty(int(levelScore), 5, 76, 8, 1, 0);
+    pokazPunkty(int((levelScore - std::floor(levelScore)) * 100), 2, 148, 4, 2, 0);
+    if (overMenu) queueImage(hudItem(menuTlo, 582, 0));
+    queueImage(hudItem(menu, 647, 6));
+    rysujZegar();
+    queueImage(hudItem(dol, 0, 510));
+    rysujKierownice();
+    rysujBiegi();
+    rysujComboMeter();
+    rysujFuelMeter();
+    hudServices->drawPowerUpButtons();
+}
+
+void THUD::queueGoalBar() {
+    const int goalCount = goalsCount();
+    auto xOf = [this](float percent) { return float(kBarX) + float(barWidth) * percent / 100.0f; };
+    float v = topScore > 0 ? std::min(100.0f, levelScore * 100.0f / float(topScore)) : 0.0f;
+    int n = 0;
+    for (int i = 0; i < goalCount; ++i)
+        if (v > float(goals[i])) n = i + 1;
+    const bool top = gachieved[goalCount - 1] != 0;
+    const int grey = top ? int(200 + 55 * blinkA) : -1;
+
+    queueStrip(paski[0][0], kBarX, float(barWidth * goals[0] / 100), kBarHeight, -4);
+    for (int k = 1; k < goalCount; ++k)
+        queueStrip(paski[k][0], xOf(float(goals[k - 1])), float(barWidth * (goals[k] - goals[k - 1]) / 100),
+                   kBarHeight, -4);
+
+    // The fill: the reached part in the colour of the segment it ends in,
+    // each passed segment over it in its own colour.
+    auto fill = [&](const platform::Image& img, float x, float percent) {
+        queueStrip(img, x, float(barWidth) * percent / 100.0f, top ? 1.0f : float(kBarHeight), -2, grey);
+    };
+    if (top || n > 0) {
+        fill(top ? bar : paski[std::min(n, 5)][1], kBarX, v);
+        fill(top ? bar : paski[0][1], kBarX, float(goals[0]));
+        for (int k = 1; k < n; ++k) fill(top ? bar : paski[k][1], xOf(float(goals[k - 1])), float(goals[k] - goals[k - 1]));
+    } else {
+        fill(paski[0][1], kBarX, v);
+    }
+
+    whitethingY -= 0.25f;
+    if (whitethingY < 1.0f) whitethingY = 7.0f;
+    for (float dy : {0.0f, 6.0f}) {
+        QueuedImage q = hudItem(whitething, xOf(v), whitethingY + dy);
+        q.setZ = true;
+        q.z = -1;
+        queueImage(q);
+    }
+    queueImage(hudItem(tlo, 0, 0));
+    for (int i = 0; i < goalCount - 1; ++i) {
+        QueuedImage q = hudItem(div, xOf(float(goals[i])) - 1, -2);
+        q.setZ = true;
+        q.z = 1;
+        queueImage(q);
+    }
+}
+
+void THUD::pokazPunkty(int value, int digits, int x, int y, int kind, int centre) {
+    std::string text = std::to_string(value);
+    if (int(text.size()) < digits) text.insert(0, size_t(digits) - text.size(), '0');
+    const int step = kind == 1 ? 14 : 9;
+    if (centre) x -= step * int(text.size()) / 2;
+    for (size_t i = 0; i < text.size(); ++i) {
+        int d = text[i] - '0';
+        if (d < 0 || d > 9) continue;  // the minus of a negative amount has no digit image
+        const platform::Image& img = kind == 1 ? scoreFont[d] : centsFont[d];
+        float dy = kind == 1 ? -float(i) : 0.0f;
+        queueImage(hudItem(img, float(x + step * int(i)), float(y) + dy));
+    }
+}
+
+void THUD::clockDigitsShown(int out[4]) const {
+    int r = std::max(0, czas - czasGry);
+    int m = std::min(99, r / 60), s = r % 60;
+    out[0] = m / 10;
+    out[1] = m % 10;
+    out[2] = s / 10;
+    out[3] = s % 10;
+}
+
+void THUD::rysujZegar() {
+    queueImage(hudItem(clockBg, 435, 22));
+    int d[4];
+    clockDigitsShown(d);
+    const float xs[4] = {467, 479, 503, 515};
+    for (int i = 0; i < 4; ++i) queueImage(hudItem(clockDigits[d[i]], xs[i], 26));
+    queueImage(hudItem(clockSep, 493, 26));
+}
+
+// The wheel is the horn: held on its left half it turns left, on its right half right.
+void THUD::rysujKierownice() {
+    QueuedImage q = hudItem(kierownica, 70, 565, 0);
+    q.rot = kierownicaRot;
+    queueImage(q);
+    if (!mouse) return;
+    if (mouse->leftHolded() && mouse->x >= 11 && mouse->x <= 164 && mouse->y > 500) {
+        if (globalSnd) globalSnd->play_klakson();
+        kierownicaRot += mouse->x < 80 ? -5.0f : 5.0f;
+    } else {
+        if (std::fabs(kierownicaRot) < 2.5f) kierownicaRot = 0;
+        if (kierownicaRot > 0) kierownicaRot -= 2.5f;
+        else if (kierownicaRot < 0) kierownicaRot += 2.5f;
+    }
+    wheelX = mouse->x;
+    wheelY = mouse->y;
+}
+
+void THUD::updateGear() {
+    gearPhase = std::clamp(gearPhase + gearDir, 0.0f, 1.0f);
+    const float target = gearLevels[gearNewPos];
+    if ((gearDir < 0 && gearPhase <= target) || (gearDir > 0 && gearPhase >= target)) {
+        gearPos = gearNewPos;
+        gearDir = 0;
+    }
+    if (!mouse || !mouse->leftPressed() || mouse->x < 167 || mouse->x > 224) return;
+    if (mouse->y >= 525 && mouse->y <= 566) gearUp();
+    else if (mouse->y > 566) gearDown();
+}
+
+void THUD::gearUp() {
+    gearNewPos = std::max(0, gearNewPos - 1);
+    if (gearNewPos < gearPos) gearDir = -0.04f;
+}
+
+void THUD::gearDown() {
+    gearNewPos = std::min(gearMaxPos, gearNewPos + 1);
+    if (gearNewPos > gearPos) gearDir = 0.04f;
+}
+
+void THUD::rysujBiegi() {
+    const float t = gearPhase;
+    queueImage(hudItem(gearBase, 170, 542));
+    queueImage(hudItem(gearStick, 179 + 8 * t, 551 + 23 * t));
+    QueuedImage head = hudItem(gearTop[1], 200 + 6 * t, 542 + 30 * t);
+    head.zRaise = 24000;
+    queueImage(head);
+    QueuedImage cap = hudItem(gearTop[0], 202 + 6 * t, 540 + 30 * t);
+    cap.zRaise = 26400;
+    queueImage(cap);
+    QueuedImage icon = hudItem(gearIcons[5 - gearPos], 202 + 6 * t, 540 + 30 * t);
+    icon.zRaise = 28000;
+    gearSetAlpha(icon);
+    queueImage(icon);
+}
+
+// While the knob moves, the icons of the old and the new position cross-fade.
+void THUD::gearSetAlpha(QueuedImage& item) {
+    if (gearDir == 0) return;
+    const float level = gearLevels[gearNewPos];
+    float b = gearDir > 0 ? (level - gearPhase) / 0.5f : (gearPhase - level) / 0.5f;
+    b = std::clamp(b, 0.0f, 1.0f);
+    item.simple = 0;
+    item.alpha = b;
+    QueuedImage next = item;
+    next.img = gearIcons[5 - gearNewPos];
+    next.alpha = 1.0f - b;
+    queueImage(next);
+}
+
+void THUD::rysujComboMeter() {
+    TTaxi* cab = taxiManager ? taxiManager->wybranaTaxowa : nullptr;
+    if (!cab) return;
+    cab->comboKiller = std::min(cab->comboKiller, 155.0f);
+    QueuedImage needle = hudItem(wskazowki[0], 740, 588, 0);
+    needle.rot = float(int(cab->comboKiller - 183));
+    queueImage(needle);
+
+    const int before = oldCombo;
+    if (comboStep > 0 && cab->combo == oldCombo) comboStep = std::max(0, comboStep - 4);
+    if (cab->combo != oldCombo) {
+        comboStep += 8;
+        if (comboStep >= 128) oldCombo = cab->combo;
+    }
+    oldCombo = std::clamp(oldCombo, 1, 5);
+    const TColorHLS& c = comboColors[oldCombo - 1];
+    TColorRGB rgb = hslToRgb(float(c.h), float(c.s), float(std::min(255, c.l + comboStep)));
+    for (const platform::Image& img : combos) {
+        QueuedImage q = hudItem(img, 593, 516, 0);
+        q.r = rgb.r;
+        q.g = rgb.g;
+        q.b = rgb.b;
+        q.blend = platform::BLEND_LIGHT;
+        queueImage(q);
+    }
+    if (oldCombo > before && globalSnd) globalSnd->play_meter();
+}
+
+int THUD::fuelNeedleAngle(float fuel, float capacity) {
+    float r = capacity > 0 ? fuel / capacity : 0.0f;
+    return int(-170 + 110 * r);
+}
+
+void THUD::rysujFuelMeter() {
+    TTaxi* cab = taxiManager ? taxiManager->wybranaTaxowa : nullptr;
+    if (!cab) return;
+    const float capacity = cabServices->getTankCapacity();
+    const float r = capacity > 0 ? cab->fuel / capacity : 0.0f;
+    TColorRGB rgb = hslToRgb(std::clamp(0.75f * cab->fuel, 0.0f, 255.0f), 255, 125);
+    if (r < 0.25f) {
+        rgb.r = int(fMigA * 255);
+        rgb.g = 0;
+    }
+    float step = 0.05f * frameDelta;
+    if (fMigA < dfMigA) fMigA = std::min(dfMigA, fMigA + step);
+    else if (fMigA > dfMigA) fMigA = std::max(dfMigA, fMigA - step);
+    if (fMigA == dfMigA) dfMigA = 1.0f - dfMigA;
+
+    queueImage(hudItem(gas[3], 594, 516));
+    QueuedImage tank = hudItem(gas[0], 594, 516, 0);
+    tank.r = rgb.r;
+    tank.g = rgb.g;
+    tank.b = rgb.b;
+    tank.blend = platform::BLEND_LIGHT;
+    queueImage(tank);
+    for (int i : {1, 2}) {
+        QueuedImage mark = hudItem(gas[i], 594, 516, 0);
+        mark.blend = platform::BLEND_LIGHT;
+        queueImage(mark);
+    }
+    QueuedImage needle = hudItem(wskazowki[1], 649, 596, 0);
+    needle.rot = float(fuelNeedleAngle(cab->fuel, capacity));
+    queueImage(needle);
+}
+
+void THUD::drawPorada(const std::string& text) {
+    if (!fontPorada) return;
+    platform::setAlpha(1.0f);
+    platform::setColor(255, 255, 255);
+    platform::setScale(1, 1);
+    platform::setRotation(0);
+    platform::setBlend(platform::BLEND_ALPHA);
+    drawBitmapText(fontPorada, text, 400, 480, TextAlign::centre);
+}
+
+void THUD::rysujPorade() {
+    if (propagandaPickMode) drawPorada(txtPoradaPropaganda);
+    if (hotSpotPickMode) drawPorada(txtPoradaHotSpot);
+    if (turboA != 0.0f) rysujTurbo();
+}
+
+// The turbo text drawn five times, each a little further right and brighter: a streak.
+void THUD::rysujTurbo() {
+    if (!fontPorada) return;
+    platform::setBlend(platform::BLEND_ALPHA);
+    platform::setScale(1, 1);
+    const int c = int(turboA * 5);
+    for (int i = 1; i <= c; ++i) {
+        float b = turboA * float(i) / 5.0f;
+        platform::setAlpha(b);
+        platform::setColor(int(255 * b), int(255 * b), int(255 * b));
+        drawBitmapText(fontPorada, txtTurbo, 400 + 4 * i, 480, TextAlign::centre);
+    }
+    platform::setColor(255, 255, 255);
+    platform::setAlpha(1.0f);
+}
+
+// The goals form over the dimmed level: the splash behind it, the goal
+// stars beside the values, and the fifth goal's panel in five-goal mode.
+void THUD::rysujCele() {
+    if (!czyRysowacCele) return;
+    platform::setBlend(platform::BLEND_ALPHA);
+    platform::setColor(0, 0, 0);
+    platform::setAlpha(0.4f);
+    platform::drawRect(0, 0, 800, 600);
+    platform::setColor(255, 255, 255);
+    platform::setAlpha(1.0f);
+    queueImage(hudItem(goalsSplash, 400, 305));
+    if (developer) queueImage(hudItem(goalPurple, 187, 364));
+    if (goalsForm) goalsForm->Draw();
+    const float ys[5] = {231, 271, 309, 344, 383};
+    for (int i = 0; i < goalsCount(); ++i) platform::drawImage(smallStars[i], 575, ys[i]);
+    for (int& uses : usePowerUp) uses = 0;
+}

@@ -1,0 +1,36 @@
+// What the heads-up display asks of the parts of the game that are not built
+// yet: tip coins in the air, assistants with passengers, goal captions, the
+// profile's power-ups, statistics and award checks, the world map's day text
+// and the help strip. The default answers are those of a level with no coins,
+// no assistants and no power-ups, with nothing shown; tests replace the
+// instance with a recorder.
+#pragma once
+#include <string>
+
+#include "platform/draw.h"
+
+class THUD;
+
+class HudServices {
+public:
+    virtual ~HudServices() = default;
+    // A tip coin is still flying: the level end waits for it.
+    virtual bool tipCoinsInAir() { return false; }
+    // An assistant still carries a passenger.
+    virtual bool assistantsCarrying() { return false; }
+    // The caption of a goal just reached.
+    virtual void goalCaption(const platform::Image& label) {}
+    // At the level end: running power-ups are switched off or given back.
+    virtual void endPowerUps() {}
+    // The profile's statistics take the level's counters.
+    virtual void recordStatistics(const THUD& hud) {}
+    // The award checks, in their order, after a passed level.
+    virtual void awardChecks() {}
+    // The world map's caption of a stage's day.
+    virtual std::string levelTxtData(int stageId, int day) { return ""; }
+    // Power-up buttons on the dashboard: their update and drawing.
+    virtual void updatePowerUpButtons() {}
+    virtual void drawPowerUpButtons() {}
+};
+
+extern HudServices* hudServices;

@@ -1,0 +1,202 @@
+// The level summary: its opening and row-by-row reveal, the labels filled
+// from the level's statistics, the passed and failed panels, continue and retry.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "frame/delta_time.h"
+#include "frame/form.h"
+#include "frame/label.h"
+#include "frame/mouse.h"
+#include "frame/program.h"
+#include "frame/sparks.h"
+#include "frontend/map_screen.h"
+#include "gameplay/hud.h"
+#include "gameplay/hud_services.h"
+#include "gameplay/level_services.h"
+#include "gameplay/miasto.h"
+
+namespace {
+constexpr float kDegToRad = 3.14159265f / 180.0f;
+float sinDeg(float degrees) { return std::sin(degrees * kDegToRad); }
+
+// The rows of the summary in the order they appear: pick-ups and drop-offs
+// by mood, then the rating with the score.
+const char* const kRowLabels[] = {"6", "12", "7", "14", "8", "16", "5", "17", "9", "18", "212", "214", "216"};
+const std::vector<std::vector<const char*>> kRevealSteps = {
+    {"6", "12", "212"}, {"7", "14", "214"}, {"8", "16", "216"}, {"9", "18"}};
+
+const TColorRGB kGreen{67, 229, 117}, kYellow{252, 219, 66}, kRed{250, 0, 12};
+
+TColorRGB shareColour(int percent, int good, int poor) {
+    if (percent >= good) return kGreen;
+    return percent < poor ? kRed : kYellow;
+}
+
+void replaceIn(TForm& form, const std::string& id, const std::string& key, const std::string& value) {
+    std::string text = form.getLabel(id);
+    if (size_t at = text.find(key); at != std::string::npos) text.replace(at, key.size(), value);
+    form.setLabel(id, text);
+}
+
+void colourLabels(TForm& form, std::initializer_list<const char*> ids, TColorRGB c) {
+    for (const char* id : ids) form.setLabelColor(id, c.r, c.g, c.b);
+}
+
+void setLabelAlpha(TForm& form, const char* id, float alpha) {
+    if (auto label = form.getLabelObject(id)) label->a = alpha;
+}
+
+void showButton(TForm& form, const char* id, bool on) {
+    auto b = form.Button(id);
+    b->visible = b->enable = on ? 1 : 0;
+}
+
+// The score as text, cut two characters after its decimal point.
+std::string scoreText(float score) {
+    std::string text = std::to_string(score);
+    if (size_t dot = text.find('.'); dot != std::string::npos) text.resize(std::min(text.size(), dot + 3));
+    return text;
+}
+}  // namespace
+
+void THUD::loadLevelEndForm() {
+    levelEndForm = TForm::Create(BDIR + "data/gui/level-summary-cfg.txt", miasto->resources);
+}
+
+void THUD::updateSummary() {
+    endFormP = std::min(1.0f, endFormP + 0.02f * frameDelta);
+    if (endFormP >= 1.0f) {
+        starsP = std::min(1.0f, starsP + 0.02f * frameDelta);
+        starsA = sinDeg(starsP * 90);
+        starsS = sinDeg((1 - starsP) * 90) + 1;
+        endFormCounter += 0.02f * frameDelta;
+        if (endFormCounter > 1) {
+            ++count;
+            endFormCounter = 0;
+        }
+    }
+    if (!levelEndForm) return;
+    TForm& form = *levelEndForm;
+    if (sprawdzIleGwiazdek() < 0) {
+        form.setGlobalAlpha(0);
+        form.setGlobalButtonAlpha(starsA);
+        return;
+    }
+    form.setGlobalAlpha(starsA);
+    form.setGlobalButtonAlpha(starsA);
+    for (const char* id : kRowLabels) setLabelAlpha(form, id, 0);
+    for (int step = 0; step < std::min(count, int(kRevealSteps.size())); ++step)
+        for (const char* id : kRevealSteps[size_t(step)]) setLabelAlpha(form, id, starsA);
+}
+
+void THUD::updateSummaryButtons() {
+    updateSummary();
+    if (!levelEndForm) return;
+    levelEndForm->Update();
+    if (levelEndForm->Button("1")->click) summaryContinue();
+    else if (levelEndForm->Button("201")->click) summaryRetry();
+}
+
+void THUD::summaryContinue() {
+    czyRysowacLevelSummary = 0;
+    if (levelEndForm) levelEndForm->Button("1")->reset();
+    dajAwardy();
+    miasto->stanGry = 5;
+    levelServices->stopMagicMusic();
+}
+
+void THUD::summaryRetry() {
+    czyRysowacLevelSummary = 0;
+    if (levelEndForm) levelEndForm->Button("201")->reset();
+    miasto->restartLevel();
+    levelServices->stopMagicMusic();
+}
+
+void THUD::podmienDaneNaFormularzu() {
+    podmienDane = 0;
+    if (!levelEndForm) return;
+    TForm& form = *levelEndForm;
+    const int tips = tipsTotal > 0 ? tipsCollected * 100 / tipsTotal : 0;
+    colourLabels(form, {"3", "11"}, shareColour(tips, 85, 60));
+    if (customersTotal == 0) customersTotal = 100;
+    const int served = customersServed * 100 / customersTotal;
+    colourLabels(form, {"2", "10"}, shareColour(served, 90, 70));
+
+    replaceIn(form, "108", "%cashFromFares%", "$" + std::to_string(cashFromFares) + ".00");
+    replaceIn(form, "10", "%customersServed%", std::to_string(served) + "%");
+    replaceIn(form, "11", "%tipsCollected%", std::to_string(tips) + "%");
+    replaceIn(form, "114", "%cashFromTips%", "$" + std::to_string(cashFromTips) + ".00");
+    replaceIn(form, "212", "%ultraFast%", std::to_string(earlyDropoffs));
+    replaceIn(form, "214", "%fast%", std::to_string(ontimeDropoffs));
+    replaceIn(form, "216", "%soso%", std::to_string(lateDropoffs));
+    replaceIn(form, "12", "%ultraFast%", std::to_string(earlyPickups));
+    replaceIn(form, "14", "%fast%", std::to_string(ontimePickups));
+    replaceIn(form, "16", "%soso%", std::to_string(latePickups));
+    replaceIn(form, "17", "%slowashell%", "");
+    replaceIn(form, "18", "%yourScore%", scoreText(levelScore));
+    form.setLabel("9", txtScoreTitle);
+    const int grade = sprawdzIleGwiazdek();
+    if (grade >= 0) form.setLabel("115", txtScore[grade]);
+    form.setLabel("500", hudServices->levelTxtData(mapScreen->aktualnyStage.id, mapScreen->aktualnyLevel));
+}
+
+namespace {
+// The panel's alpha: nothing for the first half of its opening, then a rise.
+float panelAlpha(float p) { return p <= 0.5f ? 0.0f : sinDeg((p - 0.5f) / 0.5f * 90); }
+
+// A panel spinning in about the screen's centre as it grows.
+void drawPanel(const platform::Image& img, float p, float alpha) {
+    const float s = sinDeg(p * 90);
+    platform::setRotation(s * 180);
+    platform::setScale(s, s);
+    platform::setAlpha(alpha);
+    platform::drawImage(img, 400, 300);
+    platform::setScale(1, 1);
+    platform::setAlpha(alpha);
+    platform::setRotation(0);
+}
+}  // namespace
+
+void THUD::rysujPodsumowanieLevelu() {
+    if (!czyRysowacLevelSummary) return;
+    if (mouse) mouse->setCursor(0);
+    platform::setBlend(platform::BLEND_ALPHA);
+    platform::setColor(255, 255, 255);
+    const float a = panelAlpha(endFormP);
+    const int grade = sprawdzIleGwiazdek();
+    if (grade < 0) {
+        rysujPrzegranyLevel(a);
+    } else {
+        drawPanel(endFormBack, endFormP, a);
+        if (podmienDane) podmienDaneNaFormularzu();
+        if (endFormP == 1.0f && levelEndForm) {
+            const float s = starsS * 0.8f;
+            platform::setScale(s, s);
+            platform::setAlpha(starsA);
+            platform::drawImage(gradeStars[std::clamp(grade + 1, 0, 5)], 300, 490);
+            platform::setScale(1, 1);
+            for (float y : {90.0f, 210.0f, 375.0f}) platform::drawImage(endFormBar, 100, y);
+            showButton(*levelEndForm, "201", false);
+            showButton(*levelEndForm, "1", true);
+            levelEndForm->Draw();
+        }
+    }
+    platform::setAlpha(1.0f);
+    TSpark2::UpdateAll();
+    platform::setColor(255, 255, 255);
+    platform::setBlend(platform::BLEND_ALPHA);
+}
+
+void THUD::rysujPrzegranyLevel(float alpha) {
+    drawPanel(levelFail, endFormP, alpha);
+    if (levelEndForm) {
+        showButton(*levelEndForm, "201", true);
+        showButton(*levelEndForm, "1", false);
+        levelEndForm->Draw();
+    }
+    if (font) {
+        platform::setAlpha(alpha);
+        drawBitmapText(font, txtLevelFailed, 400, 240, TextAlign::centre);
+    }
+}
