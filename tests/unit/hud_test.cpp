@@ -1,0 +1,219 @@
+// The heads-up display's rules: goal flags and the grade, the level clock and
+// when the summary may start, the summary's labels, and the values the clock
+// and the fuel gauge show.
+#include "frame/form.h"
+#include "frame/label.h"
+#include "gameplay/hud_services.h"
+#include "gameplay/klient.h"
+#include "gameplay/taxi.h"
+#include "level_fixture.h"
+
+namespace {
+class RecordingHudServices : public HudServices {
+public:
+    bool coins = false;
+    int captions = 0;
+    int statistics = 0;
+    bool tipCoinsInAir() override { return coins; }
+    void goalCaption(const platform::Image&) override { ++captions; }
+    void recordStatistics(const THUD&) override { ++statistics; }
+};
+}  // namespace
+
+class Hud : public LevelFixture {
+protected:
+    void SetUp() override {
+        LevelFixture::SetUp();
+        saved = hudServices;
+        hudServices = &recorder;
+        play(8, 1);  // goals 100, 200, 300, 400, 500; a minute long
+        services.calls.clear();
+    }
+    void TearDown() override {
+        hudServices = saved;
+        LevelFixture::TearDown();
+    }
+    // The goals form clicked away and the countdown over: the clock runs.
+    void startPlay() {
+        display.goalsOk();
+        city.stanGry = 1;
+    }
+    int count(const std::string& call) const {
+        return int(std::count(services.calls.begin(), services.calls.end(), call));
+    }
+
+    RecordingHudServices recorder;
+    HudServices* saved = nullptr;
+};
+
+TEST_F(Hud, GoalsAreFlaggedFromTheirExactValueOneNewGoalPerAddition) {
+    ASSERT_EQ(display.gvalue[0], 100);
+    EXPECT_EQ(display.goals[3], 100);  // percentages of the top goal, for the bar
+    EXPECT_EQ(display.goals[0], 25);
+
+    display.dodajPunkty(99.5f);
+    EXPECT_EQ(display.sprawdzIleGwiazdek(), -1);
+    display.dodajPunkty(0.5f);  // exactly the first goal passes
+    EXPECT_EQ(display.sprawdzIleGwiazdek(), 0);
+
+    display.dodajPunkty(200.0f);  // 300: the second and third goal at once
+    EXPECT_EQ(display.gachieved[2], 1);
+    EXPECT_EQ(display.gachieved[1], 0);  // flagged only by the next addition
+    EXPECT_EQ(display.sprawdzIleGwiazdek(), 2);
+    display.dodajPunkty(1.0f);
+    EXPECT_EQ(display.gachieved[1], 1);
+
+    display.dodajPunkty(1000.0f);  // past the fifth goal, without five-goal mode
+    EXPECT_EQ(display.sprawdzIleGwiazdek(), 3);
+    EXPECT_EQ(display.gachieved[4], 0);
+    EXPECT_EQ(recorder.captions, 4);
+}
+
+TEST_F(Hud, FiveGoalModeFlagsTheFifthGoalWithoutACaption) {
+    display.developer = 1;
+    display.dodajPunkty(400.0f);
+    display.dodajPunkty(100.0f);
+    EXPECT_EQ(display.sprawdzIleGwiazdek(), 4);
+    EXPECT_EQ(recorder.captions, 1);  // the fourth goal's; the fifth has none
+}
+
+TEST_F(Hud, GradeIsTheHighestFlaggedGoal) {
+    struct Case {
+        int flags[5];
+        int grade;
+    };
+    const Case cases[] = {{{0, 0, 0, 0, 0}, -1}, {{1, 0, 0, 0, 0}, 0}, {{0, 1, 0, 0, 0}, 1},
+                          {{1, 1, 1, 0, 0}, 2}, {{0, 0, 1, 1, 0}, 3}, {{1, 1, 1, 1, 1}, 4}};
+    for (const Case& c : cases) {
+        std::copy(std::begin(c.flags), std::end(c.flags), display.gachieved);
+        EXPECT_EQ(display.sprawdzIleGwiazdek(), c.grade);
+    }
+}
+
+TEST_F(Hud, ClockStandsOutsidePlayAndCountsThatTimeOnResuming) {
+    run(3000);  // the goals form shows: no tick
+    EXPECT_EQ(display.czasGry, 0);
+    startPlay();
+    run(1000);
+    EXPECT_EQ(display.czasGry, 1);  // the time under the form counts toward the first tick
+    city.stanGry = 4;
+    run(3000);
+    EXPECT_EQ(display.czasGry, 1);
+    city.stanGry = 1;
+    display.actTip = 1;
+    run(3000);
+    EXPECT_EQ(display.czasGry, 1);
+}
+
+TEST_F(Hud, SummaryStartsOnceTheTimeIsUpNobodyRidesAndTheLastDropOffIsFiveTicksBack) {
+    startPlay();
+    display.czas = 2;
+    display.odOstatniegoZrzutu = 5;  // a drop-off just now
+    run(2100);  // three ticks: the limit is passed
+    EXPECT_EQ(display.czasGry, 2);
+    EXPECT_EQ(display.czyRysowacLevelSummary, 0);
+    run(1000);
+    EXPECT_EQ(display.czasGry, 2);  // held at the limit
+    EXPECT_EQ(display.czyRysowacLevelSummary, 0);
+    run(1000);  // five ticks since the drop-off
+    EXPECT_EQ(display.odOstatniegoZrzutu, 0);
+    EXPECT_EQ(display.czyRysowacLevelSummary, 1);
+    EXPECT_EQ(count("saveProfile"), 1);
+    run(3000);
+    EXPECT_EQ(count("saveProfile"), 1);  // the day is recorded once
+    EXPECT_EQ(count("playMusic sfx/end.ogg"), 1);  // the day's end music
+    EXPECT_EQ(recorder.statistics, 1);
+}
+
+TEST_F(Hud, SummaryWaitsForRidersWaitingClientsAndFlyingCoins) {
+    startPlay();
+    display.czas = 1;
+    TTaxi cab;
+    TKlient rider;
+    cab.klienci.push_back(&rider);
+    cabs.wybranaTaxowa = &cab;
+    run(3000);
+    EXPECT_EQ(display.czyRysowacLevelSummary, 0);
+    cab.klienci.clear();
+    recorder.coins = true;
+    run(2000);
+    EXPECT_EQ(display.czyRysowacLevelSummary, 0);
+    EXPECT_EQ(count("saveProfile"), 0);
+    recorder.coins = false;
+    run(1000);
+    EXPECT_EQ(display.czyRysowacLevelSummary, 1);
+    cabs.wybranaTaxowa = nullptr;
+}
+
+TEST_F(Hud, SummaryLabelsShowSharesInTheirColoursAndTheScoreCutToCents) {
+    display.loadLevelEndForm();
+    struct Case {
+        int served, total, caught, thrown;
+        const char* servedText;
+        int servedRed;  // red channel: 67 green, 252 yellow, 250 red
+        const char* tipsText;
+        int tipsRed;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, "0%", 250, "0%", 250},       // no clients, no coins
+        {9, 10, 17, 20, "90%", 67, "85%", 67},    // both at their green edge
+        {7, 10, 12, 20, "70%", 252, "60%", 252},  // both at their yellow edge
+        {6, 10, 11, 20, "60%", 250, "55%", 250},
+    };
+    for (const Case& c : cases) {
+        display.loadLevelEndForm();
+        display.customersServed = c.served;
+        display.customersTotal = c.total;
+        display.tipsCollected = c.caught;
+        display.tipsTotal = c.thrown;
+        levelScore = 123.456f;
+        display.podmienDaneNaFormularzu();
+        TForm& form = *display.levelEndForm;
+        EXPECT_EQ(form.getLabel("10"), c.servedText);
+        EXPECT_EQ(form.getLabelObject("2")->r, c.servedRed) << c.servedText;
+        EXPECT_EQ(form.getLabel("11"), c.tipsText);
+        EXPECT_EQ(form.getLabelObject("11")->r, c.tipsRed) << c.tipsText;
+        EXPECT_EQ(form.getLabel("18"), "123.45");
+        EXPECT_EQ(display.podmienDane, 0);
+    }
+}
+
+TEST_F(Hud, ContinueOnlyForAPassedDayRetryOnlyForAFailedOne) {
+    startPlay();
+    display.loadLevelEndForm();
+    display.startSummary();
+    display.endFormP = 1.0f;
+    display.rysujPodsumowanieLevelu();  // failed: retry offered
+    EXPECT_TRUE(display.levelEndForm->Button("201")->visible);
+    EXPECT_FALSE(display.levelEndForm->Button("1")->visible);
+    display.dodajPunkty(100.0f);
+    display.rysujPodsumowanieLevelu();
+    EXPECT_TRUE(display.levelEndForm->Button("1")->visible);
+    EXPECT_FALSE(display.levelEndForm->Button("201")->visible);
+    display.summaryContinue();
+    EXPECT_EQ(display.czyRysowacLevelSummary, 0);
+    EXPECT_EQ(city.stanGry, 5);
+}
+
+TEST(HudShows, ClockDigitsOfTheRemainingTime) {
+    struct Case {
+        int czas, czasGry;
+        int digits[4];
+    };
+    const Case cases[] = {{725, 0, {1, 2, 0, 5}}, {200, 13, {0, 3, 0, 7}}, {90, 90, {0, 0, 0, 0}}};
+    THUD display;
+    for (const Case& c : cases) {
+        display.czas = c.czas;
+        display.czasGry = c.czasGry;
+        int shown[4];
+        display.clockDigitsShown(shown);
+        EXPECT_TRUE(std::equal(shown, shown + 4, c.digits)) << c.czas - c.czasGry;
+    }
+}
+
+TEST(HudShows, FuelNeedleSweepsFromEmptyToFull) {
+    EXPECT_EQ(THUD::fuelNeedleAngle(0, 100), -170);
+    EXPECT_EQ(THUD::fuelNeedleAngle(50, 100), -115);
+    EXPECT_EQ(THUD::fuelNeedleAngle(100, 100), -60);
+    EXPECT_EQ(THUD::fuelNeedleAngle(40, 0), -170);  // no tank: empty, not a division by zero
+}
