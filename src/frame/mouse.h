@@ -6,6 +6,10 @@
 
 #include "platform/draw.h"
 
+// A power-up waits for the player to pick its building (set by the power-ups).
+extern int hotSpotPickMode;
+extern int propagandaPickMode;
+
 class TMouse {
 public:
     void setMagnes();
@@ -47,6 +51,10 @@ public:
     std::string lastBuilding;
     int licznik = 0;
     int tankowanie = 0;
+
+    // Answers from the level and the profile, filled in by their owners.
+    bool (*summaryShowing)() = nullptr;  // the level summary is on screen
+    int (*chosenTipper)() = nullptr;     // the current profile's tipper, 0 without a profile
 };
 
 extern TMouse* mouse;

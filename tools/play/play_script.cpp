@@ -20,7 +20,7 @@ constexpr Verb kVerbs[] = {
     {"rclick", Op::rclick},   {"key", Op::key},           {"hold", Op::hold},
     {"release", Op::release}, {"type", Op::type},         {"shot", Op::shot},
     {"inactive", Op::inactive}, {"active", Op::active},   {"close", Op::close},
-    {"end", Op::end},
+    {"end", Op::end},         {"fail", Op::fail},
 };
 
 std::string trim(const std::string& s) {
@@ -61,8 +61,9 @@ std::string readArguments(Command& c, const std::string& verb, const std::string
             return "";
         case Op::type:
         case Op::shot:
+        case Op::fail:
             c.text = rest;
-            if (rest.empty()) return verb == "type" ? "type needs some text" : "shot needs a file name";
+            if (rest.empty()) return verb == "shot" ? "shot needs a file name" : verb + " needs some text";
             return "";
         default:
             return rest.empty() ? "" : verb + " takes nothing after it";

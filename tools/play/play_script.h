@@ -6,7 +6,7 @@
 
 namespace play {
 
-enum class Op { wait, move, click, rclick, key, hold, release, type, shot, inactive, active, close, end };
+enum class Op { wait, move, click, rclick, key, hold, release, type, shot, inactive, active, close, end, fail };
 
 struct Command {
     Op op = Op::end;

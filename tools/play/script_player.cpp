@@ -57,6 +57,7 @@ bool ScriptPlayer::run(const Command& c) {
         case Op::active: platform::injectSuspended(false); return true;
         case Op::close: platform::injectCloseRequest(); return true;
         case Op::end: ended_ = true; return true;
+        case Op::fail: error_ = "line " + std::to_string(c.line) + ": " + c.text; return true;
     }
     return true;
 }

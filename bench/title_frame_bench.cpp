@@ -1,0 +1,51 @@
+// One idle title frame of the real game, headless on a stepped clock, with
+// the number of heap allocations a frame makes.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "frame/program.h"
+#include "frame/title_loop.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+
+namespace {
+std::atomic<long> allocations{0};
+
+void startHeadless() {
+    static bool started = false;
+    if (started) return;
+    started = true;
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    char home[] = "/tmp/vantro-bench-XXXXXX";
+    setenv("XDG_DATA_HOME", mkdtemp(home), 1);
+    if (chdir(VANTRO_GAME_DIR) != 0) std::abort();
+    platform::useSteppedClock(100000);
+    platform::setFrameObserver([] { platform::stepClock(1000.0 / 60.0); });
+    startUp();
+    for (int i = 0; i < 240; ++i) titleFrame();  // past the fade-in and the menu slide
+}
+}  // namespace
+
+// GCC cannot see that the replaced new and delete below pair malloc with free.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+static void BM_IdleTitleFrame(benchmark::State& state) {
+    startHeadless();
+    long before = allocations.load();
+    for (auto _ : state) titleFrame();
+    state.counters["allocs/frame"] =
+        benchmark::Counter(double(allocations.load() - before) / double(state.iterations()));
+}
+BENCHMARK(BM_IdleTitleFrame)->Unit(benchmark::kMicrosecond);

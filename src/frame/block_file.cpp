@@ -1,0 +1,134 @@
+// The block-file reader. Nothing is trimmed anywhere: a blank before "=" or
+// around "</>" is part of the line, exactly as the files are authored.
+#include "frame/block_file.h"
+
+#include <charconv>
+
+#include "frame/split_string.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+
+namespace {
+
+std::string latin1ToUtf8(const std::string& bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (unsigned char c : bytes) {
+        if (c < 0x80) {
+            out += char(c);
+        } else {
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> splitLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (char c : bytes) {
+        if (c == '\n' || c == '\0') {
+            lines.push_back(latin1ToUtf8(line));
+            line.clear();
+        } else if (c != '\r') {
+            line += c;
+        }
+    }
+    if (!line.empty()) lines.push_back(latin1ToUtf8(line));
+    return lines;
+}
+
+bool isTagLine(const std::string& line) {
+    return !line.empty() && line.front() == '<' && line.back() == '>';
+}
+
+void addEntry(TBlock& block, const std::string& line) {
+    std::vector<std::string> pieces = splitString(line, "=");
+    if (pieces.empty()) return;
+    block.entries.push_back({pieces.front(), pieces.back()});
+}
+
+int digitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return 99;
+}
+
+}  // namespace
+
+std::vector<TBlock> parseBlockFile(const std::string& bytes) {
+    std::vector<TBlock> blocks;
+    bool inside = false;
+    for (const std::string& line : splitLines(bytes)) {
+        if (!inside) {
+            if (isTagLine(line)) {
+                blocks.push_back({line, {}});
+                inside = true;
+            }
+        } else if (line == "</>") {
+            inside = false;
+        } else {
+            addEntry(blocks.back(), line);
+        }
+    }
+    return blocks;
+}
+
+std::vector<TBlock> readBlockFile(const std::string& path) {
+    auto bytes = platform::readBytes(path);
+    if (!bytes) platform::fatal("ERROR: Cannot read the block file \"" + path + "\"");
+    return parseBlockFile(*bytes);
+}
+
+const std::string* TBlock::find(const std::string& key) const {
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+        if (it->key == key) return &it->value;
+    return nullptr;
+}
+
+std::string TBlock::text(const std::string& key, const std::string& otherwise) const {
+    const std::string* v = find(key);
+    return v ? *v : otherwise;
+}
+
+int TBlock::whole(const std::string& key, int otherwise) const {
+    const std::string* v = find(key);
+    return v ? readWholeNumber(*v) : otherwise;
+}
+
+float TBlock::fraction(const std::string& key, float otherwise) const {
+    const std::string* v = find(key);
+    return v ? readFraction(*v) : otherwise;
+}
+
+int readWholeNumber(const std::string& value) {
+    size_t i = value.find_first_not_of(" \t");
+    if (i == std::string::npos) return 0;
+    bool negative = false;
+    if (value[i] == '-' || value[i] == '+') negative = value[i++] == '-';
+    unsigned radix = 10;
+    if (i < value.size() && value[i] == '$') radix = 16, ++i;
+    else if (i < value.size() && value[i] == '%') radix = 2, ++i;
+    uint32_t n = 0;  // wraps like a 32-bit register on absurdly long digit runs
+    for (; i < value.size() && unsigned(digitValue(value[i])) < radix; ++i)
+        n = n * radix + uint32_t(digitValue(value[i]));
+    return negative ? int(0u - n) : int(n);
+}
+
+float readFraction(const std::string& value) {
+    size_t i = value.find_first_not_of(" \t");
+    if (i == std::string::npos) return 0;
+    if (value[i] == '+') ++i;
+    float f = 0;
+    std::from_chars(value.data() + i, value.data() + value.size(), f);
+    return f;
+}
+
+std::array<int, 3> readColor(const std::string& value) {
+    std::vector<std::string> pieces = splitString(value, ",");
+    std::array<int, 3> rgb{0, 0, 0};
+    for (size_t i = 0; i < 3 && i < pieces.size(); ++i) rgb[i] = readWholeNumber(pieces[i]);
+    return rgb;
+}

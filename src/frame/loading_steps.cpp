@@ -1,0 +1,75 @@
+// What each loading step loads, in order.
+#include "frame/loading_steps.h"
+
+#include "frame/combo_particles.h"
+#include "frame/global_snd.h"
+#include "frame/loading_screen.h"
+#include "frame/mouse.h"
+#include "frame/program.h"
+#include "frame/song_manager.h"
+#include "frame/sparks.h"
+#include "frame/texts.h"
+#include "frame/weather.h"
+#include "frame/zbuffer.h"
+#include "frontend/title_screen.h"
+#include "platform/display.h"
+#include "platform/draw.h"
+
+platform::BitmapFontPtr pauseFont;
+
+namespace {
+void step() { loadingScreen->draw(); }
+
+void loadCursors() {
+    mouse->loadCursor(0, BDIR + "gfx/gui/mouse.png", 4, 4);
+    mouse->loadCursor(1, BDIR + "gfx/refueling.png", 3, 1);
+    mouse->loadOutline(0, BDIR + "gfx/gui/mouse_outline.png", 4, 4);
+    mouse->loadPickImages();
+}
+
+void loadMusicAndParticles() {
+    songManager->loadSong("sfx/menu.ogg", 1);
+    songManager->loadSong("sfx/vantru-gplay2b.ogg", 1);
+    songManager->loadSong("sfx/vantru-gplay2b-end.ogg", 0);
+    loadComboParticleImages();
+}
+
+void loadScreens() {
+    loadParticleImage(0, BDIR + "gfx/particle-1.png");
+    loadParticleImage(1, BDIR + "gfx/particle-2.png");
+    loadParticleImage(2, BDIR + "gfx/particles/nutka.png");
+    titleScreen->wgrajGfx();
+}
+
+void loadGreeting() {
+    pauseFont = platform::loadBitmapFont(BDIR + "gfx/fonts/whitesmall_22.fnt");
+    if (pauseFont) pauseFont->setAlign(platform::TextAlign::centre);
+    auto texts = loadTextFile(BDIR + "data/texts.txt");
+    helloText = getText(*texts, 487);
+    platform::showSystemPointer(false);
+}
+}  // namespace
+
+void runLoadingSteps() {
+    step();  // 1
+    platform::setBlend(platform::BLEND_ALPHA);
+    loadCursors();
+    step();  // 2
+    step();  // 3
+    step();  // 4
+    zBuffer->setup(15);
+    step();  // 5
+    step();  // 6
+    step();  // 7
+    step();  // 8
+    loadWeatherImages();
+    step();  // 9
+    loadMusicAndParticles();
+    step();  // 10
+    loadScreens();
+    step();  // 11
+    step();  // 12
+    globalSnd->setup(step);  // 13 and 14
+    loadGreeting();
+    step();  // 15
+}

@@ -1,0 +1,13 @@
+// The screens behind the title menu and the player's profile, as the title
+// loop reaches them. Until those screens exist, these are simple placeholders:
+// no profile dialog, options or credits open, and play returns to the menu.
+#pragma once
+#include <string>
+
+std::string currentProfileName();  // empty while there is no current profile
+void ensureProfile();              // asks for a new profile while none exists
+void showProfiles();
+void showOptions(const std::string& mode);
+void showCredits();
+bool runWorldMap();  // true when a day was chosen to play
+void runLevels();

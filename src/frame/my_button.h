@@ -1,0 +1,77 @@
+// Light image buttons listed in data files (group "gui"), and the three
+// functions through which the whole game draws aligned bitmap-font text.
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/fonts.h"
+#include "platform/draw.h"
+
+class TTSCFile;
+using TSCDoc = std::shared_ptr<TTSCFile>;
+
+// A two-image button (normal, hover) with a caption above its centre.
+class TMyButton {
+public:
+    virtual ~TMyButton() = default;
+    virtual void draw(int unused = 0);
+    virtual void update();
+
+    // Set spacing 0, 0 and the alignment on the font (it keeps them), then draw
+    // with the text's top at y: centred on x (left from x when centred is 0),
+    // ending at x, or starting at x.
+    static void drawMyText(const std::string& text, int x, int y, const BitmapFontPtr& font,
+                           int centred);
+    static void drawMyTextR(const std::string& text, int x, int y, const BitmapFontPtr& font);
+    static void drawMyTextL(const std::string& text, int x, int y, const BitmapFontPtr& font);
+
+    static std::shared_ptr<TMyButton> createMyButton(const std::string& normalPath,
+                                                     const std::string& overPath,
+                                                     const std::string& id, int x, int y,
+                                                     BitmapFontPtr font);
+    static std::vector<std::shared_ptr<TMyButton>> createFromFile(const TSCDoc& doc,
+                                                                  BitmapFontPtr font);
+    static std::shared_ptr<TMyButton> createButtonFromFile(const TSCDoc& doc, int n,
+                                                           BitmapFontPtr font);
+
+    std::string Id;
+    std::array<platform::Image, 2> img;  // normal, hover; handles at their centres
+    int over = 0;
+    int clicked = 0;
+    int active = 0;
+    BitmapFontPtr font;
+    int x = 0, y = 0;
+    int w = 0, h = 0;
+    std::string txt;
+};
+
+// A four-image button (normal, hover, pressed, unavailable) with a home position.
+class TMyButton2 {
+public:
+    using List = std::vector<std::shared_ptr<TMyButton2>>;
+
+    virtual ~TMyButton2() = default;
+    virtual int getFrame() const;
+    virtual void draw();
+    virtual void update();
+
+    static List createButtonsListFromFile(const TSCDoc& doc);
+    static std::shared_ptr<TMyButton2> createButtonFromFile(const TSCDoc& doc, int n);
+    // Updates every button; the id of the last one clicked, or the empty text.
+    static std::string updateAll(const List& list);
+    static void drawAll(const List& list);
+    // The first button whose id matches without regard to case, or null.
+    static std::shared_ptr<TMyButton2> getButton(const List& list, const std::string& id);
+
+    std::string id;
+    float x = 0, y = 0;
+    float pomX = 0, pomY = 0;
+    std::array<platform::Image, 4> img;
+    int over = 0;
+    int clicked = 0;
+    int active = 1;
+    int visible = 1;
+    float alpha = 1.0f;
+};

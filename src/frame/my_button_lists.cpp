@@ -1,0 +1,62 @@
+// Reading image-button lists from data files: group "gui" holds the count,
+// groups "gui::button1".."gui::buttonN" one button each.
+#include "frame/my_button.h"
+
+#include "frame/program.h"
+#include "frame/texts.h"
+#include "frame/tsc.h"
+
+namespace {
+
+std::string buttonGroup(int n) { return "gui::button" + std::to_string(n); }
+
+platform::Image centredImage(const TSCDoc& doc, const std::string& group, const char* key) {
+    platform::Image img = platform::loadImage(BDIR + GetTSCString(doc, group, key, 0));
+    platform::midHandleImage(img);
+    return img;
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<TMyButton>> TMyButton::createFromFile(const TSCDoc& doc,
+                                                                  BitmapFontPtr font) {
+    std::vector<std::shared_ptr<TMyButton>> list;
+    int count = int(GetTSCNumber(doc, "gui", "i", 0));
+    for (int n = 1; n <= count; ++n) list.push_back(createButtonFromFile(doc, n, font));
+    return list;
+}
+
+std::shared_ptr<TMyButton> TMyButton::createButtonFromFile(const TSCDoc& doc, int n,
+                                                           BitmapFontPtr font) {
+    auto texts = loadTextFile("data/texts.txt");
+    std::string group = buttonGroup(n);
+    auto b = std::make_shared<TMyButton>();
+    b->Id = GetTSCString(doc, group, "id", 0);
+    b->x = int(GetTSCNumber(doc, group, "position", 0));
+    b->y = int(GetTSCNumber(doc, group, "position", 1));
+    b->img = {centredImage(doc, group, "normal"), centredImage(doc, group, "over")};
+    b->txt = getText(*texts, int(GetTSCNumber(doc, group, "text", 0)));
+    b->active = 1;
+    b->w = platform::imageWidth(b->img[0]);
+    b->h = platform::imageHeight(b->img[0]);
+    b->font = std::move(font);
+    return b;
+}
+
+TMyButton2::List TMyButton2::createButtonsListFromFile(const TSCDoc& doc) {
+    List list;
+    int count = int(GetTSCNumber(doc, "gui", "i", 0));
+    for (int n = 1; n <= count; ++n) list.push_back(createButtonFromFile(doc, n));
+    return list;
+}
+
+std::shared_ptr<TMyButton2> TMyButton2::createButtonFromFile(const TSCDoc& doc, int n) {
+    std::string group = buttonGroup(n);
+    auto b = std::make_shared<TMyButton2>();
+    b->id = GetTSCString(doc, group, "id", 0);
+    b->x = b->pomX = GetTSCNumber(doc, group, "position", 0);
+    b->y = b->pomY = GetTSCNumber(doc, group, "position", 1);
+    b->img = {centredImage(doc, group, "normal"), centredImage(doc, group, "over"),
+              centredImage(doc, group, "pressed"), centredImage(doc, group, "unavailable")};
+    return b;
+}

@@ -1,0 +1,25 @@
+// Loading and looking up the texts table.
+#include "frame/texts.h"
+
+#include "platform/files.h"
+#include "platform/message_box.h"
+
+std::shared_ptr<TTxtFile> textsFromString(const std::string& text) {
+    auto file = std::make_shared<TTxtFile>();
+    size_t start = 0;
+    for (size_t at; (at = text.find('\n', start)) != std::string::npos; start = at + 1)
+        file->txt.push_back(text.substr(start, at - start));
+    if (start < text.size()) file->txt.push_back(text.substr(start));
+    return file;
+}
+
+std::shared_ptr<TTxtFile> loadTextFile(const std::string& path) {
+    auto text = platform::loadText(path);
+    if (!text) platform::fatal("ERROR: Cannot read the texts file \"" + path + "\"");
+    return textsFromString(*text);
+}
+
+std::string getText(const TTxtFile& texts, int n) {
+    if (n < 1 || n > texts.lines()) return "(BEYOND TEXT ARRAY LENGTH!)";
+    return texts.txt[size_t(n) - 1];
+}

@@ -1,0 +1,20 @@
+// The texts table: every user-visible text is one line of "data/texts.txt",
+// addressed by its 1-based line number. Users load the file when they need it.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+class TTxtFile {
+public:
+    int lines() const { return int(txt.size()); }
+    std::vector<std::string> txt;  // element 0 holds line 1
+};
+
+// Cut at line feeds only (a carriage return stays at the end of its text); a
+// final line feed adds no empty text. A file that cannot be read ends the program.
+std::shared_ptr<TTxtFile> loadTextFile(const std::string& path);
+std::shared_ptr<TTxtFile> textsFromString(const std::string& text);
+
+// Line n (1-based), or "(BEYOND TEXT ARRAY LENGTH!)" outside the table.
+std::string getText(const TTxtFile& texts, int n);

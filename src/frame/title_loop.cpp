@@ -1,0 +1,73 @@
+// The title loop: menu frames until play is chosen and the title has faded
+// to black, then the game behind it, then back to the menu.
+#include "frame/title_loop.h"
+
+#include "frame/menu_screens.h"
+#include "frame/delta_time.h"
+#include "frame/form.h"
+#include "frame/label.h"
+#include "frame/letterbox.h"
+#include "frame/mouse.h"
+#include "frame/program.h"
+#include "frame/song_manager.h"
+#include "frontend/title_screen.h"
+#include "platform/display.h"
+
+namespace {
+const std::string kMenuMusic = "sfx/menu.ogg";
+
+void keepMenuMusicPlaying() {
+    const auto& slot = songManager->_played[0];
+    if (!slot || slot->notPlaying() || slot->name != kMenuMusic) songManager->setPlayed(kMenuMusic, 0);
+}
+
+void showGreeting() {
+    if (!titleScreen->helloLabel) return;
+    titleScreen->helloLabel->text = helloText + " " + currentProfileName();
+    titleScreen->helloLabel->a = 0.5f;
+}
+
+bool actOnMenu() {
+    auto& form = *titleScreen->form;
+    bool play = false;
+    if (form.Button("1")->click) {
+        titleScreen->dFade = 1.0f;
+        play = true;
+    }
+    if (form.Button("2")->click) {
+        showProfiles();
+        titleScreen->slideIn = 90;
+    }
+    if (form.Button("3")->click) showOptions("MAIN");
+    if (form.Button("4")->click) showCredits();
+    if (form.Button("5")->click) quitGame();
+    return play;
+}
+}  // namespace
+
+bool titleFrame() {
+    updateDelta();
+    keepMenuMusicPlaying();
+    mouse->fetchState(0);
+    titleScreen->update();
+    titleScreen->form->Update();
+    titleScreen->rysuj();
+    mouse->Draw(1.0f, 1.0f);
+    ensureProfile();
+    showGreeting();
+    bool play = actOnMenu();
+    platform::present();
+    clsLetterbox();
+    return play;
+}
+
+void runTitleLoop() {
+    for (;;) {
+        bool playChosen = false;
+        while (!(playChosen && titleScreen->fade == 1.0f && titleScreen->dFade == 1.0f))
+            playChosen |= titleFrame();
+        songManager->stopChn(0);
+        if (runWorldMap()) runLevels();
+        titleScreen->dFade = 0;
+    }
+}

@@ -1,0 +1,23 @@
+// What every widget kind reads the same way from its block.
+#include "frame/widget.h"
+
+#include "frame/block_file.h"
+#include "frame/button.h"
+#include "frame/texts.h"
+
+std::string widgetText(const TBlock& block, const TTxtFile* texts) {
+    const std::string* value = block.find("text");
+    if (!value) return "";
+    return texts ? getText(*texts, readWholeNumber(*value)) : *value;
+}
+
+std::string widgetId(const TBlock& block) {
+    const std::string* value = block.find("id");
+    return value ? std::to_string(readWholeNumber(*value)) : "";
+}
+
+std::shared_ptr<TButtonAbstract> TButtonAbstract::CreateNull() {
+    auto b = std::make_shared<TButton>();
+    b->enable = b->visible = 0;
+    return b;
+}

@@ -1,0 +1,161 @@
+// The draw queue: items carry their sort key from the moment they are queued,
+// so sorting compares integers only; layers are stable-sorted (layer 1 keeps
+// queue order) and drawn in the order 0-5, 12, 6-11, 13, 14.
+#include "frame/zbuffer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "frame/my_button.h"
+
+TZBuffer* zBuffer = nullptr;
+
+namespace {
+
+constexpr int drawOrder[TZBuffer::maxLayers] = {0, 1, 2, 3, 4, 5, 12, 6, 7, 8, 9, 10, 11, 13, 14};
+constexpr int unsortedLayer = 1;  // street path marks keep their queue order
+
+void neutralState() {
+    platform::setAlpha(1.0f);
+    platform::setRotation(0);
+    platform::setScale(1, 1);
+    platform::setColor(255, 255, 255);
+}
+
+}  // namespace
+
+void TZBuffer::setup(int count) {
+    for (int i = 0; i < maxLayers; ++i) emptyLayer(i);
+    ileWarstw = std::clamp(count, 0, int(maxLayers));
+}
+
+TZBufferItem* TZBuffer::newItem(int layer, float x, float y, int simple, float alpha, int r,
+                                int g, int b, float rot, float sx, float sy, int frame,
+                                int blendmode) {
+    if (layer < 0 || layer >= ileWarstw) {
+        std::fprintf(stderr, "Draw queue: layer %d does not exist; item dropped\n", layer);
+        dropped = TZBufferItem{};
+        return &dropped;
+    }
+    std::unique_ptr<TZBufferItem> item;
+    if (spare.empty()) {
+        item = std::make_unique<TZBufferItem>();
+    } else {
+        item = std::move(spare.back());
+        spare.pop_back();
+    }
+    TZBufferItem& it = *item;
+    it.simple = simple;
+    it.x = x;
+    it.y = y;
+    it.a = alpha;
+    it.r = r;
+    it.g = g;
+    it.b = b;
+    it.rot = rot;
+    it.sx = sx;
+    it.sy = sy;
+    it.frame = frame;
+    it.blendmode = blendmode;
+    it.ax = it.ay = 0;
+    it.z = int(x + y * float(SCREEN_WIDTH));
+    layers[layer].push_back(std::move(item));
+    return &it;
+}
+
+TZBufferItem* TZBuffer::addImage(int layer, const platform::Image& image, float x, float y,
+                                 int simple, float alpha, int r, int g, int b, float rot, float sx,
+                                 float sy, int frame, int blendmode) {
+    TZBufferItem* it = newItem(layer, x, y, simple, alpha, r, g, b, rot, sx, sy, frame, blendmode);
+    if (it == &dropped) return it;
+    if (image) {
+        it->obj = image;
+        it->z = int(x + platform::imageHandleX(image) + y * float(SCREEN_WIDTH));
+    }
+    return it;
+}
+
+TZBufferItem* TZBuffer::addBMText(int layer, const std::string& text, float x, float y,
+                                  BitmapFontPtr bmFont, int simple, float alpha, int r, int g, int b,
+                                  float rot, float sx, float sy, int frame, int blendmode) {
+    TZBufferItem* it = newItem(layer, x, y, simple, alpha, r, g, b, rot, sx, sy, frame, blendmode);
+    if (it == &dropped) return it;
+    it->obj = text;
+    it->bmFont = std::move(bmFont);
+    return it;
+}
+
+TZBufferItem* TZBuffer::addBMFontText(int layer, const std::string& text, BitmapFontPtr bmFont,
+                                      float x, float y, int simple, float alpha, int r, int g,
+                                      int b, float rot, float sx, float sy, int frame,
+                                      int blendmode) {
+    return addBMText(layer, text, x, y, std::move(bmFont), simple, alpha, r, g, b, rot, sx, sy,
+                     frame, blendmode);
+}
+
+TZBufferItem* TZBuffer::addText(int layer, const std::string& text, float x, float y,
+                                ImageFont font, BitmapFontPtr bmFont, int simple, float alpha, int r,
+                                int g, int b, float rot, float sx, float sy, int frame,
+                                int blendmode) {
+    TZBufferItem* it = addBMText(layer, text, x, y, std::move(bmFont), simple, alpha, r, g, b, rot,
+                                 sx, sy, frame, blendmode);
+    if (it != &dropped) it->font = std::move(font);
+    return it;
+}
+
+int TZBuffer::sortZBuffer(const TZBufferItem& first, const TZBufferItem& second) {
+    return first.z - second.z;
+}
+
+void TZBuffer::sortLayer(int layer) {
+    if (layer < 0 || layer >= ileWarstw) return;
+    std::stable_sort(layers[layer].begin(), layers[layer].end(),
+                     [](const auto& a, const auto& b) { return sortZBuffer(*a, *b) < 0; });
+}
+
+void TZBuffer::sortAllLayers() {
+    for (int i = 0; i < ileWarstw; ++i)
+        if (i != unsortedLayer) sortLayer(i);
+}
+
+void TZBuffer::drawAllLayers() {
+    platform::setBlend(platform::BLEND_ALPHA);
+    for (int layer : drawOrder) drawLayer(layer);
+}
+
+void TZBuffer::drawLayer(int layer) {
+    if (layer < 0 || layer >= ileWarstw) return;
+    neutralState();
+    for (const auto& item : layers[layer]) {
+        const TZBufferItem& it = *item;
+        if (!it.simple) {
+            platform::setAlpha(it.a);
+            platform::setRotation(it.rot);
+            platform::setScale(it.sx, it.sy);
+            platform::setColor(it.r, it.g, it.b);
+            if (it.blendmode) platform::setBlend(it.blendmode);
+        }
+        if (auto* image = std::get_if<platform::Image>(&it.obj)) {
+            platform::drawImage(*image, it.x + it.ax, it.y + it.ay, it.frame == -1 ? 0 : it.frame);
+        } else if (auto* text = std::get_if<std::string>(&it.obj); text && !text->empty()) {
+            TMyButton::drawMyText(*text, int(it.x + it.ax), int(it.y + it.ay), it.bmFont, 1);
+        }
+        if (it.blendmode) platform::setBlend(platform::BLEND_ALPHA);
+        if (!it.simple) neutralState();
+    }
+    emptyLayer(layer);
+}
+
+void TZBuffer::clearAllLayers() {
+    for (int i = 0; i < ileWarstw; ++i) emptyLayer(i);
+}
+
+void TZBuffer::emptyLayer(int layer) {
+    for (auto& item : layers[layer]) {
+        item->obj = std::monostate{};
+        item->font.reset();
+        item->bmFont.reset();
+        spare.push_back(std::move(item));
+    }
+    layers[layer].clear();
+}

@@ -1,0 +1,81 @@
+// The title screen: the animated picture behind the main menu (sky, skyline,
+// drifting houses, clouds, road, the breathing cab, the logo), the menu panel
+// and form sliding in, the greeting, the version text and a black fade.
+#pragma once
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "frame/color.h"
+#include "frontend/title_scenery.h"
+#include "platform/draw.h"
+
+class TForm;
+class TLabel;
+class TResources;
+
+class TTitleScreen {
+public:
+    TTitleScreen();
+    // Before the title loop: fade in from black, fresh clouds.
+    void reset();
+    // Loads every picture, the resource list, the menu form and the greeting label.
+    void wgrajGfx();
+    void update();
+    void updateCab();
+    void rysuj();
+    void rysujCab();
+    void rysujStuff();
+    // The scene without the menu, dimmed, behind the profile dialogs.
+    void rysujBezMenu();
+    void updateBuildings();
+    void rysujBudynki();
+    void dodajBudynek(int layer, int startX);
+
+    platform::Image bg;
+    std::array<platform::Image, 3> roads;
+    platform::Image bgCity;
+    std::array<std::array<platform::Image, 2>, 6> buildings;  // per type: back, front
+    std::array<std::vector<TBudynek>, 3> buildingsList;       // 0 near to 2 far
+    std::array<platform::Image, 3> clouds;
+    platform::Image menu_back;
+    std::array<platform::Image, 5> cab;  // body bottom, body top, eyes, blink, headlight
+    platform::Image logo;
+    float cabSX = 0, cabSY = 0;
+    float cabyoff = 0;
+    float cab_sy = 1.0f;
+    int cab_deg = 0;  // 0 = no bump
+    int lastBump = 0;
+    int lastEyeChange = 0;
+    int eye = 2;      // cab image of the eyes: 2 open, 3 blinking
+    int flash = 0;    // start of the headlight cycle
+    std::array<int, 3> lastAdd{};
+    float logoAlpha = 0;
+    float logoS = 0;
+    int logoX = 280;
+    int logoStart = 0;
+    int currentFrame = 0;  // breathing angle in degrees
+    float xOffset = 0, yOffset = 0;
+    std::array<TColorRGB, 6> colors;
+    float slideIn = 0;  // 0 to 90
+    int road = 0;
+    float roadStage = 0;
+    std::vector<TChmurka> chmurki;
+    std::shared_ptr<TResources> res;
+    std::shared_ptr<TForm> form;
+    std::shared_ptr<TLabel> helloLabel;
+    float fade = 0, dFade = 0;
+
+private:
+    void updateLogo(int now);
+    void updateRoad();
+    void updateClouds();
+    void updateBump(int now);
+    void updateSlide();
+    void updateFade();
+    void newClouds();
+    void drawVersion();
+    void drawFade();
+};
+
+extern TTitleScreen* titleScreen;

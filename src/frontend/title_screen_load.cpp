@@ -1,0 +1,59 @@
+// Loading the title screen's pictures, its resource list, menu form and greeting.
+#include <string>
+
+#include "frame/form.h"
+#include "frame/label.h"
+#include "frame/program.h"
+#include "frame/resources.h"
+#include "frontend/title_screen.h"
+
+namespace {
+platform::Image load(const std::string& path, float handleX, float handleY) {
+    platform::Image img = platform::loadImage(BDIR + path);
+    platform::setImageHandle(img, handleX, handleY);
+    return img;
+}
+
+platform::Image loadCentred(const std::string& path) {
+    platform::Image img = platform::loadImage(BDIR + path);
+    platform::midHandleImage(img);
+    return img;
+}
+
+// Handle of each house type: the middle of its foot.
+constexpr float kBuildingHandle[5][2] = {{86, 275}, {111, 240}, {90, 211}, {97, 207}, {75, 238}};
+}  // namespace
+
+void TTitleScreen::wgrajGfx() {
+    bg = load("gfx/title2/bg.png", 0, 0);
+    bgCity = load("gfx/title2/bg_city.png", 0, 0);
+    menu_back = load("gfx/title/menu_back.png", 0, 0);
+    logo = loadCentred("gfx/title/logo.png");
+    cab[0] = load("gfx/title2/cab_bottom.png", 87, 7);
+    cab[1] = load("gfx/title2/cab_top.png", 119, 232);
+    cab[2] = loadCentred("gfx/title2/cab_eyes.png");
+    cab[3] = loadCentred("gfx/title2/cab_eyesblink.png");
+    cab[4] = load("gfx/title2/cab_headlight.png", 0, 0);
+    for (int t = 0; t < 5; ++t) {
+        std::string name = "gfx/title2/building0" + std::to_string(t);
+        const float* h = kBuildingHandle[t];
+        buildings[t][0] = load(name + "_back.png", h[0], h[1]);
+        buildings[t][1] = load(name + "_front.png", h[0], h[1]);
+    }
+    buildings[5][0] = load("gfx/title2/weirdtree.png", 65, 195);
+    buildings[5][1] = platform::createImage(1, 1);
+    for (int n = 0; n < 3; ++n) {
+        clouds[n] = loadCentred("gfx/title/cloud" + std::to_string(n) + ".png");
+        roads[n] = platform::loadImage(BDIR + "gfx/title/road" + std::to_string(n) + ".png");
+        platform::setImageHandle(roads[n], 0, float(platform::imageHeight(roads[n])));
+    }
+    res = TResources::Create(BDIR + "data/gui/title-res.txt");
+    form = TForm::Create(BDIR + "data/gui/title-menu-cfg.txt", res);
+    helloLabel = std::make_shared<TLabel>();
+    helloLabel->enable = helloLabel->visible = 1;
+    helloLabel->x = 400;
+    helloLabel->y = 560;
+    helloLabel->r = helloLabel->g = helloLabel->b = 255;
+    helloLabel->font = res->Font("1");
+    helloLabel->centered = 1;
+}

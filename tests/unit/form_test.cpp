@@ -1,0 +1,180 @@
+// Forms and their widgets driven by a hand-set pointer: hit boxes, flags,
+// fades, lookups and moving.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "frame/button.h"
+#include "frame/button_image.h"
+#include "frame/form.h"
+#include "frame/global_snd.h"
+#include "frame/label.h"
+#include "frame/mouse.h"
+#include "frame/options.h"
+#include "frame/texts.h"
+
+namespace {
+
+class FormTest : public testing::Test {
+protected:
+    void SetUp() override {
+        saved = {mouse, globalSnd, options};
+        mouse = &pointer;
+        globalSnd = &sounds;
+        options = &settings;
+    }
+    void TearDown() override { std::tie(mouse, globalSnd, options) = saved; }
+
+    std::shared_ptr<TForm> formOf(const std::string& blocks, const TTxtFile* texts = nullptr) {
+        std::string path = testing::TempDir() + "/form-test.txt";
+        std::ofstream(path, std::ios::binary) << blocks;
+        auto form = std::make_shared<TForm>();
+        form->config = path;
+        form->Load(texts);
+        return form;
+    }
+    void point(int x, int y, bool pressed = false, bool held = false) {
+        pointer.x = x, pointer.y = y;
+        pointer._leftPressed = pressed, pointer._leftHolded = held;
+    }
+
+    TMouse pointer;
+    TGlobalSnd sounds;
+    TOptions settings;
+    std::tuple<TMouse*, TGlobalSnd*, TOptions*> saved;
+};
+
+TEST_F(FormTest, LabelFlagsAndDefaults) {
+    auto form = formOf(
+        "<label>\nvisible=0\nx=5\nid=07\n</>\n"
+        "<label>\n</>\n"
+        "<label>\ntext=2\ncolor=1,2\n</>\n",
+        textsFromString("one\ntwo\n").get());
+    ASSERT_EQ(form->controls.size(), 3u);
+    auto hidden = std::dynamic_pointer_cast<TLabel>(form->controls[0]);
+    EXPECT_EQ(hidden->visible, 0);
+    EXPECT_EQ(hidden->x, 5);
+    EXPECT_EQ(form->getLabelObject("7"), hidden);
+    auto plain = std::dynamic_pointer_cast<TLabel>(form->controls[1]);
+    EXPECT_EQ(plain->enable, 1);
+    EXPECT_EQ(plain->visible, 1);
+    EXPECT_EQ(plain->id, "");
+    auto coloured = std::dynamic_pointer_cast<TLabel>(form->controls[2]);
+    EXPECT_EQ(coloured->text, "two");
+    EXPECT_EQ(std::make_tuple(coloured->r, coloured->g, coloured->b), std::make_tuple(1, 2, 0));
+}
+
+TEST_F(FormTest, UnknownTagsAddNothing) {
+    auto form = formOf("<label >\nx=1\n</>\n<widget>\n</>\n<button>\n</>\n");
+    EXPECT_EQ(form->controls.size(), 1u);
+}
+
+TEST_F(FormTest, PlainButtonHitBoxIncludesEdgesAndIgnoresOffsets) {
+    auto form = formOf("<button>\nid=1\nx=10\ny=10\nwidth=20\nheight=20\n</>\n");
+    form->xo = 100;
+    const std::tuple<int, int, int> cases[] = {{30, 30, 1}, {31, 30, 0}, {10, 10, 1},
+                                               {9, 10, 0},  {20, 31, 0}};
+    for (auto [x, y, over] : cases) {
+        point(x, y);
+        form->Update();
+        EXPECT_EQ(form->Button("1")->over, over) << x << ',' << y;
+    }
+}
+
+TEST_F(FormTest, ImageButtonIsHitWhereItIsDrawn) {
+    auto b = std::make_shared<TButtonImage>();
+    b->x = 10, b->y = 10, b->width = 20, b->height = 20;
+    b->xo = 100, b->yo = 5;
+    point(20, 20);
+    b->Update();
+    EXPECT_EQ(b->over, 0);
+    point(130, 35);
+    b->Update();
+    EXPECT_EQ(b->over, 1);
+    EXPECT_EQ(pointer.outlineCols[1], 180);
+}
+
+TEST_F(FormTest, HoldingClicksOnceAndHoldsEveryFrame) {
+    auto b = std::make_shared<TButtonImage>();
+    b->width = b->height = 50;
+    point(5, 5, true, true);
+    b->Update();
+    EXPECT_EQ(std::make_pair(b->click, b->hold), std::make_pair(1, 1));
+    for (int frame = 0; frame < 3; ++frame) {
+        point(5, 5, false, true);
+        b->Update();
+        EXPECT_EQ(std::make_pair(b->click, b->hold), std::make_pair(0, 1));
+    }
+}
+
+TEST_F(FormTest, CrossFadeStepsAndReset) {
+    auto form = formOf("<buttonImage>\nid=3\nfadeInOut=1\n</>\n");
+    auto b = std::dynamic_pointer_cast<TButtonImage>(form->controls[0]);
+    b->width = b->height = 10;
+    EXPECT_FLOAT_EQ(b->alpha, 1.0f);  // shows the over image at once the first time
+    point(50, 50);
+    int frames = 0;
+    while (b->alpha > 0 && frames < 20) form->Update(), ++frames;
+    EXPECT_EQ(frames, 10);
+    point(5, 5);
+    for (frames = 0; b->alpha < 1 && frames < 20; ++frames) form->Update();
+    EXPECT_EQ(frames, 10);
+    form->reset();
+    EXPECT_EQ(b->fadeInOut, 0);
+    EXPECT_EQ(b->alpha, 0.0f);
+    EXPECT_EQ(b->over, 0);
+    point(50, 50);
+    form->Update();
+    EXPECT_EQ(b->alpha, 0.0f);  // no fading after a reset
+}
+
+TEST_F(FormTest, LastClickedButtonWins) {
+    auto form = formOf(
+        "<button>\nid=1\nwidth=50\nheight=50\n</>\n"
+        "<button>\nid=2\nwidth=50\nheight=50\n</>\n"
+        "<button>\nid=3\nx=200\nwidth=50\nheight=50\n</>\n");
+    point(10, 10, true);
+    form->Update();
+    EXPECT_EQ(form->wybrany, form->controls[1]);
+    point(10, 10);
+    form->Update();
+    EXPECT_EQ(form->wybrany, nullptr);
+}
+
+TEST_F(FormTest, MissingButtonIsDetachedAndReadsZero) {
+    auto form = formOf("<button>\nid=1\nwidth=50\nheight=50\n</>\n");
+    auto missing = form->Button("9");
+    EXPECT_EQ(missing->click + missing->hold + missing->over, 0);
+    missing->click = 1;
+    EXPECT_EQ(form->Button("9")->click, 0);
+    EXPECT_EQ(form->Button("1")->click, 0);
+}
+
+TEST_F(FormTest, LabelLookups) {
+    auto form = formOf("<label>\nid=4\ntext=hello\n</>\n");
+    EXPECT_EQ(form->getLabel("4"), "hello");
+    EXPECT_EQ(form->setLabel("4", "bye"), 1);
+    EXPECT_EQ(form->getLabel("4"), "bye");
+    EXPECT_EQ(form->setLabel("5", "x"), 0);
+    EXPECT_EQ(form->setLabelColor("4", 1, 2, 3), 1);
+    EXPECT_EQ(form->getLabelObject("4")->b, 3);
+    EXPECT_EQ(form->getLabel("5"), "");
+}
+
+TEST_F(FormTest, MoveShiftsLabelsAndImageButtonsOnly) {
+    auto form = formOf(
+        "<label>\nx=100\ny=100\n</>\n"
+        "<buttonImage>\nx=100\ny=100\n</>\n"
+        "<button>\nx=100\ny=100\n</>\n");
+    form->move(-22, -5);
+    form->Update();
+    auto label = std::dynamic_pointer_cast<TLabel>(form->controls[0]);
+    EXPECT_EQ(float(label->x) + label->xo, 78.0f);
+    EXPECT_EQ(float(label->y) + label->yo, 90.0f);
+    auto image = std::dynamic_pointer_cast<TButtonImage>(form->controls[1]);
+    EXPECT_EQ(float(image->x) + image->xo, 78.0f);
+    EXPECT_EQ(float(image->y) + image->yo, 90.0f);
+    EXPECT_EQ(std::dynamic_pointer_cast<TButton>(form->controls[2])->x, 100);
+}
+
+}  // namespace
