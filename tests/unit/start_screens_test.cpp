@@ -15,6 +15,8 @@
 #include "platform/display.h"
 #include "platform/input.h"
 
+#include "temp_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -46,7 +48,7 @@ class InProgramFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         home = fs::current_path();
-        dir = fs::temp_directory_path() / ("vantro-screens-" + std::to_string(getpid()));
+        dir = makeTempFolder("vantro-screens");
         fs::create_directories(dir / "gfx/branding");
         fs::current_path(dir);
     }
