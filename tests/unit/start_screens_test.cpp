@@ -1,6 +1,5 @@
 // The screen base's fades, the partner screens and the loading screen's fill.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -124,9 +123,9 @@ TEST_F(InProgramFolder, NoPartnerScreensSkipsWithoutAFrame) {
 TEST(LoadingScreen, EngineFillsOneFifteenthPerStep) {
     TLoadingScreen screen;
     EXPECT_EQ(screen.loadedFraction(), 0.0f);  // the first step shows it empty
-    screen.ile = 14;                            // while the fifteenth step draws
+    screen.ile = 14;                           // while the fifteenth step draws
     EXPECT_FLOAT_EQ(screen.loadedFraction(), 14.0f / 15);
-    screen.ile = 15;                            // the fade-out after the last step
+    screen.ile = 15;  // the fade-out after the last step
     EXPECT_EQ(screen.loadedFraction(), 1.0f);
     screen.ile = 17;
     EXPECT_EQ(screen.loadedFraction(), 1.0f);
