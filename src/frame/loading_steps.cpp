@@ -12,6 +12,7 @@
 #include "frame/weather.h"
 #include "frame/zbuffer.h"
 #include "frontend/title_screen.h"
+#include "gameplay/miasto.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 
@@ -59,6 +60,7 @@ void runLoadingSteps() {
     step();  // 4
     zBuffer->setup(15);
     step();  // 5
+    miasto->wgrajGfx();
     step();  // 6
     step();  // 7
     step();  // 8

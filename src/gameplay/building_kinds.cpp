@@ -1,0 +1,67 @@
+// Building kinds: reading "data/buildings.tsc" and loading each kind's pictures;
+// the building under the pointer.
+#include "frame/mouse.h"
+#include "frame/tsc.h"
+#include "gameplay/mapa.h"
+#include "gameplay/obiekt.h"
+
+TManagerObiektow* managerObiektow = nullptr;
+
+void TManagerObiektow::wgrajDefinicjeObiektow() {
+    TSCDoc doc = CreateTSCFile();
+    LoadTSCFile(doc, "data/buildings.tsc");
+    int n = int(GetTSCNumber(doc, "buildings", "quantity"));
+    for (int i = 1; i <= n; ++i) {
+        std::string path = "buildings::b" + std::to_string(i);
+        auto d = std::make_unique<TDefinicjaObiektu>();
+        d->real_id = GetTSCString(doc, path, "real_id");
+        d->caption = GetTSCString(doc, path, "caption");
+        d->imgFile = GetTSCString(doc, path, "file");
+        d->vtrImgFile = GetTSCString(doc, path, "vtrImg");
+        d->vtrIconFile = GetTSCString(doc, path, "vtrIcon");
+        d->shadowFile = GetTSCString(doc, path, "shadow");
+        d->iconImgFile = GetTSCString(doc, path, "icon");
+        d->ox = int(GetTSCNumber(doc, path, "ox"));
+        d->oy = int(GetTSCNumber(doc, path, "oy"));
+        d->cxh = int(GetTSCNumber(doc, path, "cxh"));
+        d->cyh = int(GetTSCNumber(doc, path, "cyh"));
+        d->sx = int(GetTSCNumber(doc, path, "sx"));
+        d->sy = int(GetTSCNumber(doc, path, "sy"));
+        d->wgrajGrafike();
+        listaObiektow.push_back(std::move(d));
+    }
+}
+
+TDefinicjaObiektu* TManagerObiektow::znajdzObiekt(const std::string& realId) const {
+    for (const auto& d : listaObiektow)
+        if (d->real_id == realId) return d.get();
+    return nullptr;
+}
+
+TObiekt* TManagerObiektow::znajdzWskazanyObiekt() const {
+    for (const auto& o : mapa->listaObiektow)
+        if (o->xp < mouse->x && mouse->x < o->xk && o->yp < mouse->y && mouse->y < o->yk) return o.get();
+    return nullptr;
+}
+
+void TDefinicjaObiektu::wgrajGrafike() {
+    img = platform::loadImage(imgFile);
+    shadow = platform::loadImage(shadowFile);
+    platform::setImageHandle(img, float(ox), float(oy));
+    if (shadow) {
+        if (sx != 0)
+            platform::setImageHandle(shadow, float(sx), float(sy));
+        else
+            platform::setImageHandle(shadow, float(ox), float(oy));
+    }
+    iconImg = platform::loadImage(iconImgFile);
+    platform::midHandleImage(iconImg);
+    if (!vtrIconFile.empty()) {
+        vtrIcon = platform::loadImage(vtrIconFile);
+        platform::midHandleImage(vtrIcon);
+    }
+    if (!vtrImgFile.empty()) {
+        vtrImg = platform::loadImage(vtrImgFile);
+        platform::midHandleImage(vtrImg);
+    }
+}

@@ -1,0 +1,99 @@
+// Loading the city: the corner marks and the in-level menu once at start-up;
+// for each level the stage's decor pictures, the map document with its
+// streets, buildings and decor placements, the weather and the map type.
+#include "gameplay/miasto.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "frame/form.h"
+#include "frame/program.h"
+#include "frame/resources.h"
+#include "gameplay/mapa.h"
+#include "gameplay/obiekt.h"
+
+TMiasto* miasto = nullptr;
+
+int mapTypeOf(const std::string& mapName) {
+    std::string upper = mapName;
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+    if (upper.starts_with("SKITOWN-W")) return 2;
+    return upper.starts_with("SKITOWN") ? 1 : 0;
+}
+
+void TMiasto::wgrajGfx() {
+    // Each set frames a rectangle from inside: the handles sit on the picture's outer corner.
+    for (int i = 0; i < 4; ++i) {
+        std::string n = std::to_string(i + 1) + ".png";
+        selectorBlue[i] = platform::loadImage(BDIR + "gfx/selector-blue-" + n);
+        selectorRed[i] = platform::loadImage(BDIR + "gfx/selector-red-" + n);
+        for (platform::Image* img : {&selectorBlue[i], &selectorRed[i]})
+            platform::setImageHandle(*img, i % 2 ? float(platform::imageWidth(*img)) : 0.0f,
+                                     i / 2 ? float(platform::imageHeight(*img)) : 0.0f);
+    }
+    resources = TResources::Create(BDIR + "data/gui/main-menu-res.txt");
+    form = TForm::Create(BDIR + "data/gui/ingame-menu-cfg.txt", resources);
+}
+
+void TMiasto::wgrajGfxTla(int stage) {
+    std::string name = "stage-" + std::to_string(stage);
+    TSCDoc doc = CreateTSCFile();
+    LoadTSCFile(doc, "data/" + name + ".tsc");
+    std::string folder = "gfx/" + name + "/";
+    dekory.clear();
+    int k = int(GetTSCNumber(doc, "stage", "decors"));
+    for (int i = 1; i <= k; ++i) {
+        std::string key = "d" + std::to_string(i);
+        platform::Image img = platform::loadImage(folder + GetTSCString(doc, "stage", key));
+        platform::setImageHandle(img, GetTSCNumber(doc, "stage", key + "h", 0),
+                                 GetTSCNumber(doc, "stage", key + "h", 1));
+        dekory.push_back(img);
+    }
+    ground.clear();
+    int g = int(GetTSCNumber(doc, "stage", "ground"));
+    for (int i = 1; i <= g; ++i)
+        ground.push_back(platform::loadImage(folder + GetTSCString(doc, "stage", "g" + std::to_string(i))));
+}
+
+void TMiasto::wgrajMape(const std::string& name) {
+    TSCDoc doc = CreateTSCFile();
+    LoadTSCFile(doc, "data/maps/" + name);
+    wgrajGfxTla(int(GetTSCNumber(doc, "city", "stage")));
+    mapa->bgImg = platform::loadImage(GetTSCString(doc, "city", "map"));
+    mapa->offset_y = 0;
+    mapa->wgrajUlice(doc);
+    wgrajObiekty(doc);
+    mapa->wgrajUlozenieDekorow(doc);
+    raining = GetTSCNumber(doc, "city", "raining");
+    snowing = GetTSCNumber(doc, "city", "snowing");
+    leaves = GetTSCNumber(doc, "city", "leaves");
+    sandStorm = GetTSCNumber(doc, "city", "sandStorm");
+    bubles = GetTSCNumber(doc, "city", "bubles");
+    mapType = mapTypeOf(name);
+}
+
+void TMiasto::wgrajObiekty(const TSCDoc& doc) {
+    mapa->listaObiektowNaMapie.clear();
+    int m = int(GetTSCNumber(doc, "city::buildings", "quantity"));
+    for (int i = 1; i <= m; ++i) {
+        std::string path = "city::buildings::no_" + std::to_string(i);
+        auto e = std::make_unique<TObiektNaMapie>();
+        e->real_id = GetTSCString(doc, path, "real_id");
+        e->id_on_map = GetTSCString(doc, path, "id_on_map");
+        e->caption = GetTSCString(doc, path, "caption");
+        e->pickUp = int(GetTSCNumber(doc, path, "pickUp"));
+        e->dropOff = int(GetTSCNumber(doc, path, "dropOff"));
+        e->tdo = managerObiektow ? managerObiektow->znajdzObiekt(e->real_id) : nullptr;
+        if (!e->tdo) {
+            std::printf("Building %s is of the unknown kind \"%s\"; skipped\n", e->id_on_map.c_str(),
+                        e->real_id.c_str());
+            continue;
+        }
+        if (!e->tdo->img) e->tdo->wgrajGrafike();
+        std::string id = e->id_on_map;
+        mapa->listaObiektowNaMapie.push_back(std::move(e));
+        mapa->dodajObiekt(id, int(GetTSCNumber(doc, path, "ax")), int(GetTSCNumber(doc, path, "ay")),
+                          int(GetTSCNumber(doc, path, "roadPos", 0)), GetTSCNumber(doc, path, "roadPos", 1));
+    }
+}

@@ -1,0 +1,51 @@
+// Colours, outlines and PNG output for the painters.
+#include "paint_surface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "source_text.h"
+
+const Colour kInk = colour("#2b2d42");
+
+Colour colour(const std::string& hex) {
+    if (hex.size() != 7 || hex[0] != '#') throw BuildError("'" + hex + "' is not a #rrggbb colour");
+    long v = std::strtol(hex.c_str() + 1, nullptr, 16);
+    return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0};
+}
+
+Colour shade(Colour c, double f) {
+    auto one = [f](double v) { return f < 1 ? v * f : v + (1 - v) * (f - 1); };
+    return {one(c.r), one(c.g), one(c.b)};
+}
+
+void use(cairo_t* cr, Colour c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+
+void roundedBox(cairo_t* cr, double x, double y, double w, double h, double r) {
+    r = std::min({r, w / 2, h / 2});
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+void fillInked(cairo_t* cr, Colour c) {
+    use(cr, c);
+    cairo_fill_preserve(cr);
+    use(cr, kInk);
+    cairo_set_line_width(cr, 2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
+void savePng(cairo_surface_t* surface, const std::string& path) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::string temporary = path + ".part.png";
+    if (cairo_surface_write_to_png(surface, temporary.c_str()) != CAIRO_STATUS_SUCCESS)
+        throw BuildError(path + ": cannot be written");
+    std::filesystem::rename(temporary, path);
+}
