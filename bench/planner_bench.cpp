@@ -5,9 +5,10 @@
 
 #include <filesystem>
 
-#include "frame/delta_time.h"
-#include "frame/mouse.h"
+#include "frame/global_snd.h"
+#include "frame/options.h"
 #include "gameplay/auto_router.h"
+#include "gameplay/hud.h"
 #include "gameplay/klienci.h"
 #include "gameplay/mapa.h"
 #include "gameplay/miasto.h"
@@ -16,11 +17,6 @@
 #include "gameplay/taxi_manager.h"
 #include "gameplay/ulice.h"
 #include "platform/clock.h"
-
-// The frame timer's delta and the pointer, for a program without a frame
-// loop; weak, so the frame's own definitions win when they are linked in.
-__attribute__((weak)) float frameDelta = 1.0f;
-__attribute__((weak)) TMouse* mouse = nullptr;
 
 namespace {
 
@@ -36,6 +32,10 @@ struct TownWithCab {
         miasto = &city;
         klienci = &clients;
         taxiManager = &cabs;
+        hud = &display;
+        options = &settings;
+        settings.soundVol = 0;
+        globalSnd = &sound;
         kinds.wgrajDefinicjeObiektow();
         city.wgrajMape("town1.tsc");
         clients.wgrajDefinicje();
@@ -64,6 +64,9 @@ struct TownWithCab {
     TMiasto city;
     TKlienci clients;
     TTaxiManager cabs;
+    THUD display;
+    TOptions settings;
+    TGlobalSnd sound;  // silent
     TTaxi* cab = nullptr;
 };
 

@@ -149,6 +149,7 @@ TComboParticle* spawnComboParticle(float x, float y, float tx, float ty, int del
 
 void spawnComboBurst(float x, float y, int n) {
     for (int i = 1; i <= n; ++i)
-        spawnComboParticle(x + float(platform::rndInt(-15, 15)), y + float(platform::rndInt(-15, 15)),
-                           740, 550, i * platform::rndInt(30, 100));
+        spawnComboParticle(x + float(platform::rndInt(-15, 15)),
+                           y + float(platform::rndInt(-15, 15)), 740, 550,
+                           i * platform::rndInt(30, 100));
 }

@@ -19,9 +19,10 @@ void TEmitter::update() {
     int t = now();
     if (t <= time) return;
     if (t > emTime) {
-        TSpark* s = TSpark::Create(comboParticleImage, float(int(x + float(platform::rndInt(-5, 5)))),
-                                   float(int(y + float(platform::rndInt(-5, 5)))), 1.0f,
-                                   float(partLife), rr, gg, bb, platform::BLEND_LIGHT, 0);
+        TSpark* s =
+            TSpark::Create(comboParticleImage, float(int(x + float(platform::rndInt(-5, 5)))),
+                           float(int(y + float(platform::rndInt(-5, 5)))), 1.0f, float(partLife),
+                           rr, gg, bb, platform::BLEND_LIGHT, 0);
         s->setVelocity(float(platform::rnd(-0.2, 0.2)), float(platform::rnd(-0.2, 0.2)));
         emTime = t + 100;
     }
@@ -33,7 +34,8 @@ void TEmitter::destroy() {
     emitterList.remove(this);
 }
 
-TEmitter* createEmitter(float x, float y, int delay, int duration, int r, int g, int b, int points) {
+TEmitter* createEmitter(float x, float y, int delay, int duration, int r, int g, int b,
+                        int points) {
     auto e = std::make_unique<TEmitter>();
     int t = now();
     e->x = x;

@@ -74,7 +74,8 @@ uint32_t tsendhttp::ressolvename(const std::string& name) {
 size_t tsendhttp::bodyLength() const {
     size_t length = 0;
     for (const thttpinput& in : inputs)
-        length += delimiter().size() + disposition.size() + in.name.size() + 2 + in.value.size() + 4 * 2;
+        length +=
+            delimiter().size() + disposition.size() + in.name.size() + 2 + in.value.size() + 4 * 2;
     return length + delimiter().size() + 2 + 2 * 2;
 }
 
@@ -116,7 +117,8 @@ std::vector<std::string> tsendhttp::splitAnswer(const std::string& answer) {
     return lines;
 }
 
-std::vector<std::string> tsendhttp::send(const std::string& host, int port, const std::string& script) {
+std::vector<std::string> tsendhttp::send(const std::string& host, int port,
+                                         const std::string& script) {
     if (!isHostName(host) || !isScriptPath(script)) return {};
     uint32_t ip = ressolvename(host);
     if (ip == 0) return {};

@@ -56,11 +56,13 @@ TLogoGO::TLogoGO() {
     bmpCircle = platform::loadImage("gfx/logo/luk.png", flags);
     bmpFrame = platform::loadImage("gfx/logo/biala ramka.png", flags);
     // Five pieces fill seven slots: the third repeats the first, the last the fifth.
-    const char* pieces[7] = {"a", "b", "a", "c", "d", "e", "d"};
+    const char pieces[7] = {'a', 'b', 0, 'c', 'd', 'e', 0};
     for (size_t i = 0; i < olvesta.size(); ++i)
-        olvesta[i] = i == 2 ? olvesta[0]
-                     : i == 6 ? olvesta[4]
-                              : platform::loadImage(std::string("gfx/logo/letters_") + pieces[i] + ".png", flags);
+        if (pieces[i])
+            olvesta[i] =
+                platform::loadImage(std::string("gfx/logo/letters_") + pieces[i] + ".png", flags);
+    olvesta[2] = olvesta[0];
+    olvesta[6] = olvesta[4];
     bmpGames = platform::loadImage("gfx/logo/slogan.png", flags);
     tlo = platform::loadImage("gfx/logo/tlo.jpg");
     playLogo = loadPartnerPicture("gfx/partnerScreen.jpg", showPartnerLogo);
@@ -82,11 +84,11 @@ int TLogoGO::Draw() {
     platform::setBlend(platform::BLEND_ALPHA);
     platform::setRotation(0);
     platform::setScale(1, 1);
-    int (TLogoGO::*const stages[15])() = {
-        &TLogoGO::stage10, &TLogoGO::stage11, &TLogoGO::stage12, &TLogoGO::stage13,
-        &TLogoGO::stage14, &TLogoGO::stage0,  &TLogoGO::Stage1,  &TLogoGO::Stage2,
-        &TLogoGO::Stage3,  &TLogoGO::Stage4,  &TLogoGO::Stage5,  &TLogoGO::Stage6,
-        &TLogoGO::Stage7,  &TLogoGO::Stage8,  &TLogoGO::stage9};
+    int (TLogoGO::*const stages[15])() = {&TLogoGO::stage10, &TLogoGO::stage11, &TLogoGO::stage12,
+                                          &TLogoGO::stage13, &TLogoGO::stage14, &TLogoGO::stage0,
+                                          &TLogoGO::Stage1,  &TLogoGO::Stage2,  &TLogoGO::Stage3,
+                                          &TLogoGO::Stage4,  &TLogoGO::Stage5,  &TLogoGO::Stage6,
+                                          &TLogoGO::Stage7,  &TLogoGO::Stage8,  &TLogoGO::stage9};
     if ((this->*stages[stage])() == 1) NextStage();
     drawFade();
     return 0;

@@ -40,17 +40,13 @@ public:
     int x = 120, y = 170;
     std::array<int, 7> xpos{}, ypos{};
     std::array<int, 7> lastTimer{};
-    std::array<int, 7> bLevel{};
     int stage = 0;
-    float fade = 1.0f, dFade = 1.0f;
+    float fade = 1.0f, dFade = 1.0f;  // opens on black; stage 1 starts the fade-in
     platform::Image playLogo;
     int showPartnerLogo = 0;
     platform::Image playLogo2;
     int showPartnerLogo2 = 0;
-    float a = 1.0f;
     platform::Image tlo;
-    int exiting = 0;
-    int bylo = 0;
 
 private:
     void applyFadeRule();

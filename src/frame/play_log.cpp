@@ -52,7 +52,8 @@ void writePlayLogEntry(const TSCDoc& doc, const TLog& l, int n) {
     num("dropLate", float(l.dropLate));
     num("savings", float(l.savings));
     num("tipsCollected", l.tipsCollected);
-    for (int i = 0; i < 4; ++i) num(("responseTimes" + std::to_string(i + 1)).c_str(), l.responseTimes[size_t(i)]);
+    for (int i = 0; i < 4; ++i)
+        num(("responseTimes" + std::to_string(i + 1)).c_str(), l.responseTimes[size_t(i)]);
     num("highestCombo", float(l.highestCombo));
     SetTSCString(doc, path, "improvements", l.improvements);
 }

@@ -32,7 +32,7 @@ struct TLog {
     std::string improvements;
 };
 
-extern int playLogging;               // 0: nothing is recorded or sent
+extern int playLogging;  // 0: nothing is recorded or sent
 extern std::list<TLog> playLogQueue;
 
 // The level's figures live in gameplay; it installs this to fill a record

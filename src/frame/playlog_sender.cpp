@@ -31,7 +31,8 @@ void printAnswerLine(std::string line) {
 bool isSuccessAnswer(const std::vector<std::string>& lines) {
     if (lines.empty()) return false;
     const std::string& status = lines[0];
-    if (status.size() < 12 || status.compare(0, 7, "HTTP/1.") != 0 || status[8] != ' ') return false;
+    if (status.size() < 12 || status.compare(0, 7, "HTTP/1.") != 0 || status[8] != ' ')
+        return false;
     return status[9] == '2' && std::isdigit(static_cast<unsigned char>(status[10])) &&
            std::isdigit(static_cast<unsigned char>(status[11])) &&
            (status.size() == 12 || status[12] == ' ');
@@ -49,7 +50,8 @@ std::string TPlaylogSender::createCSUM(const std::string& id) {
     if (!id.empty()) return id;
     // Its own generator: drawing here must not disturb the game's sequence.
     platform::MinStdRandom letters(platform::millis());
-    std::string stamp = without(platform::currentDate(), ' ') + without(platform::currentTime(), ':');
+    std::string stamp =
+        without(platform::currentDate(), ' ') + without(platform::currentTime(), ':');
     for (int i = 0; i < 40; ++i) stamp += char('a' + letters.range(0, 25));
     return stamp;
 }
@@ -95,7 +97,8 @@ void TPlaylogSender::saveLevel(const TLog& l) {
     n("dropLate", l.dropLate);
     n("savings", l.savings);
     n("tipsCollected", l.tipsCollected);
-    for (int i = 0; i < 4; ++i) n(("responseTimes" + std::to_string(i + 1)).c_str(), l.responseTimes[i]);
+    for (int i = 0; i < 4; ++i)
+        n(("responseTimes" + std::to_string(i + 1)).c_str(), l.responseTimes[i]);
     n("highestCombo", l.highestCombo);
     saveVar("improvements", l.improvements);
 }

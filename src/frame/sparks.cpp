@@ -95,8 +95,8 @@ void TSpark::UpdateAll() {
     sparkList.walk([](TSpark& s) {
         s.move();
         s.updateAlpha();
-        zBuffer->addImage(s.lll, s.img, s.x, s.y, 0, s.alpha, s.r, s.g, s.b, float(s.arcus), s.scale,
-                          s.scale, 0, s.blending);
+        zBuffer->addImage(s.lll, s.img, s.x, s.y, 0, s.alpha, s.r, s.g, s.b, float(s.arcus),
+                          s.scale, s.scale, 0, s.blending);
         if (!s.age()) s.Destroy();
     });
 }

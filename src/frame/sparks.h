@@ -10,8 +10,8 @@
 
 class TSpark {
 public:
-    static TSpark* Create(const platform::Image& image, float x, float y, float scale, float lifetime,
-                          int r, int g, int b, int blending, int showUp);
+    static TSpark* Create(const platform::Image& image, float x, float y, float scale,
+                          float lifetime, int r, int g, int b, int blending, int showUp);
     void setVelocity(float vx, float vy);
     void setMovementType(int arcus, int radius, int cx, int cy);
     void Destroy();
@@ -32,8 +32,8 @@ public:
     int sparkType = 0;  // 0 drift, 1 orbit, 2 drift and spin
     platform::Image img;
     int blending = 0;
-    int showUp = 0;     // 0 fade out, 1 fade in, hold, fade out, else alpha unchanged
-    int lll = 5;        // draw-queue layer
+    int showUp = 0;  // 0 fade out, 1 fade in, hold, fade out, else alpha unchanged
+    int lll = 5;     // draw-queue layer
 
     // Movement and alpha of one frame; false once the life has run out.
     void move();

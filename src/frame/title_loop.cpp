@@ -23,7 +23,11 @@ void keepMenuMusicPlaying() {
 
 void showGreeting() {
     if (!titleScreen->helloLabel) return;
-    titleScreen->helloLabel->text = helloText + " " + currentProfileName();
+    static std::string greeting;  // kept, so the text is rebuilt without allocating
+    greeting.assign(helloText);
+    greeting += ' ';
+    greeting += currentProfileName();
+    titleScreen->helloLabel->text = greeting;
     titleScreen->helloLabel->a = 0.5f;
 }
 

@@ -33,7 +33,7 @@ TPogoda* spawn(int typ, int n, float x, float y, float alpha, float dAlpha, floa
 }  // namespace
 
 void loadWeatherImages() {
-    const char* names[9] = {"kropla", "ball", "lisc1", "lisc2", "lisc3",
+    const char* names[9] = {"kropla", "ball",    "lisc1",   "lisc2", "lisc3",
                             "ziarno", "ziarno2", "ziarno3", "banka"};
     for (size_t i = 0; i < weatherImages.size(); ++i) {
         weatherImages[i] = platform::loadImage(std::string("gfx/particles/") + names[i] + ".png",

@@ -89,11 +89,8 @@ void TTitleScreen::updateRoad() {
 
 // A cloud that has left on the left makes way for a new one on the right.
 void TTitleScreen::updateClouds() {
-    std::vector<TChmurka> kept;
-    for (TChmurka c : chmurki)
-        if (!c.update()) kept.push_back(c);
-    while (kept.size() < chmurki.size()) kept.push_back(TChmurka::dodaj());
-    chmurki = std::move(kept);
+    size_t gone = std::erase_if(chmurki, [](TChmurka& c) { return c.update(); });
+    for (; gone > 0; --gone) chmurki.push_back(TChmurka::dodaj());
 }
 
 // A bump of about three seconds, every five seconds.

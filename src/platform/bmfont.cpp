@@ -28,31 +28,23 @@ size_t utf8Sequence(std::string_view s, size_t i, uint32_t& cp) {
     return len;
 }
 
-// The text's lines as code points, carriage returns dropped.
-std::vector<std::vector<uint32_t>> splitLines(std::string_view text) {
-    std::vector<std::vector<uint32_t>> lines(1);
-    for (uint32_t cp : decodeUtf8(text)) {
-        if (cp == '\n') lines.emplace_back();
-        else if (cp != '\r') lines.back().push_back(cp);
-    }
-    return lines;
-}
-
 }  // namespace
+
+uint32_t nextCodePoint(std::string_view text, size_t& i) {
+    uint32_t cp = uint8_t(text[i]);
+    size_t len = cp < 0x80 ? 1 : utf8Sequence(text, i, cp);
+    if (len == 0) {
+        cp = uint8_t(text[i]);
+        len = 1;
+    }
+    i += len;
+    return cp;
+}
 
 std::vector<uint32_t> decodeUtf8(std::string_view text) {
     std::vector<uint32_t> out;
     out.reserve(text.size());
-    for (size_t i = 0; i < text.size();) {
-        uint32_t cp = uint8_t(text[i]);
-        size_t len = cp < 0x80 ? 1 : utf8Sequence(text, i, cp);
-        if (len == 0) {
-            cp = uint8_t(text[i]);
-            len = 1;
-        }
-        out.push_back(cp);
-        i += len;
-    }
+    for (size_t i = 0; i < text.size();) out.push_back(nextCodePoint(text, i));
     return out;
 }
 
@@ -72,10 +64,12 @@ int BitmapFont::kerning(uint32_t first, uint32_t second) const {
     return it == kerning_.end() ? 0 : it->second;
 }
 
-int BitmapFont::lineWidth(const std::vector<uint32_t>& line) const {
+int BitmapFont::lineWidth(std::string_view line) const {
     int pen = 0, count = 0;
     uint32_t previous = 0;
-    for (uint32_t cp : line) {
+    for (size_t i = 0; i < line.size();) {
+        uint32_t cp = nextCodePoint(line, i);
+        if (cp == '\r') continue;
         const BMFontChar* g = glyph(cp);
         if (!g) continue;
         if (count++ > 0) pen += kerning(previous, cp) + spacingX_;
@@ -87,33 +81,18 @@ int BitmapFont::lineWidth(const std::vector<uint32_t>& line) const {
 
 int BitmapFont::textWidth(std::string_view text) const {
     int widest = 0;
-    for (const auto& line : splitLines(text)) widest = std::max(widest, lineWidth(line));
+    forEachLine(text, [&](std::string_view line) { widest = std::max(widest, lineWidth(line)); });
     return widest;
 }
 
 int BitmapFont::textHeight(std::string_view text) const {
-    int lines = int(splitLines(text).size());
+    int lines = 1 + int(std::count(text.begin(), text.end(), '\n'));
     return lines * data_.lineHeight + (lines - 1) * spacingY_;
 }
 
 std::vector<GlyphPlacement> BitmapFont::layout(std::string_view text) const {
     std::vector<GlyphPlacement> out;
-    int top = 0;
-    for (const auto& line : splitLines(text)) {
-        int width = lineWidth(line);
-        int pen = align_ == TextAlign::centre ? -(width / 2) : align_ == TextAlign::right ? -width : 0;
-        int count = 0;
-        uint32_t previous = 0;
-        for (uint32_t cp : line) {
-            const BMFontChar* g = glyph(cp);
-            if (!g) continue;
-            if (count++ > 0) pen += kerning(previous, cp) + spacingX_;
-            if (g->width > 0 && g->height > 0) out.push_back({g, pen + g->xoffset, top + g->yoffset});
-            pen += g->xadvance;
-            previous = cp;
-        }
-        top += data_.lineHeight + spacingY_;
-    }
+    forEachPlacement(text, [&](const GlyphPlacement& placed) { out.push_back(placed); });
     return out;
 }
 

@@ -53,13 +53,16 @@ public:
     // Every drawn glyph with its place, each line aligned on x = 0 by the
     // font's alignment, the first line's top at y = 0.
     std::vector<GlyphPlacement> layout(std::string_view text) const;
+    // The same placements, one call each, without building a list.
+    template <typename F>
+    void forEachPlacement(std::string_view text, F f) const;
 
     // Draws at (x, y), the top of the text, with the renderer's current
     // colour, alpha, blend, scale and rotation (both about x, y).
     void draw(std::string_view text, float x, float y) const;
 
 private:
-    int lineWidth(const std::vector<uint32_t>& line) const;
+    int lineWidth(std::string_view line) const;
 
     BMFontData data_;
     std::vector<Image> pages_;
@@ -79,6 +82,44 @@ std::optional<BMFontData> readBitmapFontFile(const std::string& path);
 // folder when the path has none). A missing or malformed file gives null and
 // a diagnostic line; a page that fails to load leaves its glyphs undrawn.
 BitmapFontPtr loadBitmapFont(const std::string& path);
+
+// The code point starting at byte i, moving i past it (see the top of
+// bmfont.cpp for invalid bytes).
+uint32_t nextCodePoint(std::string_view text, size_t& i);
+
+// Calls f for each line of the text (without its "\n"). A line feed byte
+// never occurs inside a UTF-8 sequence, so cutting at bytes is safe.
+template <typename F>
+void forEachLine(std::string_view text, F f) {
+    for (;;) {
+        size_t end = text.find('\n');
+        f(text.substr(0, end));
+        if (end == std::string_view::npos) return;
+        text.remove_prefix(end + 1);
+    }
+}
+
+template <typename F>
+void BitmapFont::forEachPlacement(std::string_view text, F f) const {
+    int top = 0;
+    forEachLine(text, [&](std::string_view line) {
+        int width = lineWidth(line);
+        int pen = align_ == TextAlign::centre ? -(width / 2) : align_ == TextAlign::right ? -width : 0;
+        int count = 0;
+        uint32_t previous = 0;
+        for (size_t i = 0; i < line.size();) {
+            uint32_t cp = nextCodePoint(line, i);
+            if (cp == '\r') continue;
+            const BMFontChar* g = glyph(cp);
+            if (!g) continue;
+            if (count++ > 0) pen += kerning(previous, cp) + spacingX_;
+            if (g->width > 0 && g->height > 0) f(GlyphPlacement{g, pen + g->xoffset, top + g->yoffset});
+            pen += g->xadvance;
+            previous = cp;
+        }
+        top += data_.lineHeight + spacingY_;
+    });
+}
 
 // Code points of a UTF-8 text (see the top of this file for invalid bytes).
 std::vector<uint32_t> decodeUtf8(std::string_view text);

@@ -24,13 +24,13 @@ void BitmapFont::draw(std::string_view text, float x, float y) const {
     // the renderer then scales and rotates the glyph about its own top-left.
     float radians = getRotation() * std::numbers::pi_v<float> / 180.0f;
     float c = std::cos(radians), s = std::sin(radians);
-    for (const auto& placed : layout(text)) {
+    forEachPlacement(text, [&](const GlyphPlacement& placed) {
         const BMFontChar& g = *placed.glyph;
-        if (g.page >= pages_.size() || !pages_[g.page]) continue;
+        if (g.page >= pages_.size() || !pages_[g.page]) return;
         float dx = placed.x * sx, dy = placed.y * sy;
         drawSubImageRect(pages_[g.page], x + dx * c - dy * s, y + dx * s + dy * c, g.width, g.height,
                          g.x, g.y, g.width, g.height);
-    }
+    });
 }
 
 }  // namespace platform

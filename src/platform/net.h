@@ -14,8 +14,8 @@ uint32_t lookupHostIPv4(const std::string& name);
 
 struct ExchangeLimits {
     int connectTimeoutMs = 3000;
-    int readTimeoutMs = 3000;      // longest silence while waiting for the answer
-    size_t maxAnswerBytes = 65536; // reading stops here
+    int readTimeoutMs = 3000;       // longest silence while waiting for the answer
+    size_t maxAnswerBytes = 65536;  // reading stops here
 };
 
 // Connects to ipv4:port, writes the request, then reads until the peer closes,

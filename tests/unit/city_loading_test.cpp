@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "frame/form.h"
+#include "frame/widget.h"
 #include "gameplay/miasto.h"
 #include "road_fixture.h"
 
@@ -195,4 +197,24 @@ TEST_F(FirstTown, BuildingsWithUnknownKindsOrStreetsAreSkipped) {
     EXPECT_EQ(map.znajdzObiekt("b3")->street, "2");
     EXPECT_EQ(map.znajdzObiekt("nothing"), map.listaObiektow[0].get());
     EXPECT_EQ(map.znajdzObiektNaMapie("b1"), nullptr);
+}
+
+TEST_F(FirstTown, StartUpGraphicsFrameFromInsideAndTheMenuHasItsButtons) {
+    city.wgrajGfx();
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        for (const platform::Image& mark : {city.selectorBlue[i], city.selectorRed[i]}) {
+            ASSERT_NE(mark, nullptr);
+            EXPECT_EQ(platform::imageHandleX(mark), i % 2 ? float(platform::imageWidth(mark)) : 0.0f);
+            EXPECT_EQ(platform::imageHandleY(mark), i / 2 ? float(platform::imageHeight(mark)) : 0.0f);
+        }
+    }
+    ASSERT_NE(city.form, nullptr);
+    const char* captions[] = {"Resume", "Help", "Tips", "Leave level", "Options", "Restart"};
+    for (int id = 1; id <= 6; ++id) {
+        auto button = city.form->Button(std::to_string(id));
+        EXPECT_EQ(button->text, captions[id - 1]);
+        EXPECT_GT(button->width, 0) << id;
+    }
+    EXPECT_NE(city.form->getLabelObject("500"), nullptr);
 }

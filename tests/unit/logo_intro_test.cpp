@@ -1,11 +1,12 @@
 // The logo intro's stage machine on a stepped clock: played through, skipped
 // at every stage, and timed by its stopwatch whatever the frame rate.
+#include "frame/logo_intro.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "frame/delta_time.h"
-#include "frame/logo_intro.h"
 #include "platform/clock.h"
 
 namespace {

@@ -61,7 +61,8 @@ TEST_F(Particles, ShowUpSparkFadesInHoldsAndFadesOut) {
     }
     ASSERT_EQ(a.size(), 100u);
     EXPECT_FLOAT_EQ(a[0], -0.2f);
-    for (int frame = 31; frame <= 71; ++frame) EXPECT_NEAR(a[size_t(frame - 1)], 0.8f, 1e-4) << frame;
+    for (int frame = 31; frame <= 71; ++frame)
+        EXPECT_NEAR(a[size_t(frame - 1)], 0.8f, 1e-4) << frame;
     EXPECT_LT(a[71], 0.8f);
     EXPECT_LT(a[99], a[71]);
 }
@@ -118,7 +119,11 @@ TEST_F(Particles, EmitterThrowsEveryHundredMsAndCreditsItsPointsOnce) {
 }
 
 TEST_F(Particles, SparkleTrailLaysOneEmitterPerThreePixelsAndAFinalOne) {
-    struct Case { const char* name; float x2, y2; size_t emitters; };
+    struct Case {
+        const char* name;
+        float x2, y2;
+        size_t emitters;
+    };
     const Case cases[] = {
         {"300 px", 400, 0, 101},
         {"equal points", 100, 0, 2},

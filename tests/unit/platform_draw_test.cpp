@@ -13,6 +13,8 @@
 #include "platform/display.h"
 #include "platform/draw.h"
 
+#include "temp_folder.h"
+
 using namespace platform;
 
 namespace {
@@ -72,8 +74,7 @@ protected:
         setBlend(BLEND_ALPHA);
         setRotation(0);
         setScale(1, 1);
-        dir = std::filesystem::temp_directory_path() /
-              ("vantro-draw-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        dir = makeTempFolder("vantro-draw");
         std::filesystem::create_directories(dir);
     }
     void TearDown() override {

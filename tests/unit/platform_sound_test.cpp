@@ -12,6 +12,8 @@
 
 #include "platform/sound.h"
 
+#include "temp_folder.h"
+
 using namespace platform;
 
 namespace {
@@ -46,8 +48,7 @@ class SoundTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        dir = std::filesystem::temp_directory_path() /
-              ("vantro-sound-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        dir = makeTempFolder("vantro-sound");
         std::filesystem::create_directories(dir);
         longWav = writeWav(dir / "long.wav", 2000);
         shortWav = writeWav(dir / "short.wav", 20);

@@ -1,5 +1,7 @@
 // The play log with its switch off, and the uploader's safe forms against a
 // small HTTP listener on the loopback address.
+#include "frame/playlog_sender.h"
+
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -10,7 +12,6 @@
 #include <atomic>
 #include <thread>
 
-#include "frame/playlog_sender.h"
 #include "platform/random.h"
 
 namespace {
@@ -58,7 +59,8 @@ private:
             if (n <= 0) break;
             request_.append(buf, size_t(n));
         }
-        if (!reply_.empty()) send(peer, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+        if (!reply_.empty())
+            send(peer, reply_.data(), reply_.size(), MSG_NOSIGNAL);
         else
             while (!done_) usleep(10000);  // silent: hold the line open
         close(peer);
@@ -108,7 +110,8 @@ TEST(PlayLog, EntryWritesEveryFieldAsANewKey) {
     EXPECT_EQ(GetTSCNumber(doc, "log::log2", "score"), 1234.0f);
     EXPECT_EQ(GetTSCNumber(doc, "log::log2", "responseTimes3"), 30.0f);
     int propaganda = 0;
-    for (const TTSCKey* key : GetTSCKeyList(doc, "log::log2")) propaganda += key->Name == "propaganda";
+    for (const TTSCKey* key : GetTSCKeyList(doc, "log::log2"))
+        propaganda += key->Name == "propaganda";
     EXPECT_EQ(propaganda, 3);
     EXPECT_EQ(GetTSCKeyList(doc, "log::log2").size(), 45u);
 }
@@ -123,7 +126,8 @@ TEST(HttpPost, TipperFieldAddsNinetySevenToTheBody) {
 
 TEST(HttpPost, RefusesValuesThatCouldForgeAField) {
     tsendhttp post;
-    for (const char* bad : {"Ann\r\nX", "Ann\n", "a\rb", "x---------------------------23281168279961"}) {
+    for (const char* bad :
+         {"Ann\r\nX", "Ann\n", "a\rb", "x---------------------------23281168279961"}) {
         EXPECT_EQ(post.addinput("player", bad), nullptr) << bad;
         EXPECT_EQ(post.addinput(bad, "1"), nullptr) << bad;
     }
@@ -132,11 +136,21 @@ TEST(HttpPost, RefusesValuesThatCouldForgeAField) {
 }
 
 TEST(HttpPost, ResolvesOnlyWellFormedAddresses) {
-    struct Case { const char* text; uint32_t ip; };
+    struct Case {
+        const char* text;
+        uint32_t ip;
+    };
     const Case cases[] = {
-        {"10.0.0.1", (10u << 24) + 1}, {"127.0.0.1", 0x7f000001u}, {"10.0", 0},
-        {"300.1.1.1", 0}, {"1.2.3.4.5", 0}, {"1..2.3", 0}, {"", 0},
-        {"bad host", 0}, {"evil\r\nHost: x", 0}, {"localhost", 0x7f000001u},
+        {"10.0.0.1", (10u << 24) + 1},
+        {"127.0.0.1", 0x7f000001u},
+        {"10.0", 0},
+        {"300.1.1.1", 0},
+        {"1.2.3.4.5", 0},
+        {"1..2.3", 0},
+        {"", 0},
+        {"bad host", 0},
+        {"evil\r\nHost: x", 0},
+        {"localhost", 0x7f000001u},
     };
     for (const Case& c : cases) EXPECT_EQ(tsendhttp::ressolvename(c.text), c.ip) << c.text;
 }
@@ -156,19 +170,23 @@ TEST(PlaylogSender, SendsTheExactRequestAndAcceptsA2xxAnswer) {
     EXPECT_EQ(s.sendToServer(), 1);
     EXPECT_TRUE(s.http_post.inputs.empty());
     const std::string delim = "-----------------------------23281168279961";
-    EXPECT_EQ(server.received(),
-              "POST http://127.0.0.1/log.php HTTP/1.0\r\n"
-              "Host: 127.0.0.1\r\n"
-              "User-Agent: ZodazarIruvuriz\r\n"
-              "Content-Type: multipart/form-data; boundary=---------------------------23281168279961\r\n"
-              "Content-Length: 146\r\n"
-              "\r\n" +
-                  delim + "\r\nContent-Disposition: form-data; name=\"tipper\"\r\n\r\n2\r\n" + delim +
-                  "--\r\n\r\n");
+    EXPECT_EQ(
+        server.received(),
+        "POST http://127.0.0.1/log.php HTTP/1.0\r\n"
+        "Host: 127.0.0.1\r\n"
+        "User-Agent: ZodazarIruvuriz\r\n"
+        "Content-Type: multipart/form-data; boundary=---------------------------23281168279961\r\n"
+        "Content-Length: 146\r\n"
+        "\r\n" +
+            delim + "\r\nContent-Disposition: form-data; name=\"tipper\"\r\n\r\n2\r\n" + delim +
+            "--\r\n\r\n");
 }
 
 TEST(PlaylogSender, FailuresReportZero) {
-    struct Case { const char* name; std::string reply; };
+    struct Case {
+        const char* name;
+        std::string reply;
+    };
     const Case cases[] = {
         {"server error", "HTTP/1.0 500 Oops\r\n\r\n"},
         {"not http", "hello\r\n"},

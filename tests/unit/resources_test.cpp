@@ -8,6 +8,8 @@
 #include "frame/resources.h"
 #include "platform/display.h"
 
+#include "temp_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -17,8 +19,7 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         ASSERT_TRUE(platform::openDisplay(800, 600, false));
-        dir = fs::temp_directory_path() /
-              ("vantro-res-" + std::to_string(testing::UnitTest::GetInstance()->random_seed()));
+        dir = makeTempFolder("vantro-res");
         fs::create_directories(dir / "gfx");
         oldDir = fs::current_path();
         fs::current_path(dir);

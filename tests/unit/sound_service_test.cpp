@@ -15,6 +15,8 @@
 #include "frame/song_manager.h"
 #include "platform/clock.h"
 
+#include "temp_folder.h"
+
 using namespace platform;
 namespace fs = std::filesystem;
 
@@ -64,8 +66,7 @@ class SoundServiceTest : public testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        dir = fs::temp_directory_path() /
-              ("vantro-snd-" + std::to_string(testing::UnitTest::GetInstance()->random_seed()));
+        dir = makeTempFolder("vantro-snd");
         for (const char* loop : {"fueling", "engine", "magnet"})
             writeWav(dir / "sfx/game" / (std::string(loop) + ".ogg"), 3000);
         writeWav(dir / "sfx/game/ignition.ogg", 30);

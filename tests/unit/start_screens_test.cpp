@@ -1,6 +1,5 @@
 // The screen base's fades, the partner screens and the loading screen's fill.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,6 +14,8 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/input.h"
+
+#include "temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -47,7 +48,7 @@ class InProgramFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         home = fs::current_path();
-        dir = fs::temp_directory_path() / ("vantro-screens-" + std::to_string(getpid()));
+        dir = makeTempFolder("vantro-screens");
         fs::create_directories(dir / "gfx/branding");
         fs::current_path(dir);
     }
@@ -124,9 +125,9 @@ TEST_F(InProgramFolder, NoPartnerScreensSkipsWithoutAFrame) {
 TEST(LoadingScreen, EngineFillsOneFifteenthPerStep) {
     TLoadingScreen screen;
     EXPECT_EQ(screen.loadedFraction(), 0.0f);  // the first step shows it empty
-    screen.ile = 14;                            // while the fifteenth step draws
+    screen.ile = 14;                           // while the fifteenth step draws
     EXPECT_FLOAT_EQ(screen.loadedFraction(), 14.0f / 15);
-    screen.ile = 15;                            // the fade-out after the last step
+    screen.ile = 15;  // the fade-out after the last step
     EXPECT_EQ(screen.loadedFraction(), 1.0f);
     screen.ile = 17;
     EXPECT_EQ(screen.loadedFraction(), 1.0f);

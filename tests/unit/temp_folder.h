@@ -6,12 +6,16 @@
 #include <fstream>
 #include <string>
 
+// A new, empty folder of our own under the temporary folder. Test processes
+// run side by side, so names must never be derived from anything they share.
+inline std::string makeTempFolder(const std::string& prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    return mkdtemp(pattern.data());
+}
+
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vantro-test-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
+    TempFolder() : path(makeTempFolder("vantro-test")) {}
     ~TempFolder() {
         std::error_code ignored;
         std::filesystem::permissions(path, std::filesystem::perms::owner_all,

@@ -1,10 +1,11 @@
 // Weather particle lifetimes on a stepped clock.
+#include "frame/weather.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "frame/delta_time.h"
-#include "frame/weather.h"
 #include "frame/zbuffer.h"
 #include "platform/clock.h"
 

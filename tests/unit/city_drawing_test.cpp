@@ -1,0 +1,89 @@
+// The first town drawn headless as a level frame draws it: background, then
+// ground, decor and buildings through the draw queue; the screenshot shows
+// every building and decoration standing over the background picture.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "frame/mouse.h"
+#include "frame/zbuffer.h"
+#include "gameplay/miasto.h"
+#include "platform/display.h"
+#include "road_fixture.h"
+
+namespace fs = std::filesystem;
+
+class CityDrawing : public RoadFixture {
+protected:
+    void SetUp() override {
+        RoadFixture::SetUp();
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        ASSERT_TRUE(platform::openDisplay(800, 600, false));
+        platform::setVirtualResolution(800, 600);
+        platform::setViewport(0, 0, 800, 600);
+        platform::setOrigin(0, 0);
+        saved = {miasto, managerObiektow, zBuffer, mouse};
+        miasto = &city;
+        managerObiektow = &kinds;
+        zBuffer = &queue;
+        mouse = &pointer;
+        queue.setup(15);
+        previous = fs::current_path();
+        fs::current_path(VANTRO_GAME_DIR);
+        kinds.wgrajDefinicjeObiektow();
+        city.wgrajMape("town1.tsc");
+    }
+    void TearDown() override {
+        fs::current_path(previous);
+        std::tie(miasto, managerObiektow, zBuffer, mouse) = saved;
+        platform::closeDisplay();
+        RoadFixture::TearDown();
+    }
+    // Pixels of the box (x0, y0)-(x1, y1) where the picture differs from the background.
+    int changedPixels(const platform::Pixmap& shot, int x0, int y0, int x1, int y1) const {
+        int changed = 0;
+        for (int y = std::max(y0, 0); y < std::min(y1, 600); ++y)
+            for (int x = std::max(x0, 0); x < std::min(x1, 800); ++x)
+                changed += (shot.read(x, y) | 0xFF000000) != (background.read(x, y) | 0xFF000000);
+        return changed;
+    }
+
+    fs::path previous;
+    TMiasto city;
+    TManagerObiektow kinds;
+    TZBuffer queue;
+    TMouse pointer;
+    platform::Pixmap background;
+    std::tuple<TMiasto*, TManagerObiektow*, TZBuffer*, TMouse*> saved;
+};
+
+TEST_F(CityDrawing, OneFrameShowsBuildingsAndDecorOverTheBackground) {
+    const std::string file = (fs::path(VANTRO_GAME_DIR).parent_path() / "city-stage-1.png").string();
+    platform::setClearColor(255, 0, 255);
+    platform::cls();
+    city.drawBackground();
+    background = platform::imagePixmap(platform::grabImage(0, 0, 800, 600));
+    city.rysujDekoryZwykle();
+    city.rysujObiekty();
+    queue.sortAllLayers();
+    queue.drawAllLayers();
+    ASSERT_TRUE(platform::saveScreenshot(file, 800, 600));
+
+    const platform::Pixmap shot = platform::imagePixmap(platform::loadImage(file));
+    ASSERT_EQ(shot.w, 800);
+    ASSERT_EQ(shot.h, 600);
+    int clear = 0;
+    for (int y = 0; y < 600; y += 10)
+        for (int x = 0; x < 800; x += 10) clear += (shot.read(x, y) & 0xFFFFFF) == 0xFF00FF;
+    EXPECT_EQ(clear, 0) << "the background picture covers the screen";
+    for (const auto& o : map.listaObiektow)
+        EXPECT_GT(changedPixels(shot, o->xp, o->yp, o->xk, o->yk), (o->xk - o->xp) * (o->yk - o->yp) / 4)
+            << o->map_id;
+    for (const TDekor& d : map.pozycjeDekorow) {
+        const platform::Image& img = city.dekory[size_t(d.id) - 1];
+        const int x0 = d.x - int(platform::imageHandleX(img)), y0 = d.y - int(platform::imageHandleY(img));
+        EXPECT_GT(changedPixels(shot, x0, y0, x0 + platform::imageWidth(img), y0 + platform::imageHeight(img)), 0)
+            << "decoration at " << d.x << "," << d.y;
+    }
+}
