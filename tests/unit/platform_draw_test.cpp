@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,6 +12,7 @@
 #include "platform/display.h"
 #include "platform/draw.h"
 
+#include "headless_display.h"
 #include "temp_folder.h"
 
 using namespace platform;
@@ -62,18 +62,8 @@ Image solidImage(int w, int h, uint32_t argb) {
 class DrawTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        ASSERT_TRUE(openDisplay(800, 600, false));
-        setVirtualResolution(800, 600);
-        setViewport(0, 0, 800, 600);
-        setOrigin(0, 0);
-        setClearColor(0, 0, 0);
-        cls();
-        setColor(255, 255, 255);
-        setAlpha(1);
-        setBlend(BLEND_ALPHA);
-        setRotation(0);
-        setScale(1, 1);
+        ASSERT_TRUE(openHeadlessDisplay());
+        resetDrawingState();
         dir = makeTempFolder("vantro-draw");
         std::filesystem::create_directories(dir);
     }

@@ -8,6 +8,7 @@
 #include "frame/resources.h"
 #include "platform/display.h"
 
+#include "headless_display.h"
 #include "temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -17,8 +18,7 @@ namespace {
 class ResourcesTest : public testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        ASSERT_TRUE(platform::openDisplay(800, 600, false));
+        ASSERT_TRUE(openHeadlessDisplay());
         dir = makeTempFolder("vantro-res");
         fs::create_directories(dir / "gfx");
         oldDir = fs::current_path();

@@ -15,6 +15,7 @@
 #include "platform/display.h"
 #include "platform/input.h"
 
+#include "headless_display.h"
 #include "temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -81,7 +82,7 @@ TEST_F(InProgramFolder, PartnerScreensShowInOrderAndAClickFadesOut) {
     writeBmp(dir / "gfx/branding/partnerscreen-1.jpg", 1);
     writeBmp(dir / "gfx/branding/partnerscreen-2.jpg", 2);
     writeBmp(dir / "gfx/branding/partnerscreen-5.jpg", 5);
-    ASSERT_TRUE(platform::openDisplay(800, 600, false));
+    ASSERT_TRUE(openHeadlessDisplay());
     platform::useSteppedClock(300000);
     if (!frameTimer) frameTimer = new TDeltaTime(60);
     if (!mouse) mouse = new TMouse;
