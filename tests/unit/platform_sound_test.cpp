@@ -48,20 +48,15 @@ class SoundTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        dir = makeTempFolder("vantro-sound");
-        std::filesystem::create_directories(dir);
-        longWav = writeWav(dir / "long.wav", 2000);
-        shortWav = writeWav(dir / "short.wav", 20);
+        longWav = writeWav(folder.file("long.wav"), 2000);
+        shortWav = writeWav(folder.file("short.wav"), 20);
     }
-    void TearDown() override {
-        closeAudio();
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { closeAudio(); }
     void openOrSkip() {
         if (!openAudio()) GTEST_SKIP() << "no audio device, not even the dummy one";
     }
 
-    std::filesystem::path dir;
+    TempFolder folder{"vantro-sound"};
     std::string longWav, shortWav;
 };
 
@@ -116,7 +111,7 @@ TEST_F(SoundTest, WithoutADeviceEveryCallDoesNothing) {
     Sound s = loadSound(longWav, true);
     ASSERT_NE(s, nullptr);  // still loaded as a known sound, with its loop flag
     EXPECT_TRUE(soundLoops(s));
-    EXPECT_EQ(loadSound((dir / "absent.ogg").string(), false), nullptr);
+    EXPECT_EQ(loadSound(folder.file("absent.ogg"), false), nullptr);
     EXPECT_FALSE(audioAvailable());
     Channel ch = playSound(s);
     EXPECT_FALSE(ch);

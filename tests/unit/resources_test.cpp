@@ -19,10 +19,9 @@ class ResourcesTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(openHeadlessDisplay());
-        dir = makeTempFolder("vantro-res");
-        fs::create_directories(dir / "gfx");
+        fs::create_directories(folder.file("gfx"));
         oldDir = fs::current_path();
-        fs::current_path(dir);
+        fs::current_path(folder.path);
         for (auto [name, w] : {std::pair{"wide", 40}, std::pair{"narrow", 10}}) {
             platform::Pixmap pm = platform::createPixmap(w, 8);
             auto img = platform::imageFromPixmap(pm, 0);
@@ -30,14 +29,13 @@ protected:
             savePng(name, w);
         }
         fs::copy_file(std::string(VANTRO_GAME_DIR) + "/gfx/fonts/whitesmall_15.fnt",
-                      dir / "whitesmall_15.fnt");
+                      folder.file("whitesmall_15.fnt"));
         fs::copy_file(std::string(VANTRO_GAME_DIR) + "/gfx/fonts/whitesmall_15_0.png",
-                      dir / "whitesmall_15_0.png");
+                      folder.file("whitesmall_15_0.png"));
     }
     void TearDown() override {
         platform::closeDisplay();
         fs::current_path(oldDir);
-        fs::remove_all(dir);
     }
     // A tiny image file: draw a filled rectangle and save the screen area.
     void savePng(const std::string& name, int w) {
@@ -50,7 +48,8 @@ protected:
         return TResources::Create("res.txt");
     }
 
-    fs::path dir, oldDir;
+    TempFolder folder{"vantro-res"};
+    fs::path oldDir;
 };
 
 TEST_F(ResourcesTest, FirstEntryOfAnIdWins) {

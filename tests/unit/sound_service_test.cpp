@@ -66,21 +66,20 @@ class SoundServiceTest : public testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        dir = makeTempFolder("vantro-snd");
         for (const char* loop : {"fueling", "engine", "magnet"})
-            writeWav(dir / "sfx/game" / (std::string(loop) + ".ogg"), 3000);
-        writeWav(dir / "sfx/game/ignition.ogg", 30);
-        writeWav(dir / "sfx/long.wav", 3000);
-        writeWav(dir / "sfx/menu.ogg", 3000);
-        writeWav(dir / "sfx/level.ogg", 3000);
-        writeTable(dir / "data/sounds.tsc", {{"sfx/long.wav", "klakson"},
-                                             {"sfx/long.wav", "meter"},
-                                             {"sfx/long.wav", "engine_stop"},
-                                             {"sfx/long.wav", "Wsiadka"}});
-        writeTable(dir / "data/gui-sounds.tsc",
+            writeWav(folder.file("sfx/game/" + std::string(loop) + ".ogg"), 3000);
+        writeWav(folder.file("sfx/game/ignition.ogg"), 30);
+        writeWav(folder.file("sfx/long.wav"), 3000);
+        writeWav(folder.file("sfx/menu.ogg"), 3000);
+        writeWav(folder.file("sfx/level.ogg"), 3000);
+        writeTable(folder.file("data/sounds.tsc"), {{"sfx/long.wav", "klakson"},
+                                                    {"sfx/long.wav", "meter"},
+                                                    {"sfx/long.wav", "engine_stop"},
+                                                    {"sfx/long.wav", "Wsiadka"}});
+        writeTable(folder.file("data/gui-sounds.tsc"),
                    {{"sfx/long.wav", "magic-music"}, {"sfx/long.wav", "click"}});
         oldDir = fs::current_path();
-        fs::current_path(dir);
+        fs::current_path(folder.path);
         saved = {options, globalSnd, songManager};
         options = &settings;
         globalSnd = &snd;
@@ -90,7 +89,6 @@ protected:
         closeAudio();
         std::tie(options, globalSnd, songManager) = saved;
         fs::current_path(oldDir);
-        fs::remove_all(dir);
     }
     void openOrSkip() {
         if (!openAudio()) GTEST_SKIP() << "no audio device, not even the dummy one";
@@ -101,7 +99,8 @@ protected:
         return testing::internal::GetCapturedStderr();
     }
 
-    fs::path dir, oldDir;
+    TempFolder folder{"vantro-snd"};
+    fs::path oldDir;
     TOptions settings;
     TGlobalSnd snd;
     TSongManager songs;
