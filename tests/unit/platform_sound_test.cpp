@@ -3,46 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "platform/sound.h"
 
 #include "temp_folder.h"
+#include "wav_writer.h"
 
 using namespace platform;
 
 namespace {
-
-// A mono 16-bit WAV of the given length filled with a quiet square wave.
-std::string writeWav(const std::filesystem::path& path, int milliseconds) {
-    const int rate = 44100, samples = rate * milliseconds / 1000, bytes = samples * 2;
-    std::vector<unsigned char> b(44 + size_t(bytes), 0);
-    auto put = [&](size_t at, uint32_t v, int n) {
-        for (int i = 0; i < n; ++i) b[at + size_t(i)] = (v >> (8 * i)) & 0xFF;
-    };
-    std::copy_n("RIFF", 4, b.begin());
-    put(4, uint32_t(36 + bytes), 4);
-    std::copy_n("WAVEfmt ", 8, b.begin() + 8);
-    put(16, 16, 4);
-    put(20, 1, 2);  // PCM
-    put(22, 1, 2);  // mono
-    put(24, rate, 4);
-    put(28, rate * 2, 4);
-    put(32, 2, 2);
-    put(34, 16, 2);
-    std::copy_n("data", 4, b.begin() + 36);
-    put(40, uint32_t(bytes), 4);
-    for (int i = 0; i < samples; ++i) put(44 + size_t(i) * 2, (i / 50) % 2 ? 0x0800 : 0xF800, 2);
-    FILE* f = std::fopen(path.c_str(), "wb");
-    std::fwrite(b.data(), 1, b.size(), f);
-    std::fclose(f);
-    return path.string();
-}
 
 class SoundTest : public ::testing::Test {
 protected:
