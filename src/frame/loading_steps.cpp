@@ -12,7 +12,12 @@
 #include "frame/weather.h"
 #include "frame/zbuffer.h"
 #include "frontend/title_screen.h"
+#include "gameplay/cab_def.h"
+#include "gameplay/in_game_menu.h"
+#include "gameplay/klienci.h"
 #include "gameplay/miasto.h"
+#include "gameplay/paths.h"
+#include "gameplay/taxi_manager.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 
@@ -57,10 +62,15 @@ void runLoadingSteps() {
     loadCursors();
     step();  // 2
     step();  // 3
+    klienci->wgrajDefinicje();
     step();  // 4
     zBuffer->setup(15);
+    TCabDef::loadDefs();
+    taxiManager->wczytajGfx();
     step();  // 5
     miasto->wgrajGfx();
+    paths->wgrajGfx();
+    klienci->wgrajObrazki();
     step();  // 6
     step();  // 7
     step();  // 8
@@ -68,6 +78,7 @@ void runLoadingSteps() {
     step();  // 9
     loadMusicAndParticles();
     step();  // 10
+    inGameMenu->wgrajGfx();
     loadScreens();
     step();  // 11
     step();  // 12

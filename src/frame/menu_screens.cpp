@@ -1,10 +1,14 @@
-// Placeholders for the screens behind the title menu.
+// Placeholders for the screens behind the title menu; play goes through the
+// world map's stand-in straight to the day after the last one won.
 #include "frame/menu_screens.h"
+
+#include "frontend/map_screen.h"
+#include "gameplay/stage_loop.h"
 
 std::string currentProfileName() { return ""; }
 void ensureProfile() {}
 void showProfiles() {}
 void showOptions(const std::string&) {}
 void showCredits() {}
-bool runWorldMap() { return false; }
-void runLevels() {}
+bool runWorldMap() { return mapScreen->selectFromTitle(); }
+void runLevels() { runStageLoop(); }

@@ -33,6 +33,8 @@ public:
     TObiekt* znajdzObiekt(const std::string& mapId) const;
     TObiektNaMapie* znajdzObiektNaMapie(const std::string& mapId) const;
     void wgrajUlozenieDekorow(const TSCDoc& doc);
+    // Queues the selected cab's route display.
+    void rysujUlice();
 
     // Empties every list, as the level clear does.
     void clear();

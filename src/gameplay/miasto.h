@@ -1,7 +1,10 @@
 // The city of the current level: the stage's decor pictures, the map's
 // loading and drawing, its weather intervals and map type, the corner marks,
-// the in-level menu form, and the per-frame update of the buildings.
+// the in-level menu form, the per-frame update of the buildings, and the
+// level's phase (`stanGry`) with the countdown before play, the per-frame
+// dispatch on that phase and the level restart.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +24,12 @@ public:
     std::vector<platform::Image> dekory;
     std::vector<platform::Image> ground;
     int podswietlWybranyObiekt = 0;
+    // 2 intro, 500 countdown, 1 play, 4 menu, 5 decided, 10 dialog, 10000 tip-catch help.
     int stanGry = 1;
+    int tCount = 0;      // countdown steps left
+    uint32_t tTime = 0;  // when the next countdown step is due
+    std::string musicFile;     // inside "sfx/"
+    std::string musicEndFile;  // inside "sfx/"
     platform::Image selectorBlue[4];
     platform::Image selectorRed[4];
     float raining = 0, snowing = 0, leaves = 0, sandStorm = 0, bubles = 0;  // ms between bursts
@@ -48,9 +56,25 @@ public:
     void markDestination(TObiekt& destination);
     // The map's background picture at the top-left corner, under everything queued.
     void drawBackground() const;
+
+    // 1 in play and intro, 0 otherwise; -1 back to the title, -2 the level
+    // was left from the menu, -3 the game was completed.
+    int updateAll();
+    void resetTimer();
+    void showCounting();
+    void restartLevel();
+
+private:
+    int updateMenu();
+    void updateCountdown();
+    int updateDecided();
 };
 
 extern TMiasto* miasto;
 
 // 1 for names beginning "SKITOWN", 2 for "SKITOWN-W", in any case; else 0.
 int mapTypeOf(const std::string& mapName);
+
+// The scene of the level: one update and draw, and the draw alone.
+int updateGameFrame();
+void drawGameScene();

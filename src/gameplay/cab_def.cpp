@@ -1,0 +1,90 @@
+// Reading the cab models and the lift-cabin pictures, and the sprite's bounce.
+#include "gameplay/cab_def.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "frame/delta_time.h"
+#include "frame/tsc.h"
+#include "gameplay/taxi_manager.h"
+
+std::vector<std::unique_ptr<TCabDef>> cabDefinitions;
+std::array<platform::Image, 7> liftImages;
+float cabScale = 0.85f;
+
+namespace {
+
+const char* const moods[5] = {"normal", "blink", "glee", "worried", "angry"};
+
+platform::Image cabImage(const TSCDoc& doc, const std::string& g, const std::string& key, float hx, float hy) {
+    platform::Image img = platform::loadImage("gfx/cabs/" + GetTSCString(doc, g, key));
+    platform::setImageHandle(img, hx, hy);
+    return img;
+}
+
+std::unique_ptr<TCabDef> readModel(const TSCDoc& doc, const std::string& g) {
+    auto d = std::make_unique<TCabDef>();
+    for (int m = 0; m < 5; ++m) {
+        d->side[m] = cabImage(doc, g, std::string("sideR_") + moods[m], 28, 67);
+        d->front[m] = cabImage(doc, g, std::string("front_") + moods[m], 49, 66);
+        d->back[m] = cabImage(doc, g, m == 4 ? "back_angry" : "back_normal", 49, 66);
+    }
+    d->wheels[0] = cabImage(doc, g, "wheels_side", 28, 72);
+    d->wheels[1] = cabImage(doc, g, "wheels_top", 43, 72);
+    d->wheels[2] = cabImage(doc, g, "wheels_back", 43, 72);
+    for (int i = 0; i < 8; ++i) d->modifier[i] = GetTSCNumber(doc, g, "frameMods", i);
+    d->max_xscale = GetTSCNumber(doc, g, "max_xscale");
+    d->max_yscale = GetTSCNumber(doc, g, "max_yscale");
+    d->max_yoffset = GetTSCNumber(doc, g, "max_yoffset");
+    d->fixed_yoffset = GetTSCNumber(doc, g, "fixed_yoffset");
+    d->id = int(GetTSCNumber(doc, g, "id"));
+    return d;
+}
+
+struct LiftPicture {
+    const char* file;
+    float hx, hy;
+};
+
+constexpr LiftPicture liftPictures[7] = {
+    {"gfx/cabs/down_top.png", 45, 30},   {"gfx/cabs/side_bot.png", 25, 50},
+    {"gfx/cabs/side_top.png", 25, 50},   {"gfx/cabs/up_top.png", 50, 30},
+    {"gfx/cabs/updwn_bot.png", 25, 50},  {"gfx/cabs/2_side_bot.png", 50, 50},
+    {"gfx/cabs/2_side_top.png", 75, 50},
+};
+
+}  // namespace
+
+void TCabDef::loadDefs(const std::string& file) {
+    cabDefinitions.clear();
+    TSCDoc doc = CreateTSCFile();
+    LoadTSCFile(doc, file);
+    int q = int(GetTSCNumber(doc, "cabs", "q"));
+    for (int i = 1; i <= q; ++i) cabDefinitions.push_back(readModel(doc, "cabs::c" + std::to_string(i)));
+    if (cabDefinitions.empty()) throw DataError("ERROR: " + file + " defines no cab model");
+    for (int i = 0; i < 7; ++i) {
+        liftImages[i] = platform::loadImage(liftPictures[i].file);
+        platform::setImageHandle(liftImages[i], liftPictures[i].hx, liftPictures[i].hy);
+    }
+}
+
+TCabDef* TCabDef::findByID(int id) {
+    for (auto& d : cabDefinitions) {
+        std::printf("%d\n", d->id);
+        if (d->id == id) return d.get();
+    }
+    return cabDefinitions.empty() ? nullptr : cabDefinitions.front().get();
+}
+
+void TCab::update() {
+    constexpr double toRad = 3.14159265358979323846 / 180.0;
+    const TTaxi* player = taxiManager ? taxiManager->wybranaTaxowa : nullptr;
+    float k = player && player->zadowolenie == 2 ? 12.0f : 6.0f;
+    currentFrame = int(float(currentFrame) + k * frameDelta);
+    m = float(std::sin(currentFrame * toRad));
+    if (!cd) return;
+    xs = (cd->max_xscale * m + 1.0f) * cabScale;
+    ys = cabScale * (cd->max_yscale * float(std::sin((currentFrame + 90) * toRad)) + 1.0f);
+    yoff = std::clamp(cd->max_yoffset * m, -0.75f * std::fabs(cd->max_yoffset), 0.75f * std::fabs(cd->max_yoffset));
+}

@@ -1,0 +1,67 @@
+// What the cab, its clients and the stop planner ask of the parts of a level
+// that are not built yet: upgrade modifiers, the player's power-ups and
+// destination counters, captions, tip coins, the helicopter and the
+// assistants. The default answers are those of a fresh profile with no
+// upgrades, no power-ups and no assistants, with nothing shown; tests replace
+// the instance with a recorder.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/draw.h"
+
+class TObiekt;
+class TKlient;
+
+// What the stop planner reads of an assistant vehicle.
+struct AssistantState {
+    std::string odcinek;  // the section it is on
+    float pos = 0;
+    int iloscMiejsc = 0;  // seats
+    std::vector<TKlient*> listaPasazerow;
+};
+
+class CabServices {
+public:
+    virtual ~CabServices() = default;
+
+    // Upgrade modifiers at the owned levels.
+    virtual float getTankCapacity() { return 100.0f; }
+    virtual float getEngineSpeed() { return 1.0f; }
+    virtual float getEngineFuelUsage() { return 0.03f; }
+    virtual float getTiresHappyMod() { return 1.0f; }
+    virtual float getTiresHappyBoost() { return 0.0f; }
+    virtual float getSeatsCostMod() { return 1.0f; }
+
+    // Profile and power-ups.
+    virtual bool turboActive() { return false; }
+    // The building the propaganda power-up sends clients to, once the player
+    // has picked it; null while no propaganda runs.
+    virtual TObiekt* propagandaBuilding() { return nullptr; }
+    virtual bool checkHotSpot(TObiekt*) { return false; }
+    virtual void checkMagicMusic() {}
+    // A delivery to a counted destination ("zabraniNaMecz", "zabraniNaLotnisko",
+    // "zabraniDoZoo"): the profile counts it and checks the destination awards.
+    virtual void countDestination(const std::string& counter) {}
+
+    // Captions: kind and effect as the caption manager numbers them.
+    virtual void dodajCaption(const std::string& oid, int x, int y, int kind, int effect,
+                              const std::string& text) {}
+    virtual void comboCaption(int index) {}
+
+    // Tip coins thrown at a drop-off, and the helicopter drop.
+    virtual void dodajTipy(int x, int y, float mood, int kindId, float factor, float comboAdd) {}
+    virtual void heliStart() {}
+
+    // Assistants: forget a client the cab took, offer a client to a slot, and
+    // the icon of the assistant that will collect a client.
+    virtual void usunKlienta(TKlient*) {}
+    virtual void sprawdzKlienta(TKlient*, int slot, int flag) {}
+    virtual platform::Image assistantIcon(int slot) { return nullptr; }
+    // The assistant in a slot, false when the slot holds none; and the
+    // assistant manager taking an assistant's replanned stops.
+    virtual bool assistant(int slot, AssistantState& out) { return false; }
+    virtual void updateTasks(int slot) {}
+};
+
+extern CabServices* cabServices;

@@ -1,0 +1,50 @@
+// The keys a developer has inside a level: reload, empty tank, summary, money,
+// the clock's end, combo, assistants, coins, the helicopter and awards.
+#include <cstdio>
+
+#include "gameplay/hud.h"
+#include "gameplay/level_sequencer.h"
+#include "gameplay/level_services.h"
+#include "gameplay/stage_loop.h"
+#include "platform/input.h"
+
+namespace {
+namespace key = platform::key;
+// Letters by their place in the alphabet, and the keypad's 1.
+int letter(char c) { return key::A + (c - 'A'); }
+constexpr int kKeypad1 = 89;
+
+// The assistants' lift offset, nudged with the held arrows.
+int windaX = 0, windaY = 0;
+}  // namespace
+
+void developerKeys() {
+    if (platform::keyHit(key::F1)) levelSequencer->wgraj();
+    if (platform::keyHit(letter('L'))) levelServices->setCabFuel(0);
+    if (platform::keyHit(letter('M'))) hud->startSummary();
+    if (platform::keyHit(letter('D'))) hud->dodajPunkty(400.0f);
+    if (platform::keyHit(letter('Q'))) hud->dodajPunkty(1000.0f);
+    if (platform::keyHit(letter('T'))) {
+        // The waiting list goes with the buildings' lists, so no client is left half-removed.
+        hud->czasGry = hud->czas;
+        levelServices->clearWaitingClients();
+        hud->customersTotal = 10;
+    }
+    if (platform::keyHit(letter('C'))) levelServices->addCabCombo();
+    for (int slot = 0; slot < 4; ++slot)
+        if (platform::keyHit(kKeypad1 + slot)) levelServices->setAssistant(slot);
+    if (platform::keyHit(letter('V'))) levelServices->dropTipCoin();
+    if (platform::keyHit(letter('H'))) levelServices->startHelicopter();
+    if (platform::keyHit(key::N1)) levelServices->giveAward(2);
+    if (platform::keyHit(key::N1 + 1)) levelServices->giveAward(5);
+    int dy = int(platform::keyDown(key::Down)) - int(platform::keyDown(key::Up));
+    int dx = int(platform::keyDown(key::Right)) - int(platform::keyDown(key::Left));
+    if (platform::keyDown(key::Up) || platform::keyDown(key::Down)) {
+        windaY += dy;
+        std::printf("TAssistant.windaY = %d\n", windaY);
+    }
+    if (platform::keyDown(key::Left) || platform::keyDown(key::Right)) {
+        windaX += dx;
+        std::printf("TAssistant.windaX = %d\n", windaX);
+    }
+}

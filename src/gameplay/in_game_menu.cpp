@@ -1,0 +1,76 @@
+// The in-level menu panel's animation and drawing.
+#include "gameplay/in_game_menu.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "gameplay/level_services.h"
+#include "gameplay/miasto.h"
+
+namespace {
+float sinDeg(float degrees) { return std::sin(degrees * std::numbers::pi_v<float> / 180.0f); }
+}  // namespace
+
+TInGameMenu* inGameMenu = nullptr;
+
+void TInGameMenu::wgrajGfx() {
+    back = platform::loadImage("gfx/menu/back.png");
+    platform::midHandleImage(back);
+}
+
+void TInGameMenu::update(float delta) {
+    if (intro) {
+        aa = std::min(1.0f, aa + 0.02f * delta);
+        ss = std::min(1.0f, ss + 0.025f * delta);
+    } else if (outro) {
+        aa = std::max(0.0f, aa - 0.02f * delta);
+        ss = std::max(0.0f, ss - 0.025f * delta);
+    } else {
+        return;
+    }
+    a = sinDeg(aa * 90.0f) * 0.8f;
+    rot = sinDeg(ss * 100.0f) * 365.57f;
+    s = sinDeg(ss * 90.0f);
+    if (intro && aa >= 1.0f && ss >= 1.0f) intro = 0;
+    if (outro && aa <= 0.0f && ss <= 0.0f) {
+        outro = 0;
+        levelServices->resetMenuForm();
+    }
+}
+
+void TInGameMenu::startOutro() {
+    intro = 0;
+    outro = 1;
+}
+
+void TInGameMenu::startIntro() {
+    intro = 1;
+    outro = 0;
+    miasto->tCount = 0;
+    aa = ss = 0;
+    levelServices->resetMenuForm();
+}
+
+void TInGameMenu::rysuj() const {
+    if (!back) return;
+    platform::setAlpha(a);
+    platform::setColor(255, 255, 255);
+    platform::setRotation(rot);
+    platform::setScale(s, s);
+    platform::drawImage(back, 400, 280);
+    platform::setRotation(0);
+    platform::setScale(1, 1);
+    platform::setAlpha(1);
+}
+
+float TInGameMenu::formAlpha() const {
+    if (intro || outro) return a;
+    return miasto->tCount == 0 ? 1.0f : 0.0f;
+}
+
+void rysujMenu(float delta) {
+    inGameMenu->update(delta);
+    inGameMenu->rysuj();
+    levelServices->drawMenuForm(inGameMenu->formAlpha());
+}

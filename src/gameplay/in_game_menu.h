@@ -1,0 +1,30 @@
+// The in-level menu's back panel: it spins and grows in as the menu opens
+// and out as it closes, and lends its alpha to the menu form.
+#pragma once
+#include "platform/draw.h"
+
+class TInGameMenu {
+public:
+    platform::Image back;
+    float a = 0;    // alpha of the panel and the form
+    float aa = 0;   // alpha progress, 0 to 1
+    float rot = 0;  // degrees
+    float s = 0;    // scale
+    float ss = 0;   // rotation and scale progress, 0 to 1
+    int intro = 1;
+    int outro = 0;
+
+    void wgrajGfx();
+    void update(float delta);  // delta: the frame factor, 1.0 at 60 frames a second
+    void startOutro();
+    void startIntro();
+    void rysuj() const;
+    // The menu form's alpha: the panel's while it moves; once open, full
+    // unless a countdown runs.
+    float formAlpha() const;
+};
+
+extern TInGameMenu* inGameMenu;
+
+// The menu's frame: the panel's step, the panel and the form.
+void rysujMenu(float delta);

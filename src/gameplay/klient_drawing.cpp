@@ -1,0 +1,78 @@
+// Drawing clients: a waiting client at its building (bubble, face, the icon
+// of its destination) and a passenger's seat portrait on the dashboard.
+#include "gameplay/cab_services.h"
+#include "gameplay/klienci.h"
+#include "gameplay/miasto.h"
+#include "gameplay/obiekt.h"
+#include "gameplay/queued_image.h"
+#include "gameplay/taxi_manager.h"
+#include "platform/clock.h"
+
+namespace {
+
+bool playerHeadsFor(TObiekt* b) {
+    const TTaxi* cab = taxiManager ? taxiManager->wybranaTaxowa : nullptr;
+    return cab && b && cab->maObiektNaTrasie(b);
+}
+
+int faceFor(float mood) {
+    int face = 0;
+    if (mood <= MOOD_ONTIME) face = 1;
+    if (mood <= MOOD_LATE) face = 2;
+    return face;
+}
+
+void queueAt(int layer, const platform::Image& img, float x, float y, float alpha, int z) {
+    QueuedImage q;
+    q.layer = layer;
+    q.img = img;
+    q.x = x;
+    q.y = y;
+    q.alpha = alpha;
+    q.setZ = true;
+    q.z = z;
+    queueImage(q);
+}
+
+platform::Image iconOf(const TObiekt* b) { return b && b->tdo ? b->tdo->iconImg : nullptr; }
+
+}  // namespace
+
+void TKlient::rysuj() {
+    if (!obiekt || !typ) return;
+    float a = playerHeadsFor(obiekt) || zabieraAsystent >= 0 ? 0.5f : 1.0f;
+    klatka = faceFor(stanEmocjonalny);
+    float cx = float(obiekt->cxp), cy = float(obiekt->cyp);
+    int z = obiekt->cxp + (obiekt->y + 5) * 800;
+    queueAt(7, bubbleImages[size_t(bubble) % bubbleImages.size()], cx - 10, cy - 18, a, z);
+    queueAt(7, typ->img[size_t(klatka)], cx, cy, 1.0f, z + 5);
+    queueAt(7, iconOf(punktDocelowy), cx - 34, cy - 52, a, z + 10);
+    if (zabieraAsystent >= 0) queueAt(7, cabServices->assistantIcon(zabieraAsystent), cx - 52, cy - 34, 1.0f, z + 11);
+}
+
+void TKlient::rysujNaDesce(int x, int y) {
+    if (!typ) return;
+    int face = faceFor(stanEmocjonalny);
+    float c = 1.0f;
+    if (switch_ > 6) c = switch_ % 2 == 0 ? 0.0f : 1.0f;
+    if (miasto->stanGry == 4) {
+        c = 1.0f;
+    } else {
+        uint32_t now = platform::millis();
+        if (now >= time) {
+            time = now + 500;
+            ++switch_;
+        }
+        if (switch_ < 6) c = 1.0f;
+    }
+    if (playerHeadsFor(punktDocelowy)) c = 0.35f;
+    float fx = float(x), fy = float(y);
+    queueAt(6, bubbleImages[size_t(bubble) % bubbleImages.size()], fx - 9, fy - 10, c, x + y * 800);
+    queueAt(6, typ->img[size_t(face)], fx, fy, 1.0f, x + (y + 5) * 800);
+    queueAt(6, iconOf(punktDocelowy), fx - 33, fy - 44, c, x + (y + 1) * 800);
+}
+
+void TKlienci::rysujWszystkich() {
+    for (TKlient* k : waitingClients) k->rysuj();
+    platform::setColor(255, 255, 255);
+}

@@ -1,0 +1,196 @@
+// Reading the campaign files, finding stages and weeks, loading a day and
+// advancing after a won one.
+#include "gameplay/level_sequencer.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "frontend/map_screen.h"
+#include "frontend/profile.h"
+#include "gameplay/hud.h"
+#include "gameplay/level_services.h"
+#include "gameplay/miasto.h"
+
+namespace {
+
+int intKey(const TSCDoc& doc, const std::string& path, const std::string& name, int index = 0) {
+    return static_cast<int>(GetTSCNumber(doc, path, name, index));
+}
+
+std::vector<std::string> words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+// The award for storing more than this many day results.
+constexpr int kManyDaysAward = 24;
+constexpr size_t kManyDaysRecords = 97;
+}  // namespace
+
+TLevelSequencer* levelSequencer = nullptr;
+
+TWeekData* TWeekData::nextWeek() const { return levelSequencer->getWeekByNr(nr + 1); }
+
+void TLevelSequencer::reset() {
+    level = stage = stageLevel = 1;
+    aktualnyStage = stages.empty() ? TStage{} : stages.front();
+}
+
+void TLevelSequencer::wczytajUstawienia(const std::string& levelsFile, const std::string& weeksFile) {
+    TSCDoc doc = CreateTSCFile();
+    LoadTSCFile(doc, levelsFile);
+    maxStages = intKey(doc, "levels", "maxStages");
+    if (maxStages <= 0) throw DataError("ERROR: " + levelsFile + " lists no stages (levels::maxStages)");
+    stages.clear();
+    maxLevels = 0;
+    for (int i = 1; i <= maxStages; ++i) {
+        std::string g = "levels::stage" + std::to_string(i);
+        TStage s;
+        s.levelNameBase = GetTSCString(doc, g, "levelNameBase");
+        s.maxLevels = intKey(doc, g, "maxLevels");
+        s.id = intKey(doc, g, "id");
+        maxLevels += s.maxLevels;
+        stages.push_back(s);
+    }
+
+    TSCDoc w = CreateTSCFile();
+    LoadTSCFile(w, weeksFile);
+    weeks.clear();
+    int count = intKey(w, "weeks", "weeks");
+    for (int i = 1; i <= count; ++i) {
+        std::string g = "weeks::week" + std::to_string(i);
+        weeks.push_back({intKey(w, g, "stageId"), intKey(w, g, "week"), intKey(w, g, "stars"), i});
+    }
+    reset();
+}
+
+TStage* TLevelSequencer::getStageById(int id) {
+    for (TStage& s : stages)
+        if (s.id == id) return &s;
+    return nullptr;
+}
+
+TWeekData* TLevelSequencer::getWeekByNr(int nr) {
+    for (TWeekData& w : weeks)
+        if (w.nr == nr) return &w;
+    return nullptr;
+}
+
+TWeekData* TLevelSequencer::getWeekByData(int stageId, int week) {
+    for (TWeekData& w : weeks)
+        if (w.stageId == stageId && w.week == week) return &w;
+    return nullptr;
+}
+
+TWeekData* TLevelSequencer::getNextWeekData(int stageId, int week) {
+    TWeekData* w = getWeekByData(stageId, week);
+    return w ? getWeekByNr(w->nr + 1) : nullptr;
+}
+
+std::string TLevelSequencer::levelFile(int stageId) {
+    return "data/actions/level-info-stage-" + std::to_string(stageId) + ".tsc";
+}
+
+std::string TLevelSequencer::dayGroup(int day) { return "stage::level" + std::to_string(day); }
+
+TSCDoc TLevelSequencer::readLevelFile(int stageId) {
+    TSCDoc doc = CreateTSCFile();
+    LoadTSCFile(doc, levelFile(stageId));
+    return doc;
+}
+
+void TLevelSequencer::checkDay(const TSCDoc& doc, int stageId, int day) {
+    const std::string where = levelFile(stageId) + ": " + dayGroup(day);
+    const std::string g = dayGroup(day);
+    const TTSCKey* goals = doc->ResolveKey(g, "goals");
+    if (!goals || goals->ValueCount() < 5) throw DataError("ERROR: " + where + " needs five goals");
+    for (int i = 0; i < 5; ++i)
+        if (intKey(doc, g, "goals", i) <= 0) throw DataError("ERROR: " + where + " has a goal of zero or less");
+    if (!doc->ResolveKey(g + "::cabs::c1", "roadPos"))
+        throw DataError("ERROR: " + where + " has no player cab (cabs::c1 with roadPos)");
+}
+
+void TLevelSequencer::wgraj() {
+    TSCDoc doc = readLevelFile(aktualnyStage.id);
+    checkDay(doc, aktualnyStage.id, stageLevel);
+
+    levelServices->clearCaptions();
+    levelServices->clearWeather();
+    levelServices->stopEngine();
+    wyczyscLevel();
+    pobierzDaneLevelu(doc);
+    hud->checkPowerUps();
+    levelServices->checkPowerUps();
+    levelServices->removeAssistants();
+    levelServices->clearHeliPackages();
+
+    THUD& h = *hud;
+    h.manualFilling = h.nieHappy = h.hotSpotUsed = h.cashFromFares = h.cashFromTips = 0;
+    h.collectorUsed = h.stopedAtGasStation = h.bylNiezadowolony = 0;
+    h.amazingCatch = 1;
+    levelServices->resetFuelWarning();
+}
+
+void TLevelSequencer::wyczyscLevel() {
+    levelServices->clearTrails();
+    levelScore = 0.0f;
+    levelServices->clearMap();
+    miasto->podswietlWybranyObiekt = 0;
+    levelServices->clearClients();
+    hud->wyczyscStatystyki();
+    levelServices->clearCabs();
+    levelServices->clearRouteDisplay();
+    levelServices->clearTips();
+    miasto->stanGry = 1;
+
+    THUD& h = *hud;
+    h.czasGry = 0;
+    h.czyRysowacCele = 1;
+    h.podmienDane = 1;
+    for (int& a : h.gachieved) a = 0;
+    levelServices->loadLevelEndForm();
+    h.highestCombo = 0;
+}
+
+void TLevelSequencer::pobierzDaneLevelu(const TSCDoc& doc) {
+    const std::string g = dayGroup(stageLevel);
+    hud->czas = intKey(doc, g, "time");
+    for (int i = 0; i < 5; ++i) hud->goals[i] = intKey(doc, g, "goals", i);
+    hud->checkIfDeveloper();
+    hud->ustawCele();
+    levelServices->loadMap(GetTSCString(doc, g, "map"));
+    miasto->musicFile = GetTSCString(doc, g, "music");
+    miasto->musicEndFile = GetTSCString(doc, g, "musicEnd");
+    levelServices->loadClients(doc, g, words(GetTSCString(doc, g, "randomClients")));
+    levelServices->loadCabs(doc, g);
+}
+
+int TLevelSequencer::nastepny() {
+    if (aktualnyStage.id == kLastStageId && stageLevel == kLastStageDay) return 0;
+    TProfile& p = *profile;
+    p.totalScore = static_cast<int>(std::trunc(p.totalScore + levelScore));
+    const int score = static_cast<int>(levelScore);
+    p.zapiszLevel(aktualnyStage.id, stageLevel, score, hud->sprawdzIleGwiazdek(), 0);
+    if (!p.hasAward(kManyDaysAward) && p.levels.size() > kManyDaysRecords) {
+        p.addAward(kManyDaysAward);
+        levelServices->giveAward(kManyDaysAward);
+    }
+    levelServices->saveProfile(p.name);
+
+    // A week missing from the file keeps the profile's week as it was.
+    p.getHighestWeek();
+    if (TWeekData* w = getWeekByData(aktualnyStage.id, weekOfDay(stageLevel))) p.week = w->nr;
+    p.zapiszPostep(aktualnyStage.id, stageLevel, score);
+    levelServices->saveProfile("");
+    levelServices->createPlayLog(-1);
+
+    wgraj();
+    levelServices->stopMusic(1);
+    if (mapScreen->mainLoop() == 0) return 2;
+    levelServices->runShop();
+    levelServices->stopAllMusic();
+    levelServices->playMusic("sfx/" + miasto->musicFile, 0);
+    return 1;
+}

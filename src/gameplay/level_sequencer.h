@@ -1,0 +1,58 @@
+// The campaign's order: the stages of "data/levels.tsc", the weeks of
+// "data/weeks.tsc", the stage and day being played, the level load and the
+// advance after a won day.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "frame/tsc.h"
+#include "gameplay/stage.h"
+
+class TLevelSequencer {
+public:
+    int level = 1;
+    int stage = 1;       // id of the stage being played
+    int stageLevel = 1;  // the day, 1-based within its stage
+    int maxLevels = 0;   // days of all stages
+    int maxStages = 0;
+    std::vector<TStage> stages;
+    TStage aktualnyStage;
+    std::vector<TWeekData> weeks;
+    std::string music;
+
+    void printData() {}
+    void reset();
+    // Reads both campaign files; raises DataError ("ERROR: ...") on a broken one.
+    void wczytajUstawienia(const std::string& levelsFile = "data/levels.tsc",
+                           const std::string& weeksFile = "data/weeks.tsc");
+    TStage* getStageById(int id);
+    TWeekData* getNextWeekData(int stageId, int week);
+    TWeekData* getWeekByNr(int nr);
+    TWeekData* getWeekByData(int stageId, int week);
+    // 0: the last day of the game was won; 1: a next day was chosen and
+    // loaded; 2: the player left the world map.
+    int nastepny();
+    // Loads the day `stageLevel` of `aktualnyStage`; raises DataError when
+    // its file, goals or player cab are missing.
+    void wgraj();
+    void pobierzDaneLevelu(const TSCDoc& doc);
+    void wyczyscLevel();
+
+    // The level file of a stage, named by its id, in the actions folder.
+    static std::string levelFile(int stageId);
+    // "stage::level<day>".
+    static std::string dayGroup(int day);
+    // The week of a stage that holds a day: 1 for days 1-7, else 2.
+    static int weekOfDay(int day) { return day < 8 ? 1 : 2; }
+    // Reads a stage's level file; raises DataError when it cannot be read.
+    static TSCDoc readLevelFile(int stageId);
+    // Raises DataError when the day lacks five positive goals or the
+    // player's cab, which the goal bar and the cab's display divide by.
+    static void checkDay(const TSCDoc& doc, int stageId, int day);
+};
+
+extern TLevelSequencer* levelSequencer;
+
+// The last day of the game, after which the credits run.
+constexpr int kLastStageId = 8;
+constexpr int kLastStageDay = 7;

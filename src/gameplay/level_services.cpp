@@ -1,0 +1,158 @@
+// The level's calls into the rest of the game, done with the game's own
+// subsystems; the ones not built yet are the header's empty bodies.
+#include "gameplay/level_services.h"
+
+#include "frame/combo_particles.h"
+#include "frame/delta_time.h"
+#include "frame/emitters.h"
+#include "frame/form.h"
+#include "frame/global_snd.h"
+#include "frame/letterbox.h"
+#include "frame/mouse.h"
+#include "frame/play_log.h"
+#include "frame/song_manager.h"
+#include "frame/sparks.h"
+#include "frame/weather.h"
+#include "frame/zbuffer.h"
+#include "gameplay/hud.h"
+#include "gameplay/klienci.h"
+#include "gameplay/mapa.h"
+#include "gameplay/miasto.h"
+#include "gameplay/paths.h"
+#include "gameplay/street_loader.h"
+#include "gameplay/street_paths.h"
+#include "gameplay/taxi_manager.h"
+#include "gameplay/ulice.h"
+#include "platform/display.h"
+
+namespace {
+LevelServices gameServices;
+}
+
+LevelServices* levelServices = &gameServices;
+
+void LevelServices::clearWeather() { weatherList.clear(); }
+void LevelServices::stopEngine() { globalSnd->silnik_stop(); }
+void LevelServices::clearTrails() { streetPaths->clearPaths(); }
+
+void LevelServices::clearMap() {
+    mapa->clear();
+    streetLoader->clearStreets();
+    ulice->wyczysc();
+}
+
+void LevelServices::clearClients() { klienci->wyczysc(); }
+void LevelServices::clearCabs() { taxiManager->wyczyscTaxowki(); }
+void LevelServices::clearRouteDisplay() { paths->wyczyscDrogeDoCelu(); }
+void LevelServices::loadMap(const std::string& file) { miasto->wgrajMape(file); }
+
+void LevelServices::loadClients(const TSCDoc& doc, const std::string& group,
+                                const std::vector<std::string>& randomClients) {
+    klienci->dostepni = randomClients;
+    klienci->wgrajSekwencje(doc, group);
+}
+
+void LevelServices::loadCabs(const TSCDoc& doc, const std::string& group) {
+    taxiManager->wczytajTaxi(doc, group);
+    taxiManager->resetTaxi();
+}
+
+void LevelServices::resetFuelWarning() { fuelLowWarned = 0; }
+
+void LevelServices::playMusic(const std::string& file, int slot) { songManager->setPlayed(file, slot); }
+void LevelServices::stopMusic(int slot) { songManager->stopChn(slot); }
+void LevelServices::stopAllMusic() { songManager->stopAllChn(); }
+void LevelServices::stopMagicMusic() { globalSnd->stopMagicMusic(); }
+void LevelServices::playSound(const std::string& id) { globalSnd->playDzwiek(id, 1.0f); }
+void LevelServices::startEngine() { globalSnd->play_silnik(); }
+
+void LevelServices::setCabFuel(float fuel) {
+    if (taxiManager->wybranaTaxowa) taxiManager->wybranaTaxowa->fuel = fuel;
+}
+
+void LevelServices::addCabCombo() {
+    if (taxiManager->wybranaTaxowa) taxiManager->wybranaTaxowa->combo++;
+}
+
+void LevelServices::createPlayLog(int reason) { ::createPlayLog(reason); }
+
+void LevelServices::updatePlay() {
+    TStopSign::updateAll();
+    taxiManager->updateAll();
+    miasto->updateAllObiekty();
+    klienci->updateAll();
+    TSpark::UpdateAll();
+}
+
+void LevelServices::updateBuildings() { miasto->updateAllObiekty(); }
+
+void LevelServices::setMagnet(bool on) {
+    if (on) mouse->setMagnes();
+    else mouse->setMagnesOff();
+}
+
+// The waiting list goes with the buildings' lists, so no client is left half-removed.
+void LevelServices::clearWaitingClients() {
+    for (auto& b : mapa->listaObiektow) b->klienci.clear();
+    waitingClients.clear();
+}
+
+void LevelServices::updateParticles() { updateComboParticles(); }
+
+void LevelServices::updateMenuForm() { miasto->form->Update(); }
+
+int LevelServices::menuClick() {
+    for (int id = 1; id <= 6; ++id)
+        if (miasto->form->Button(std::to_string(id))->click) return id;
+    return 0;
+}
+
+void LevelServices::resetMenuForm() { miasto->form->reset(); }
+
+void LevelServices::drawMenuForm(float alpha) {
+    miasto->form->setGlobalAlpha(alpha);
+    miasto->form->Draw();
+}
+
+void LevelServices::spawnCountdown(int index) { spawnTextParticle(index, 400, 300); }
+
+void LevelServices::drawMap() {
+    miasto->drawBackground();
+    miasto->rysujDekoryZwykle();
+    mapa->rysujUlice();
+}
+
+void LevelServices::queueWorld() {
+    taxiManager->rysujLinieDoCelow();
+    streetPaths->drawAll();
+    miasto->rysujObiekty();
+    drawWeather();
+    klienci->rysujWszystkich();
+    taxiManager->rysujWszystkie();
+}
+
+void LevelServices::queueOverHud() { drawComboParticles(); }
+
+void LevelServices::drawQueue() {
+    zBuffer->sortAllLayers();
+    zBuffer->drawAllLayers();
+}
+
+void LevelServices::drawOverQueue() { updateEmitters(); }
+
+float LevelServices::beginFrame() {
+    updateDelta();
+    mouse->fetchState(0);
+    return frameDelta;
+}
+
+void LevelServices::endFrame() {
+    mouse->updateAddOn();
+    mouse->Draw(1.0f, 1.0f);
+    platform::present();
+    clsLetterbox();
+}
+
+bool LevelServices::rightPressed() {
+    return mouse->rightPressed && !hotSpotPickMode && !propagandaPickMode;
+}

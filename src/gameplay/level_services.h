@@ -1,0 +1,102 @@
+// What the level sequencer and the in-level loop ask of the rest of the game,
+// in the order they ask it: the level's clear and load, music and effects,
+// one frame of play, the in-level menu with its dialogs, the scene, and the
+// frame around it. The base class does it with the game's own subsystems;
+// what is not built yet (captions, tip coins, power-ups, assistants, the
+// helicopter, the shop, awards, the profile file, the help and tips dialogs,
+// the yes-or-no dialog, the in-level options, the right-click help, the
+// credits) does nothing, a dialog answering "no". Tests replace the instance
+// with a recorder to see the order of the calls.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "frame/tsc.h"
+
+class LevelServices {
+public:
+    virtual ~LevelServices() = default;
+
+    // The level clear and the level load, in the order the sequencer calls them.
+    virtual void clearCaptions() {}
+    virtual void clearWeather();
+    virtual void stopEngine();
+    virtual void clearTrails();
+    virtual void clearMap();  // the map's lists and the road-section registry
+    virtual void clearClients();
+    virtual void clearCabs();
+    virtual void clearRouteDisplay();
+    virtual void clearTips() {}
+    virtual void loadLevelEndForm() {}
+    virtual void loadMap(const std::string& file);
+    virtual void loadClients(const TSCDoc& doc, const std::string& group, const std::vector<std::string>& randomClients);
+    virtual void loadCabs(const TSCDoc& doc, const std::string& group);
+    virtual void checkPowerUps() {}
+    virtual void removeAssistants() {}
+    virtual void clearHeliPackages() {}
+    virtual void resetFuelWarning();
+
+    // Music slots (0 the level, 1 its end), effects and the engine loop.
+    virtual void playMusic(const std::string& file, int slot);
+    virtual void stopMusic(int slot);
+    virtual void stopAllMusic();
+    virtual void stopMagicMusic();
+    virtual void playSound(const std::string& id);
+    virtual void startEngine();
+
+    // Between levels: the shop, the player's cab, awards, credits, the
+    // profile file and the play log.
+    virtual void runShop() {}
+    virtual void setCabFuel(float fuel);
+    virtual void addCabCombo();
+    virtual void giveAward(int id) {}
+    virtual void saveProfile(const std::string& name) {}
+    virtual void runCredits() {}
+    virtual void createPlayLog(int reason);
+    // The shop's copies of the upgrades: restored when a level restarts.
+    virtual void restoreShopCopies() {}
+
+    // One frame of play: stop signs, power-ups, cabs, buildings, clients,
+    // captions, tip coins, sparks, assistants, the helicopter, in that order.
+    virtual void updatePlay();
+    virtual void updateBuildings();
+    virtual void updateTip() {}
+    virtual void setMagnet(bool on);
+    virtual void clearWaitingClients();
+    virtual void updateParticles();
+
+    // The in-level menu form: its update, the button clicked this frame (0
+    // none) and its reset; the dialogs its buttons open.
+    virtual void updateMenuForm();
+    virtual int menuClick();
+    virtual void resetMenuForm();
+    virtual void drawMenuForm(float alpha);
+    virtual void runHelpTips() {}
+    virtual void runTipsPanel() {}
+    virtual bool askYesOrNo(int text) { return false; }
+    virtual void runInGameOptions() {}
+    virtual void runRightClickHelp() {}
+    virtual void spawnCountdown(int index);
+    virtual void giveBackPickedPowerUp() {}
+    virtual void setAssistant(int slot) {}
+    virtual void dropTipCoin() {}
+    virtual void startHelicopter() {}
+
+    // The scene: map background, decor and streets; the world on the draw
+    // queue (trails, buildings, weather, clients, cabs); what is queued above
+    // the HUD (captions, coins, assistants, particles, packages); the queue
+    // itself; what is drawn over it (helicopter, help box, sparks).
+    virtual void drawMap();
+    virtual void queueWorld();
+    virtual void queueOverHud();
+    virtual void drawQueue();
+    virtual void drawOverQueue();
+
+    // The frame around it: timer and pointer before (answering the frame's
+    // delta factor), pointer and present after.
+    virtual float beginFrame();
+    virtual void endFrame();
+    virtual bool rightPressed();
+};
+
+extern LevelServices* levelServices;

@@ -1,0 +1,131 @@
+// The city's per-frame dispatch on the level's phase, the countdown, the
+// in-level menu's buttons, the decided level and the restart.
+#include "frame/program.h"
+#include "frontend/profile.h"
+#include "gameplay/cab_services.h"
+#include "gameplay/hud.h"
+#include "gameplay/in_game_menu.h"
+#include "gameplay/level_sequencer.h"
+#include "gameplay/level_services.h"
+#include "gameplay/miasto.h"
+#include "platform/clock.h"
+
+namespace {
+enum MenuButton { kResume = 1, kHelp, kTips, kLeave, kOptions, kRestart };
+// The yes-or-no texts of leaving and restarting.
+constexpr int kAskLeave = 1, kAskRestart = 2;
+}  // namespace
+
+void TMiasto::resetTimer() {
+    tCount = 5;
+    tTime = platform::millis() + 1000;
+}
+
+void TMiasto::showCounting() {
+    resetTimer();
+    stanGry = 500;
+}
+
+int TMiasto::updateAll() {
+    hud->sprawdzZakonczenie();
+    podswietlWybranyObiekt = 0;
+    hud->update();
+    if (hud->czyRysowacCele) return 0;
+    levelServices->setMagnet(false);
+
+    if (stanGry == 1) {
+        levelServices->setMagnet(true);
+        levelServices->updatePlay();
+        return 1;
+    }
+    if (stanGry == 2) {
+        levelServices->updateBuildings();
+        if (hud->actTip) levelServices->updateTip();
+        return 1;
+    }
+    if (stanGry == 4) {
+        int rc = updateMenu();
+        if (rc < 0) return rc;
+    }
+    if (stanGry == 500) updateCountdown();
+    if (stanGry == 5) return updateDecided();
+    return 0;
+}
+
+int TMiasto::updateMenu() {
+    levelServices->setMagnet(false);
+    levelServices->updateBuildings();
+    levelServices->updateMenuForm();
+    switch (levelServices->menuClick()) {
+    case kResume:
+        stanGry = 500;
+        resetTimer();
+        inGameMenu->startOutro();
+        levelServices->setMagnet(true);
+        break;
+    case kHelp: levelServices->runHelpTips(); break;
+    case kTips: levelServices->runTipsPanel(); break;
+    case kLeave:
+        if (levelServices->askYesOrNo(kAskLeave)) {
+            levelServices->createPlayLog(0);
+            return -2;
+        }
+        break;
+    case kOptions: levelServices->runInGameOptions(); break;
+    case kRestart:
+        if (levelServices->askYesOrNo(kAskRestart)) {
+            levelServices->createPlayLog(0);
+            restartLevel();
+        }
+        break;
+    default: break;
+    }
+    return 0;
+}
+
+// One step a second: "3", "2", "1", "go", then play. A late frame delays the
+// rest rather than catching up.
+void TMiasto::updateCountdown() {
+    levelServices->updateBuildings();
+    levelServices->updateMenuForm();
+    if (developerMode) stanGry = 1;
+    if (platform::millis() <= tTime || hud->actTip) return;
+    --tCount;
+    tTime = platform::millis() + 1000;
+    if (tCount == 0) {
+        stanGry = 1;
+        return;
+    }
+    levelServices->spawnCountdown(tCount - 1);
+    levelServices->playSound("c" + std::to_string(tCount));
+}
+
+int TMiasto::updateDecided() {
+    if (levelScore >= hud->gvalue[0]) {
+        switch (levelSequencer->nastepny()) {
+        case 0:
+            levelServices->runCredits();
+            levelSequencer->reset();
+            profile->restartGame();
+            levelServices->createPlayLog(0);
+            return -3;
+        case 2: return -1;
+        default: stanGry = 1; return 0;
+        }
+    }
+    levelSequencer->wgraj();
+    profile->nextTip();
+    stanGry = 1;
+    return 0;
+}
+
+void TMiasto::restartLevel() {
+    levelServices->stopMusic(1);
+    levelSequencer->wgraj();
+    profile->nextTip();
+    levelServices->setCabFuel(cabServices->getTankCapacity());
+    levelServices->restoreShopCopies();
+    levelServices->runShop();
+    stanGry = 2;
+    levelServices->playMusic("sfx/" + musicFile, 0);
+}

@@ -1,0 +1,52 @@
+// The route display: one numbered stop sign per queued stop of the selected
+// cab, standing on the lane the cab will arrive by, tinted with the stop's
+// route colour and enlarged under the pointer.
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gameplay/rgb.h"
+#include "gameplay/zadanie.h"
+#include "platform/draw.h"
+
+class TObiekt;
+class TOdcinekDrogi;
+
+class TStopSign {
+public:
+    int x = 0, y = 0;
+    float s = 1.0f;
+    TOdcinekDrogi* odcinek = nullptr;
+    TObiekt* obiekt = nullptr;
+    ZadaniePtr z;
+
+    virtual ~TStopSign() = default;
+    static TStopSign* dodaj(const ZadaniePtr& stop);
+    static void uaktualnijPozycje();
+    static int updateAll();
+};
+
+class TPaths {
+public:
+    std::array<TRGB, 10> colors;
+    std::array<platform::Image, 3> stopSignImg;
+    std::vector<std::unique_ptr<TStopSign>> stopSignsList;
+    std::array<platform::Image, 10> stopNumbersBig;
+    std::array<platform::Image, 10> stopNumbersSmall;
+    platform::Image mp;
+
+    TPaths();
+    virtual ~TPaths() = default;
+    void wgrajGfx();
+    void oznaczDrogeDoCelu(const std::string& route, int x, int y, TObiekt* from, TObiekt* to,
+                           int colour);
+    void wstawZnakiStopu();
+    void rysujDrogeDoCelu();
+    void wyczyscDrogeDoCelu();
+};
+
+extern TPaths* paths;
+extern TStopSign* hoveredStopSign;
+extern int stopSignClicked;

@@ -1,0 +1,99 @@
+// The in-level loop: level start, frames, the overlay and the pending action.
+#include "gameplay/stage_loop.h"
+
+#include "frame/program.h"
+#include "frontend/map_screen.h"
+#include "frontend/profile.h"
+#include "gameplay/cab_services.h"
+#include "gameplay/hud.h"
+#include "gameplay/in_game_menu.h"
+#include "gameplay/level_sequencer.h"
+#include "gameplay/level_services.h"
+#include "gameplay/miasto.h"
+#include "platform/draw.h"
+#include "platform/input.h"
+
+void startLevel() {
+    levelSequencer->wgraj();
+    levelServices->runShop();
+    miasto->stanGry = 2;
+    levelServices->setCabFuel(cabServices->getTankCapacity());
+    levelServices->playMusic("sfx/" + miasto->musicFile, 0);
+    levelServices->startEngine();
+}
+
+int runStageLoop() {
+    TStageLoop loop;
+    loop.begin();
+    while (loop.frame()) {
+    }
+    return 0;
+}
+
+void TStageLoop::begin() {
+    overlayTarget = 0.0f;
+    pendingAction = 0;
+    startLevel();
+}
+
+bool TStageLoop::frame() {
+    float delta = levelServices->beginFrame();
+    overlay = overlayTarget;
+    switch (updateGameFrame()) {
+    case -1: levelServices->stopMagicMusic(); return false;
+    case -2:
+        overlayTarget = 1.0f;
+        pendingAction = -2;
+        break;
+    case -3:
+        overlay = overlayTarget = 1.0f;
+        pendingAction = -3;
+        mapScreen->fade = mapScreen->dFade = 0.0f;
+        break;
+    default: break;
+    }
+    if (overlay == 1.0f && overlayTarget == 1.0f && !runPendingAction()) return false;
+    drawFrameExtras(delta);
+    levelServices->endFrame();
+    return true;
+}
+
+// After leaving a level or completing the game: the world map, then the
+// chosen day behind one black frame; false when the map was left.
+bool TStageLoop::runPendingAction() {
+    if (pendingAction == -2) {
+        levelServices->stopMusic(0);
+        profile->aktualnyStage = mapScreen->aktualnyStage.id;
+        profile->aktualnyLevel = mapScreen->aktualnyLevel;
+    }
+    levelServices->stopMagicMusic();
+    if (mapScreen->mainLoop() == 0) return false;
+    startLevel();
+    overlay = 1.0f;
+    overlayTarget = 0.0f;
+    return true;
+}
+
+void TStageLoop::drawFrameExtras(float delta) {
+    if (hud->czyRysowacLevelSummary) hud->rysujPodsumowanieLevelu();
+    if (miasto->stanGry == 4 || inGameMenu->outro) {
+        levelServices->giveBackPickedPowerUp();
+        rysujMenu(delta);
+    }
+    if (developerMode) developerKeys();
+    hud->rysujHelpTip();
+    if (overlay != 0.0f) {
+        platform::setBlend(platform::BLEND_ALPHA);
+        platform::setColor(0, 0, 0);
+        platform::setAlpha(overlay);
+        platform::setScale(1, 1);
+        platform::setRotation(0);
+        platform::drawRect(0, 0, 800, 600);
+        platform::setColor(255, 255, 255);
+        platform::setAlpha(1.0f);
+    }
+    if (levelServices->rightPressed()) {
+        platform::flushMouse();
+        levelServices->runRightClickHelp();
+    }
+}

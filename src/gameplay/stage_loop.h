@@ -1,0 +1,28 @@
+// The in-level loop the title runs once a day was chosen: the level start,
+// one frame after another with the black overlay that hides the level
+// between leaving it and the world map, and the developer keys.
+#pragma once
+
+// Always 0; returns when the player is back at the title.
+int runStageLoop();
+void startLevel();
+
+// The loop's own state between frames, kept here so that a frame can be
+// stepped alone.
+class TStageLoop {
+public:
+    float overlay = 0.0f;        // alpha of the black overlay
+    float overlayTarget = 0.0f;  // what the overlay becomes next frame
+    int pendingAction = 0;       // -2 the level was left, -3 the game was completed
+
+    void begin();
+    // One frame; false once the loop should return to the title.
+    bool frame();
+
+private:
+    bool runPendingAction();
+    void drawFrameExtras(float delta);
+};
+
+// The keys a developer has inside a level ("cheats.txt" beside the game).
+void developerKeys();

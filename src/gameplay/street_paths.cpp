@@ -1,0 +1,122 @@
+// Building the planned-route trails from route texts, their turn points, and
+// eating them behind the cab.
+#include "gameplay/street_paths.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "gameplay/obiekt.h"
+#include "gameplay/street.h"
+#include "gameplay/street_loader.h"
+#include "gameplay/taxi_manager.h"
+
+TStreetPaths* streetPaths = nullptr;
+
+namespace {
+
+bool lists(const std::vector<std::string>& ids, const std::string& id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+float step(const TStreetPath& piece) { return 15.0f / piece.s->length / 3.0f; }
+
+TTaxi* selectedCab() { return taxiManager ? taxiManager->wybranaTaxowa : nullptr; }
+
+}  // namespace
+
+TStreetPaths::TStreetPaths() { std::copy(std::begin(routeColours), std::end(routeColours), colors.begin()); }
+
+TStreetPath* TStreetPaths::getPath(const std::string& streetId) {
+    if (lista.empty() || lista.front().empty()) return nullptr;
+    for (TStreetPath& piece : lista.front())
+        if (piece.s && piece.s->id == streetId) return &piece;
+    return &lista.front().back();
+}
+
+void TStreetPaths::addPath(const std::string& route, TObiekt* from, TObiekt* to, int colour) {
+    TStreetLeg leg;
+    std::istringstream ids(route);
+    for (std::string id; ids >> id;) {
+        TStreet* s = streetLoader ? streetLoader->getByID(id) : nullptr;
+        if (!s || s->length <= 0) {
+            std::printf("Trail street %s is not on the map; left out\n", id.c_str());
+            continue;
+        }
+        leg.push_back({s, 0, colors[std::clamp(colour, 0, 7)], 0, 1.0f});
+    }
+    if (leg.empty() || !to) return;
+    TTaxi* cab = selectedCab();
+    leg.front().startPos = from ? from->pos : (cab ? cab->pos : 0);
+    leg.back().endPos = to->pos;
+    if (leg.size() == 1) {
+        TStreetPath& only = leg.front();
+        only.dir = only.endPos >= only.startPos ? step(only) : -step(only);
+    } else {
+        TStreetPath& last = leg.back();
+        const std::string& before = leg[leg.size() - 2].s->id;
+        if (lists(last.s->connectsToEnd, before)) {
+            last.dir = -step(last);
+            last.startPos = 1.0f;
+        }
+        if (lists(last.s->connectsToStart, before)) {
+            last.dir = step(last);
+        }
+        for (size_t i = 1; i < leg.size(); ++i) {
+            TStreetPath& earlier = leg[i - 1];
+            const std::string& later = leg[i].s->id;
+            if (lists(earlier.s->connectsToStart, later)) {
+                earlier.dir = -step(earlier);
+                if (earlier.startPos == 0 && earlier.startPos < earlier.endPos) earlier.startPos = 1;
+            }
+            if (lists(earlier.s->connectsToEnd, later)) {
+                earlier.dir = step(earlier);
+            }
+        }
+    }
+    checkConnectionPoints(leg);
+    lista.push_back(std::move(leg));
+}
+
+void TStreetPaths::checkConnectionPoints(TStreetLeg& leg) {
+    for (size_t i = 0; i + 1 < leg.size(); ++i) {
+        TStreetPath& earlier = leg[i];
+        TStreetPath& later = leg[i + 1];
+        const auto& turns = earlier.dir >= 0 ? earlier.s->turnsFromRed : earlier.s->turnsFromWhite;
+        for (const TStreetTurn& t : turns) {
+            if (t.toRoad != later.s->intID) continue;
+            earlier.endPos = t.endPos;
+            later.startPos = t.startPos;
+        }
+        std::printf("z %s do %s\n", earlier.s->id.c_str(), later.s->id.c_str());
+    }
+}
+
+std::vector<float> trailDots(const TStreetPath& piece) {
+    std::vector<float> dots;
+    // A piece whose direction was never set, or whose numbers are not finite,
+    // shows no dots rather than stepping for ever.
+    bool finite = std::isfinite(piece.dir) && std::isfinite(piece.startPos) && std::isfinite(piece.endPos);
+    if (!finite || piece.dir == 0) return dots;
+    for (float a = piece.startPos;;) {
+        a += piece.dir;
+        bool last = (piece.dir < 0 && a < piece.endPos) || (piece.dir > 0 && a > piece.endPos);
+        if (last) a = piece.endPos;
+        dots.push_back(a);
+        if (last) break;
+    }
+    return dots;
+}
+
+void TStreetPaths::updatePaths() {
+    TTaxi* cab = selectedCab();
+    if (lista.empty() || !cab) return;
+    TStreetLeg& leg = lista.front();
+    if (!leg.empty()) {
+        TStreetPath& piece = leg.front();
+        if (std::fabs(piece.startPos - cab->pos) >= std::fabs(piece.dir)) piece.startPos += piece.dir;
+        if (std::to_string(cab->road) != piece.s->id) leg.erase(leg.begin());
+    }
+    if (leg.empty()) lista.erase(lista.begin());
+}

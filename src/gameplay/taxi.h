@@ -1,0 +1,132 @@
+// The player's cab: its stop queue, passengers, fuel, combo meter, driver
+// mood and horn, its movement along the lanes and its drawing.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gameplay/cab_def.h"
+#include "gameplay/zadanie.h"
+
+class TKlient;
+class TObiekt;
+class TOdcinekDrogi;
+class TStreet;
+class TStreetPath;
+
+constexpr int maxStops = 6;
+constexpr int maxPassengers = 3;
+
+class TTaxi {
+public:
+    int id = 0;
+    int mile = 0;
+    float milesCount = 0;
+    int typ = 0;
+    TCabDef* cd = nullptr;
+    TCab cab;
+    ZadaniePtr aktualneZadanie;
+    ListaZadan nastepneZadania;
+    std::vector<TKlient*> klienci;
+    int stanEmocjonalny = 0;
+    float x = 0, y = 0;
+    float prevx[2] = {0, 0}, prevy[2] = {0, 0};
+    int road = 0;
+    float pos = 0;
+    float dt = 0;
+    float pos2 = 0;
+    int klatka = 0;
+    int kierunek = 0;
+    float dx = 0, dy = 0, speed = 0;
+    std::string oldStreet;
+    TOdcinekDrogi* aktualnyOdcinek = nullptr;
+    TOdcinekDrogi* nastepnyOdcinek = nullptr;
+    TObiekt* dotarlDo = nullptr;
+    std::string droga;
+    int selected = 0;
+    int combo = 1;
+    float comboKiller = 0;
+    float turbo = 1.0f;
+    float fuel = 0;
+    uint32_t fuelEnded = 0;
+    int alfa[3] = {0, 0, 0};
+    int frameAnim = 0, frameDir = 1, frameSlower = 0;
+    uint32_t time = 0;
+    int zadowolenie = 0;
+    uint32_t zadowolenieTime = 0;
+    int lastLeftHolded = 0, byloLeftHolded = 0;
+    float _remComboKiller = 0;
+
+    TTaxi();
+    virtual ~TTaxi() = default;
+
+    void comboKillerAdd(float points);
+    int pobierzTX() const { return int(x / 32 + 1); }
+    int pobierzTY() const { return int(y / 32 + 1); }
+    void updateZadowolenie();
+    void addFuel(float amount);
+    void update();
+    int fuelEmpty() const { return fuel <= 1.0f; }
+    void updateFuel();
+    int uaktualnijZadania();
+
+    // Movement along the lanes.
+    void ustawKierunekPoczatkowy();
+    void obliczDT();
+    void wykonajRuch();
+    int checkDestReached(float target) const;
+    int wysadzPasazera(TKlient* p);
+    void pobierzNastepnyOdcinek();
+    void uaktualnijKierunek(const TStreet* current, const TStreet* next);
+
+    // Drawing.
+    void rysuj();
+    void rysujWinde1();
+    void rysujWinde2();
+    int needALift() const;
+
+    void dodajPunkt(int px, int py);
+    int dodajZadanie(TObiekt* b);
+    void oznaczKlientow(TObiekt* b);
+    ZadaniePtr czyZadanieJestNaLiscie(TObiekt* b) const;
+    void wyznaczDroge();
+    void wyczysc();
+    static void reset();
+    void setTranzitTime();
+    void playHorn();
+    int maObiektNaTrasie(TObiekt* b) const;
+    void przeliczZadaniaPoPowerUpie(TObiekt* b);
+
+    // The combo level a meter value gives.
+    static int comboLevel(float meter) { return int(meter / 30 + 1); }
+    // The share of points that reaches the meter at a combo level.
+    static float comboFactor(int level);
+
+private:
+    struct Drops {
+        int sum = 0;
+        bool any = false;
+        std::string lastKind;  // real_id of the last destination passed
+    };
+    void rysujDeske();
+    bool handRefuel();
+    void updateCombo();
+    Drops dropOffsInPassing();
+    bool dropOffsAtArrival();
+    void showFares(int sum);
+    void arriveAtHq();
+    void boardWaitingClient();
+    bool sectionChange(const TStreetPath* piece);
+    void updateHeading(bool handedOver);
+    void replanAfterDropOff(const std::string& lastKind);
+};
+
+// The drawing facing of a heading in degrees: 0 left, 1 up, 2 right, 5 down.
+int facingFromHeading(int degrees);
+
+// The cab's fuel warning threshold, the warning's latch and the horn timer.
+extern int fuelLowLevel;
+extern int fuelLowWarned;
+extern uint32_t nextHornTime;

@@ -1,0 +1,34 @@
+// The cabs of the level: creation from the level file, the per-frame update
+// with the shared mileage timer, drawing, and the selected cab's stop removal.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/tsc.h"
+#include "gameplay/taxi.h"
+
+class TTaxiManager {
+public:
+    std::vector<std::unique_ptr<TTaxi>> listaTaxowek;
+    platform::Image refuelingImg;
+    TTaxi* wybranaTaxowa = nullptr;
+    uint32_t mileTime = 0;
+
+    virtual ~TTaxiManager() = default;
+    void wyczyscTaxowki();
+    TTaxi* dodajTaxi(int type, int street, float position, int index);
+    void wczytajTaxi(const TSCDoc& doc, const std::string& group);
+    void wczytajGfx();
+    void rysujWszystkie();
+    void updateAll();
+    void rysujLinieDoCelow() {}
+    ZadaniePtr czyObiektJestNaTrasie(TObiekt* b) const;
+    void usunZadanieZListy(ZadaniePtr z);  // by value: callers pass the cab's own current stop
+    int taxiNieJedzie() const;
+    void zatankuj();
+    void resetTaxi();
+};
+
+extern TTaxiManager* taxiManager;

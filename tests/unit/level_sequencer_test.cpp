@@ -1,0 +1,178 @@
+// The campaign files, weeks, the level load with its ordered clears, the
+// refused days, and the advance after a won day.
+#include <algorithm>
+#include <set>
+#include <sstream>
+
+#include "level_fixture.h"
+#include "platform/files.h"
+
+using LevelSequencer = LevelFixture;
+
+TEST_F(LevelSequencer, CampaignFilesHaveTheShapeTheGameNeeds) {
+    std::filesystem::current_path(VANTRO_GAME_DIR);
+    sequencer.wczytajUstawienia();
+    ASSERT_EQ(sequencer.stages.size(), 8u);
+    for (int id = 1; id <= 8; ++id) {
+        const TStage* s = sequencer.getStageById(id);
+        ASSERT_NE(s, nullptr) << id;
+        EXPECT_TRUE(s->maxLevels == 7 || s->maxLevels == 14) << id;
+        EXPECT_NE(sequencer.getWeekByData(id, 1), nullptr) << id;
+        if (s->maxLevels == 14) {
+            EXPECT_NE(sequencer.getWeekByData(id, 2), nullptr) << id;
+        }
+    }
+    EXPECT_EQ(sequencer.getStageById(kLastStageId)->maxLevels, kLastStageDay);
+    EXPECT_GE(sequencer.maxLevels, 98);
+    EXPECT_EQ(sequencer.aktualnyStage.id, 1);
+}
+
+// Every stage-1 day loads, with goals that rise within the day, a map the
+// program folder holds, and arrivals in time order between its buildings.
+TEST_F(LevelSequencer, EveryStageOneDayLoads) {
+    std::filesystem::current_path(VANTRO_GAME_DIR);
+    sequencer.wczytajUstawienia();
+    TSCDoc mapDoc = CreateTSCFile();
+    LoadTSCFile(mapDoc, "data/maps/town1.tsc");
+    std::set<std::string> buildings;
+    for (int i = 1; i <= int(GetTSCNumber(mapDoc, "city::buildings", "quantity")); ++i)
+        buildings.insert(GetTSCString(mapDoc, "city::buildings::no_" + std::to_string(i), "id_on_map"));
+
+    TSCDoc doc = TLevelSequencer::readLevelFile(1);
+    int days = sequencer.getStageById(1)->maxLevels, firstGoalBefore = 0;
+    for (int day = 1; day <= days; ++day) {
+        SCOPED_TRACE(day);
+        map.choose(1, day);
+        for (int i = 1; i < 5; ++i) EXPECT_LT(display.gvalue[i - 1], display.gvalue[i]);
+        EXPECT_GT(display.czas, 0);
+        EXPECT_GT(display.gvalue[0], firstGoalBefore / 2);  // no day falls far below the one before
+        firstGoalBefore = display.gvalue[0];
+        std::string g = TLevelSequencer::dayGroup(day);
+        EXPECT_EQ(platform::fileType("data/maps/" + GetTSCString(doc, g, "map")), platform::FileType::file);
+        EXPECT_EQ(platform::fileType("sfx/" + city.musicFile), platform::FileType::file);
+        int last = 0;
+        // The key list is kept by first letter, so the actions are walked by number.
+        for (int i = 1; const TTSCKey* k = doc->ResolveKey(g + "::actions", "a" + std::to_string(i)); ++i) {
+            std::istringstream in(k->Values[0]);
+            std::string type, time, src, dst;
+            in >> type >> time >> src >> dst;
+            int t = std::stoi(time.substr(5));
+            EXPECT_GE(t, last) << k->Values[0];
+            last = t;
+            EXPECT_EQ(buildings.count(src.substr(4)), 1u) << k->Values[0];
+            EXPECT_EQ(buildings.count(dst.substr(4)), 1u) << k->Values[0];
+        }
+        EXPECT_LT(last, display.czas);
+    }
+}
+
+TEST_F(LevelSequencer, DaysOneToSevenAreWeekOneAndLaterDaysWeekTwo) {
+    for (int day = 1; day <= 14; ++day) EXPECT_EQ(TLevelSequencer::weekOfDay(day), day < 8 ? 1 : 2) << day;
+    std::filesystem::current_path(VANTRO_GAME_DIR);
+    sequencer.wczytajUstawienia();
+    TWeekData* first = sequencer.getWeekByData(1, 1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->nr, 1);
+    EXPECT_EQ(sequencer.getNextWeekData(1, 1), sequencer.getWeekByData(1, 2));
+    EXPECT_EQ(first->nextWeek(), sequencer.getWeekByData(1, 2));
+    EXPECT_EQ(sequencer.getWeekByData(9, 1), nullptr);
+    EXPECT_EQ(sequencer.getNextWeekData(9, 1), nullptr);
+}
+
+TEST_F(LevelSequencer, LoadClearsInOrderThenReadsTheDay) {
+    play(1, 1);
+    const std::vector<std::string> expected = {
+        "clearCaptions", "clearWeather", "stopEngine", "clearTrails", "clearMap", "clearClients",
+        "clearCabs", "clearRouteDisplay", "clearTips", "loadLevelEndForm", "loadMap m1.tsc",
+        "loadClients stage::level1 2", "loadCabs stage::level1", "checkPowerUps", "removeAssistants",
+        "clearHeliPackages", "resetFuelWarning"};
+    EXPECT_EQ(services.calls, expected);
+    EXPECT_EQ(city.stanGry, 1);
+    EXPECT_EQ(display.czyRysowacCele, 1);
+    EXPECT_EQ(display.czas, 60);
+    EXPECT_EQ(display.gvalue[4], 500);
+    EXPECT_EQ(city.musicFile, "lvl.ogg");
+    EXPECT_EQ(city.musicEndFile, "end.ogg");
+}
+
+TEST_F(LevelSequencer, RefusesDaysWithoutGoalsOrPlayerCab) {
+    sequencer.wczytajUstawienia();
+    struct Case {
+        int day;
+        const char* message;
+    } cases[] = {{2, "needs five goals"}, {3, "goal of zero"}, {4, "no player cab"}};
+    for (const Case& c : cases) {
+        services.calls.clear();
+        try {
+            map.choose(1, c.day);
+            ADD_FAILURE() << "day " << c.day << " loaded";
+        } catch (const DataError& e) {
+            std::string what = e.what();
+            EXPECT_EQ(what.rfind("ERROR: ", 0), 0u) << what;
+            EXPECT_NE(what.find(c.message), std::string::npos) << what;
+            EXPECT_NE(what.find("level" + std::to_string(c.day)), std::string::npos) << what;
+        }
+        EXPECT_TRUE(services.calls.empty()) << "day " << c.day << " cleared the level before refusing";
+    }
+}
+
+TEST_F(LevelSequencer, LastDayOfTheGameStoresNothing) {
+    play(8, 7);
+    levelScore = 900;
+    EXPECT_EQ(sequencer.nastepny(), 0);
+    EXPECT_TRUE(player.levels.empty());
+    EXPECT_EQ(player.totalScore, 0);
+    EXPECT_EQ(map.runs, 0);
+}
+
+TEST_F(LevelSequencer, WonDayIsStoredThenTheMapChoosesTheNext) {
+    play(8, 6);
+    levelScore = 250.7f;
+    player.week = 5;
+    EXPECT_EQ(sequencer.nastepny(), 1);
+    ASSERT_EQ(player.levels.size(), 1u);
+    EXPECT_EQ(player.levels[0].score, 250);
+    EXPECT_EQ(player.levels[0].stars, 2);
+    EXPECT_EQ(player.totalScore, 250);
+    EXPECT_EQ(player.week, 5);  // stage 8 has no week in this file: the week stays
+    EXPECT_EQ(sequencer.stageLevel, 7);
+    EXPECT_TRUE(services.called("shop"));
+    EXPECT_EQ(services.calls.back(), "playMusic sfx/lvl.ogg");
+}
+
+TEST_F(LevelSequencer, LeavingTheMapReturnsTwoWithTheResultStored) {
+    play(1, 1);
+    levelScore = 150;
+    map.answer = 0;
+    EXPECT_EQ(sequencer.nastepny(), 2);
+    EXPECT_EQ(player.levels.size(), 1u);
+    EXPECT_EQ(player.week, 1);
+    EXPECT_FALSE(services.called("shop"));
+}
+
+TEST_F(LevelSequencer, ManyDaysAwardComesOnceWithTheNinetyEighthRecord) {
+    play(8, 1);
+    for (int i = 0; i < 97; ++i) player.levels.push_back({1, 100 + i, 100, 1});
+    levelScore = 100;
+    map.answer = 0;
+    sequencer.nastepny();
+    EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "award 24"), 1);
+    sequencer.stageLevel = 2;
+    sequencer.nastepny();
+    EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "award 24"), 1);
+}
+
+TEST_F(LevelSequencer, PlayFromTheTitleTakesTheDayAfterTheLastOneWon) {
+    sequencer.wczytajUstawienia();
+    ASSERT_TRUE(map.selectFromTitle());
+    EXPECT_EQ(sequencer.stage, 1);
+    EXPECT_EQ(sequencer.stageLevel, 1);
+    EXPECT_TRUE(services.calls.empty());  // the level loads when the stage loop starts it
+    player.zapiszLevel(1, 2, 300, 1, 0);  // day 2 won, as the advance stores it
+    player.zapiszPostep(1, 2, 300);
+    ASSERT_TRUE(map.selectFromTitle());
+    EXPECT_EQ(sequencer.stageLevel, 3);
+    player.aktualnyLevel = 4;  // the stage's last day won: it is offered again
+    ASSERT_TRUE(map.selectFromTitle());
+    EXPECT_EQ(sequencer.stageLevel, 4);
+}

@@ -1,0 +1,201 @@
+// The level's phases frame by frame: the countdown, the menu on Escape and
+// its buttons, dialogs holding the level, the decided level, and the loop's
+// black frame after leaving.
+#include "gameplay/stage_loop.h"
+#include "level_fixture.h"
+
+class LevelStates : public LevelFixture {
+protected:
+    void SetUp() override {
+        LevelFixture::SetUp();
+        play(8, 1);  // the fixture's sound stage
+        services.calls.clear();
+    }
+    // The goals form's "1", as the player starts the day.
+    void startCountdown() { display.goalsOk(); }
+    void toPlay() {
+        startCountdown();
+        run(5100);
+        ASSERT_EQ(city.stanGry, 1);
+        services.calls.clear();
+    }
+};
+
+TEST_F(LevelStates, CountdownShowsThreeTwoOneGoThenPlays) {
+    startCountdown();
+    EXPECT_EQ(city.stanGry, 500);
+    struct Step {
+        int atMs;
+        int stanGry;
+        const char* lastCall;  // the newest call: sound, image or play
+    } steps[] = {{900, 500, nullptr},        {1100, 500, "sound c4"}, {2100, 500, "sound c3"},
+                 {3100, 500, "sound c2"},    {4100, 500, "sound c1"}, {4900, 500, "sound c1"},
+                 {5100, 1, "updatePlay"}};
+    int elapsed = 0;
+    for (const Step& s : steps) {
+        run(s.atMs - elapsed);
+        elapsed = s.atMs;
+        EXPECT_EQ(city.stanGry, s.stanGry) << s.atMs;
+        if (s.lastCall) {
+            ASSERT_FALSE(services.calls.empty()) << s.atMs;
+            EXPECT_EQ(services.calls.back(), s.lastCall) << s.atMs;
+        } else {
+            EXPECT_TRUE(services.calls.empty()) << s.atMs;
+        }
+    }
+    // Images "3", "2", "1", "go" are particles 3 to 0.
+    std::vector<std::string> images;
+    for (const std::string& c : services.calls)
+        if (c.rfind("countdown", 0) == 0) images.push_back(c);
+    EXPECT_EQ(images, (std::vector<std::string>{"countdown 3", "countdown 2", "countdown 1", "countdown 0"}));
+}
+
+TEST_F(LevelStates, HelpTipHoldsTheCountdownAndDeveloperModeSkipsIt) {
+    startCountdown();
+    display.actTip = 1;
+    run(3000);
+    EXPECT_EQ(city.tCount, 5);
+    display.actTip = 0;
+    run(16);
+    EXPECT_EQ(city.tCount, 4);  // the due step comes at once
+
+    developerMode = 1;
+    run(16);
+    EXPECT_EQ(city.stanGry, 1);
+}
+
+// Escape, and what a frame does with it, in each situation.
+TEST_F(LevelStates, EscapeTogglesTheMenuOnlyWhenNothingHoldsTheLevel) {
+    struct Case {
+        const char* name;
+        int stanGry;
+        int goalsForm;
+        int summary;
+        int expected;
+    } cases[] = {
+        {"play opens the menu", 1, 0, 0, 4},
+        {"the menu closes at once into play", 4, 0, 0, 1},
+        {"the countdown opens the menu", 500, 0, 0, 4},
+        {"the goals form ignores it", 1, 1, 0, 1},
+        {"the summary ignores it", 1, 0, 1, 1},
+        {"a dialog ignores it", 10, 0, 0, 10},
+        {"the tip-catch help ignores it", 10000, 0, 0, 10000},
+    };
+    for (const Case& c : cases) {
+        city.stanGry = c.stanGry;
+        display.czyRysowacCele = c.goalsForm;
+        display.czyRysowacLevelSummary = c.summary;
+        city.tTime = platform::millis() + 100000;
+        pressEscape();
+        city.updateAll();
+        EXPECT_EQ(city.stanGry, c.expected) << c.name;
+    }
+}
+
+TEST_F(LevelStates, MenuButtonAndPowerUpsStayShutUnderDialogs) {
+    display.czyRysowacCele = 0;
+    for (int state : {10, 10000}) {
+        city.stanGry = state;
+        display.menuButtonPressed();
+        EXPECT_EQ(city.stanGry, state);
+        EXPECT_FALSE(display.powerUpsAllowed());
+    }
+    city.stanGry = 1;
+    EXPECT_TRUE(display.powerUpsAllowed());
+    display.menuButtonPressed();
+    EXPECT_EQ(city.stanGry, 4);
+    EXPECT_EQ(menu.intro, 1);
+}
+
+TEST_F(LevelStates, MenuResumeCountsDownAgain) {
+    toPlay();
+    pressEscape();
+    city.updateAll();
+    ASSERT_EQ(city.stanGry, 4);
+    services.click = 1;
+    run(16);
+    EXPECT_EQ(city.stanGry, 500);
+    EXPECT_EQ(city.tCount, 5);
+    EXPECT_EQ(menu.outro, 1);
+    run(5100);
+    EXPECT_EQ(city.stanGry, 1);
+    EXPECT_TRUE(services.called("sound c4"));
+}
+
+TEST_F(LevelStates, LeavingFromTheMenuAsksFirstAndReturnsMinusTwo) {
+    toPlay();
+    city.stanGry = 4;
+    services.click = 4;
+    EXPECT_EQ(city.updateAll(), 0);  // "no": the menu stays
+    EXPECT_EQ(city.stanGry, 4);
+    services.answer = true;
+    services.click = 4;
+    EXPECT_EQ(city.updateAll(), -2);
+}
+
+TEST_F(LevelStates, RestartFromTheMenuShowsTheIntroAgain) {
+    toPlay();
+    city.stanGry = 4;
+    services.answer = true;
+    services.click = 6;
+    city.updateAll();
+    EXPECT_EQ(city.stanGry, 2);
+    EXPECT_EQ(display.czyRysowacCele, 1);
+    EXPECT_TRUE(services.called("shop"));
+    EXPECT_EQ(services.calls.back(), "playMusic sfx/lvl.ogg");
+}
+
+TEST_F(LevelStates, DecidedLevelAdvancesFromTheFirstGoalAndReplaysBelowIt) {
+    struct Case {
+        float score;
+        int stageLevel;
+    } cases[] = {{99.0f, 1}, {100.0f, 2}, {450.0f, 2}};
+    for (const Case& c : cases) {
+        play(8, 1);
+        levelScore = c.score;
+        city.stanGry = 5;
+        display.czyRysowacCele = 0;
+        EXPECT_EQ(city.updateAll(), 0) << c.score;
+        EXPECT_EQ(city.stanGry, 1) << c.score;
+        EXPECT_EQ(sequencer.stageLevel, c.stageLevel) << c.score;
+        EXPECT_EQ(display.czyRysowacCele, 1) << c.score;  // the next day, or the same, shows its goals
+    }
+}
+
+TEST_F(LevelStates, WinningTheLastDayRunsTheCreditsAndReturnsMinusThree) {
+    play(8, 7);
+    player.aktualnyStage = 8;
+    levelScore = 500;
+    city.stanGry = 5;
+    display.czyRysowacCele = 0;
+    EXPECT_EQ(city.updateAll(), -3);
+    EXPECT_TRUE(services.called("credits"));
+    EXPECT_EQ(sequencer.stage, 1);
+    EXPECT_EQ(player.aktualnyStage, 1);
+}
+
+TEST_F(LevelStates, LeavingGivesOneBlackFrameThenTheMapThenTheNextDay) {
+    TStageLoop loop;
+    loop.begin();
+    EXPECT_EQ(city.stanGry, 2);
+    toPlay();
+    city.stanGry = 4;
+    services.answer = true;
+    services.click = 4;
+    ASSERT_TRUE(loop.frame());
+    EXPECT_EQ(loop.overlay, 0.0f);
+    EXPECT_EQ(map.runs, 0);
+    ASSERT_TRUE(loop.frame());  // black; the map runs and starts day 2
+    EXPECT_EQ(map.runs, 1);
+    EXPECT_EQ(sequencer.stageLevel, 2);
+    EXPECT_EQ(loop.overlay, 1.0f);
+    ASSERT_TRUE(loop.frame());
+    EXPECT_EQ(loop.overlay, 0.0f);
+
+    city.stanGry = 4;
+    display.czyRysowacCele = 0;
+    services.click = 4;
+    map.answer = 0;
+    loop.frame();
+    EXPECT_FALSE(loop.frame());  // the map was left: back to the title
+}
