@@ -7,11 +7,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "frame/program.h"
@@ -25,9 +23,9 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 
-namespace {
-std::atomic<long> allocations{0};
+#include "allocation_count.h"
 
+namespace {
 constexpr double kFrameMs = 1000.0 / 60.0;
 
 // Presenting flushes the renderer's work and steps the clock a frame on.
@@ -101,16 +99,6 @@ void measure(benchmark::State& state, void (*step)()) {
     state.counters["worst_us"] = times.back();
 }
 }  // namespace
-
-// GCC cannot see that the replaced new and delete below pair malloc with free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 static void BM_DayOneFrame(benchmark::State& state) {
     startDayOne();

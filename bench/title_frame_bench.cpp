@@ -3,18 +3,16 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 
 #include "frame/program.h"
 #include "frame/title_loop.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 
-namespace {
-std::atomic<long> allocations{0};
+#include "allocation_count.h"
 
+namespace {
 void startHeadless() {
     static bool started = false;
     if (started) return;
@@ -30,16 +28,6 @@ void startHeadless() {
     for (int i = 0; i < 240; ++i) titleFrame();  // past the fade-in and the menu slide
 }
 }  // namespace
-
-// GCC cannot see that the replaced new and delete below pair malloc with free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 static void BM_IdleTitleFrame(benchmark::State& state) {
     startHeadless();

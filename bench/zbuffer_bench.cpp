@@ -69,19 +69,24 @@ Scene& scene() {
     return s;
 }
 
+// Every draw of the scene into the queue, in the scene's order.
+void queueAll(TZBuffer& queue, const Scene& s) {
+    for (const Draw& d : s.draws) {
+        if (d.image < 0)
+            queue.addBMText(d.layer, d.text, d.x, d.y, s.font, 0, d.alpha, d.r, d.g, d.b, 0, 1, 1,
+                            0, 0);
+        else
+            queue.addImage(d.layer, s.images[size_t(d.image)], d.x, d.y, 0, d.alpha, d.r, d.g, d.b,
+                           0, 1, 1, -1, 0);
+    }
+}
+
 void BM_QueuedThroughZBuffer(benchmark::State& state) {
     Scene& s = scene();
     TZBuffer queue;
     queue.setup(15);
     for (auto _ : state) {
-        for (const Draw& d : s.draws) {
-            if (d.image < 0)
-                queue.addBMText(d.layer, d.text, d.x, d.y, s.font, 0, d.alpha, d.r, d.g, d.b, 0, 1,
-                                1, 0, 0);
-            else
-                queue.addImage(d.layer, s.images[size_t(d.image)], d.x, d.y, 0, d.alpha, d.r, d.g,
-                               d.b, 0, 1, 1, -1, 0);
-        }
+        queueAll(queue, s);
         queue.sortAllLayers();
         queue.drawAllLayers();
         platform::present();
@@ -93,14 +98,7 @@ void BM_QueueOnly(benchmark::State& state) {
     TZBuffer queue;
     queue.setup(15);
     for (auto _ : state) {
-        for (const Draw& d : s.draws) {
-            if (d.image < 0)
-                queue.addBMText(d.layer, d.text, d.x, d.y, s.font, 0, d.alpha, d.r, d.g, d.b, 0, 1,
-                                1, 0, 0);
-            else
-                queue.addImage(d.layer, s.images[size_t(d.image)], d.x, d.y, 0, d.alpha, d.r, d.g,
-                               d.b, 0, 1, 1, -1, 0);
-        }
+        queueAll(queue, s);
         queue.sortAllLayers();
         queue.clearAllLayers();
     }

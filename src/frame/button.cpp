@@ -20,14 +20,12 @@ std::shared_ptr<TButton> TButton::Create(int x, int y, int width, int height,
 
 std::shared_ptr<TButton> TButton::CreateFromList(const TBlock& block, const TTxtFile* texts) {
     auto b = std::make_shared<TButton>();
-    b->enable = block.whole("enable", 1);
-    b->visible = block.whole("visible", 1);
+    readWidgetKeys(block, *b);
     b->x = block.whole("x", 0);
     b->y = block.whole("y", 0);
     b->width = block.whole("width", 0);
     b->height = block.whole("height", 0);
     b->text = widgetText(block, texts);
-    b->id = widgetId(block);
     return b;
 }
 

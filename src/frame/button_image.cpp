@@ -58,12 +58,10 @@ std::shared_ptr<TButtonImage> TButtonImage::CreateFromList(const TBlock& block,
                                                            const TResources& resources,
                                                            const TTxtFile* texts) {
     auto b = std::make_shared<TButtonImage>();
-    b->enable = block.whole("enable", 1);
-    b->visible = block.whole("visible", 1);
+    readWidgetKeys(block, *b);
     b->x = block.whole("x", 0);
     b->y = block.whole("y", 0);
     b->text = widgetText(block, texts);
-    b->id = widgetId(block);
     if (auto v = block.find("normalImage")) b->normalImage = resources.Image(*v);
     if (auto v = block.find("overImage")) b->overImage = resources.Image(*v);
     if (auto v = block.find("holdImage")) b->holdImage = resources.Image(*v);

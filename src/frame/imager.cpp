@@ -30,8 +30,7 @@ std::shared_ptr<TImager> TImager::Create(float x, float y, const std::string& fi
 std::shared_ptr<TImager> TImager::CreateFromList(const TBlock& block,
                                                  const TResources& resources) {
     auto im = std::make_shared<TImager>();
-    im->enable = block.whole("enable", 1);
-    im->visible = block.whole("visible", 1);
+    readWidgetKeys(block, *im);
     im->x = float(block.whole("x", 0));
     im->y = float(block.whole("y", 0));
     im->file = block.text("file", "");
@@ -42,7 +41,6 @@ std::shared_ptr<TImager> TImager::CreateFromList(const TBlock& block,
     }
     im->centered = block.whole("centered", 0);
     im->alpha = block.fraction("alpha", 1.0f);
-    im->id = widgetId(block);
     im->takeImage(&resources);
     return im;
 }

@@ -25,8 +25,7 @@ std::shared_ptr<TLabel> TLabel::Create(int x, int y, int number, int centered, i
 std::shared_ptr<TLabel> TLabel::CreateFromList(const TBlock& block, const TResources& resources,
                                                const TTxtFile* texts) {
     auto l = std::make_shared<TLabel>();
-    l->enable = block.whole("enable", 1);
-    l->visible = block.whole("visible", 1);
+    readWidgetKeys(block, *l);
     l->x = block.whole("x", 0);
     l->y = block.whole("y", 0);
     l->text = widgetText(block, texts);
@@ -36,7 +35,6 @@ std::shared_ptr<TLabel> TLabel::CreateFromList(const TBlock& block, const TResou
     }
     l->centered = block.whole("centered", 0);
     if (const std::string* f = block.find("font")) l->font = resources.Font(*f);
-    l->id = widgetId(block);
     if (l->centered) l->center();
     return l;
 }

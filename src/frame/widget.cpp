@@ -16,6 +16,12 @@ std::string widgetId(const TBlock& block) {
     return value ? std::to_string(readWholeNumber(*value)) : "";
 }
 
+void readWidgetKeys(const TBlock& block, TObjectAbstract& widget) {
+    widget.enable = block.whole("enable", 1);
+    widget.visible = block.whole("visible", 1);
+    widget.id = widgetId(block);
+}
+
 std::shared_ptr<TButtonAbstract> TButtonAbstract::CreateNull() {
     auto b = std::make_shared<TButton>();
     b->enable = b->visible = 0;

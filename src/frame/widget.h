@@ -37,3 +37,6 @@ public:
 std::string widgetText(const TBlock& block, const TTxtFile* texts);
 // Widget ids pass through a whole-number conversion: "07" is "7".
 std::string widgetId(const TBlock& block);
+// The keys every widget kind reads alike: "enable" and "visible", both on
+// unless the block says otherwise, and the id.
+void readWidgetKeys(const TBlock& block, TObjectAbstract& widget);

@@ -65,18 +65,7 @@ int BitmapFont::kerning(uint32_t first, uint32_t second) const {
 }
 
 int BitmapFont::lineWidth(std::string_view line) const {
-    int pen = 0, count = 0;
-    uint32_t previous = 0;
-    for (size_t i = 0; i < line.size();) {
-        uint32_t cp = nextCodePoint(line, i);
-        if (cp == '\r') continue;
-        const BMFontChar* g = glyph(cp);
-        if (!g) continue;
-        if (count++ > 0) pen += kerning(previous, cp) + spacingX_;
-        pen += g->xadvance;
-        previous = cp;
-    }
-    return pen;
+    return walkLine(line, 0, [](const BMFontChar&, int) {});
 }
 
 int BitmapFont::textWidth(std::string_view text) const {

@@ -63,6 +63,11 @@ public:
 
 private:
     int lineWidth(std::string_view line) const;
+    // Walks one line's glyphs from `pen`, calling f(glyph, pen) where each
+    // starts, and returns the pen after the last. Measuring and placing both
+    // walk through here, so a line's width is exactly where its glyphs end.
+    template <typename F>
+    int walkLine(std::string_view line, int pen, F f) const;
 
     BMFontData data_;
     std::vector<Image> pages_;
@@ -100,23 +105,31 @@ void forEachLine(std::string_view text, F f) {
 }
 
 template <typename F>
+int BitmapFont::walkLine(std::string_view line, int pen, F f) const {
+    int count = 0;
+    uint32_t previous = 0;
+    for (size_t i = 0; i < line.size();) {
+        uint32_t cp = nextCodePoint(line, i);
+        if (cp == '\r') continue;
+        const BMFontChar* g = glyph(cp);
+        if (!g) continue;
+        if (count++ > 0) pen += kerning(previous, cp) + spacingX_;
+        f(*g, pen);
+        pen += g->xadvance;
+        previous = cp;
+    }
+    return pen;
+}
+
+template <typename F>
 void BitmapFont::forEachPlacement(std::string_view text, F f) const {
     int top = 0;
     forEachLine(text, [&](std::string_view line) {
         int width = lineWidth(line);
-        int pen = align_ == TextAlign::centre ? -(width / 2) : align_ == TextAlign::right ? -width : 0;
-        int count = 0;
-        uint32_t previous = 0;
-        for (size_t i = 0; i < line.size();) {
-            uint32_t cp = nextCodePoint(line, i);
-            if (cp == '\r') continue;
-            const BMFontChar* g = glyph(cp);
-            if (!g) continue;
-            if (count++ > 0) pen += kerning(previous, cp) + spacingX_;
-            if (g->width > 0 && g->height > 0) f(GlyphPlacement{g, pen + g->xoffset, top + g->yoffset});
-            pen += g->xadvance;
-            previous = cp;
-        }
+        int start = align_ == TextAlign::centre ? -(width / 2) : align_ == TextAlign::right ? -width : 0;
+        walkLine(line, start, [&](const BMFontChar& g, int pen) {
+            if (g.width > 0 && g.height > 0) f(GlyphPlacement{&g, pen + g.xoffset, top + g.yoffset});
+        });
         top += data_.lineHeight + spacingY_;
     });
 }

@@ -3,14 +3,14 @@
 // buttons place their captions.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "frame/button_image.h"
 #include "frame/label.h"
 #include "frame/my_button.h"
 #include "frame/resources.h"
 #include "frame/zbuffer.h"
 #include "platform/display.h"
+
+#include "headless_display.h"
 
 using namespace platform;
 
@@ -23,18 +23,8 @@ struct Ink {
 class AlignedTextTest : public testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        ASSERT_TRUE(openDisplay(800, 600, false));
-        setVirtualResolution(800, 600);
-        setViewport(0, 0, 800, 600);
-        setOrigin(0, 0);
-        setClearColor(0, 0, 0);
-        cls();
-        setColor(255, 255, 255);
-        setAlpha(1);
-        setBlend(BLEND_ALPHA);
-        setRotation(0);
-        setScale(1, 1);
+        ASSERT_TRUE(openHeadlessDisplay());
+        resetDrawingState();
         font = loadBitmapFont(std::string(VANTRO_GAME_DIR) + "/gfx/fonts/whitesmall_22.fnt");
         ASSERT_NE(font, nullptr);
     }

@@ -19,12 +19,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "file_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -44,13 +45,6 @@ struct Reference {
     std::string where;  // file:line that names it
 };
 
-std::string readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 bool isWholePath(const std::string& path) {
     if (path.empty() || path.back() == '/') return false;
     if (path.find_first_of("%{") != std::string::npos) return false;
@@ -67,7 +61,7 @@ std::string trimRight(std::string text) {
 void collectReferences(const fs::path& file, std::vector<Reference>& out) {
     static const std::regex quoted(R"re("((?:gfx|sfx|data)/[^"\n]*)")re");
     static const std::regex assigned(R"re(=[ \t]*((?:gfx|sfx|data)/[^"\n]*)$)re");
-    std::istringstream lines(readFile(file));
+    std::istringstream lines(fileBytes(file));
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         line = trimRight(line);
@@ -95,7 +89,7 @@ std::vector<fs::path> filesUnder(const fs::path& root, const std::vector<std::st
 // The page file names of a binary bitmap font ("BMF" followed by blocks of type,
 // 32-bit little-endian size and data; block 3 holds the zero-terminated names).
 std::vector<std::string> fontPages(const fs::path& font) {
-    const std::string bytes = readFile(font);
+    const std::string bytes = fileBytes(font);
     std::vector<std::string> pages;
     if (bytes.size() < 4 || bytes.compare(0, 3, "BMF") != 0) return pages;
     size_t at = 4;
@@ -120,7 +114,7 @@ std::vector<Reference> artOutputs() {
     std::vector<Reference> out;
     const fs::path manifest = kSourceDir / "content/art/manifest.txt";
     static const std::regex entry(R"re(^\s*[0-9]+x[0-9]+\s+\S+\s+(gfx/.*\S)\s*$)re");
-    std::istringstream lines(readFile(manifest));
+    std::istringstream lines(fileBytes(manifest));
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         std::smatch match;

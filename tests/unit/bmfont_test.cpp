@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/bmfont.h"
+
+#include "file_bytes.h"
 
 using namespace platform;
 
@@ -14,13 +14,6 @@ namespace {
 
 const std::string kFontDir = std::string(VANTRO_GAME_DIR) + "/gfx/fonts/";
 const char* const kGameFonts[] = {"whitesmall_22.fnt", "whitesmall_15.fnt", "money_big_20.fnt", "arial.fnt"};
-
-std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 BitmapFont gameFont(const std::string& name) {
     auto data = readBitmapFontFile(kFontDir + name);

@@ -3,13 +3,14 @@
 // every building and decoration standing over the background picture.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "frame/mouse.h"
 #include "frame/zbuffer.h"
 #include "gameplay/miasto.h"
 #include "platform/display.h"
+
+#include "headless_display.h"
 #include "road_fixture.h"
 
 namespace fs = std::filesystem;
@@ -18,11 +19,8 @@ class CityDrawing : public RoadFixture {
 protected:
     void SetUp() override {
         RoadFixture::SetUp();
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        ASSERT_TRUE(platform::openDisplay(800, 600, false));
-        platform::setVirtualResolution(800, 600);
-        platform::setViewport(0, 0, 800, 600);
-        platform::setOrigin(0, 0);
+        ASSERT_TRUE(openHeadlessDisplay());
+        resetDrawingState();
         saved = {miasto, managerObiektow, zBuffer, mouse};
         miasto = &city;
         managerObiektow = &kinds;

@@ -7,24 +7,15 @@
 #include "frame/button.h"
 #include "frame/button_image.h"
 #include "frame/form.h"
-#include "frame/global_snd.h"
 #include "frame/label.h"
-#include "frame/mouse.h"
-#include "frame/options.h"
 #include "frame/texts.h"
+
+#include "widget_fixture.h"
 
 namespace {
 
-class FormTest : public testing::Test {
+class FormTest : public WidgetFixture {
 protected:
-    void SetUp() override {
-        saved = {mouse, globalSnd, options};
-        mouse = &pointer;
-        globalSnd = &sounds;
-        options = &settings;
-    }
-    void TearDown() override { std::tie(mouse, globalSnd, options) = saved; }
-
     std::shared_ptr<TForm> formOf(const std::string& blocks, const TTxtFile* texts = nullptr) {
         std::string path = testing::TempDir() + "/form-test.txt";
         std::ofstream(path, std::ios::binary) << blocks;
@@ -37,11 +28,6 @@ protected:
         pointer.x = x, pointer.y = y;
         pointer._leftPressed = pressed, pointer._leftHolded = held;
     }
-
-    TMouse pointer;
-    TGlobalSnd sounds;
-    TOptions settings;
-    std::tuple<TMouse*, TGlobalSnd*, TOptions*> saved;
 };
 
 TEST_F(FormTest, LabelFlagsAndDefaults) {

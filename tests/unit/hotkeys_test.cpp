@@ -7,9 +7,11 @@
 #include "platform/display.h"
 #include "platform/input.h"
 
+#include "headless_display.h"
+
 TEST(Hotkeys, FullScreenTogglesOncePerPress) {
     using namespace platform;
-    ASSERT_TRUE(openDisplay(800, 600, false));
+    ASSERT_TRUE(openHeadlessDisplay());
     TMouse localMouse;
     mouse = &localMouse;
     const struct { int modifier; int key; } presses[] = {

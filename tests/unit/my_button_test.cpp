@@ -2,30 +2,17 @@
 // lookups ignore case, unavailable buttons keep their flags.
 #include <gtest/gtest.h>
 
-#include "frame/global_snd.h"
-#include "frame/mouse.h"
 #include "frame/my_button.h"
-#include "frame/options.h"
+
+#include "widget_fixture.h"
 
 namespace {
 
-class MyButtonTest : public testing::Test {
+class MyButtonTest : public WidgetFixture {
 protected:
-    void SetUp() override {
-        saved = {mouse, globalSnd, options};
-        mouse = &pointer;
-        globalSnd = &sounds;
-        options = &settings;
-    }
-    void TearDown() override { std::tie(mouse, globalSnd, options) = saved; }
     void point(int x, int y, bool pressed = false) {
         pointer.x = x, pointer.y = y, pointer._leftPressed = pressed;
     }
-
-    TMouse pointer;
-    TGlobalSnd sounds;
-    TOptions settings;
-    std::tuple<TMouse*, TGlobalSnd*, TOptions*> saved;
 };
 
 TEST_F(MyButtonTest, PointerMustBeStrictlyInside) {

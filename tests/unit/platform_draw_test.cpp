@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,6 +12,7 @@
 #include "platform/display.h"
 #include "platform/draw.h"
 
+#include "headless_display.h"
 #include "temp_folder.h"
 
 using namespace platform;
@@ -62,32 +62,17 @@ Image solidImage(int w, int h, uint32_t argb) {
 class DrawTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        ASSERT_TRUE(openDisplay(800, 600, false));
-        setVirtualResolution(800, 600);
-        setViewport(0, 0, 800, 600);
-        setOrigin(0, 0);
-        setClearColor(0, 0, 0);
-        cls();
-        setColor(255, 255, 255);
-        setAlpha(1);
-        setBlend(BLEND_ALPHA);
-        setRotation(0);
-        setScale(1, 1);
-        dir = makeTempFolder("vantro-draw");
-        std::filesystem::create_directories(dir);
+        ASSERT_TRUE(openHeadlessDisplay());
+        resetDrawingState();
     }
-    void TearDown() override {
-        closeDisplay();
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { closeDisplay(); }
 
     static uint32_t pixel(float x, float y) {
         Pixmap pm = imagePixmap(grabImage(x, y, 1, 1));
         return pm.pixels.empty() ? 0 : pm.read(0, 0);
     }
 
-    std::filesystem::path dir;
+    TempFolder folder{"vantro-draw"};
 };
 
 int channel(uint32_t p, int shift) { return int((p >> shift) & 0xFF); }
@@ -153,7 +138,7 @@ TEST_F(DrawTest, AnimationFramesRunAcrossThenDown) {
     std::vector<uint32_t> sheet(16);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) sheet[size_t(y) * 4 + x] = y < 2 ? (x < 2 ? kRed : kGreen) : (x < 2 ? kBlue : kWhite);
-    std::string path = (dir / "cells.bmp").string();
+    std::string path = folder.file("cells.bmp");
     writeBmp(path, 4, 4, sheet);
 
     Image all = loadAnimImage(path, 2, 2, 0, 4, 0);
@@ -202,7 +187,7 @@ TEST_F(DrawTest, FullScreenToggleKeepsImagesDrawable) {
 }
 
 TEST_F(DrawTest, BlackIsTransparentOnlyWithTheMaskFlag) {
-    std::string path = (dir / "masked.bmp").string();
+    std::string path = folder.file("masked.bmp");
     writeBmp(path, 2, 1, {kBlack, 0xFF010000});  // pure black, then nearly black
     setClearColor(255, 0, 0);
     cls();
@@ -216,7 +201,7 @@ TEST_F(DrawTest, BlackIsTransparentOnlyWithTheMaskFlag) {
 }
 
 TEST_F(DrawTest, MissingImageIsNullAndDrawsNothing) {
-    Image img = loadImage((dir / "absent.png").string());
+    Image img = loadImage(folder.file("absent.png"));
     EXPECT_EQ(img, nullptr);
     EXPECT_EQ(imageWidth(img), 0);
     drawImage(img, 0, 0);
@@ -246,7 +231,7 @@ TEST_F(DrawTest, OriginAndVirtualScaleMapOntoTheRealDisplay) {
     drawRect(0, 0, 10, 10);
     EXPECT_EQ(pixel(0, 0), kBlue);
     EXPECT_EQ(pixel(10, 10), kBlack);
-    std::string shot = (dir / "shot.png").string();
+    std::string shot = folder.file("shot.png");
     ASSERT_TRUE(saveScreenshot(shot, 20, 20));
     Image back = loadImage(shot, 0);
     ASSERT_EQ(imageWidth(back), 20);

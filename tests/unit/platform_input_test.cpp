@@ -4,10 +4,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "platform/display.h"
 #include "platform/input.h"
+
+#include "headless_display.h"
 
 using namespace platform;
 
@@ -16,8 +16,7 @@ namespace {
 class InputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        ASSERT_TRUE(openDisplay(800, 600, false));
+        ASSERT_TRUE(openHeadlessDisplay());
         setVirtualResolution(800, 600);
         pollEvents();
         flushKeys();

@@ -2,16 +2,15 @@
 // program with its message and a failing status.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "platform/display.h"
 #include "platform/message_box.h"
+
+#include "headless_display.h"
 
 using namespace platform;
 
 TEST(MessageBox, HeadlessBoxIsALineOnStandardError) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    ASSERT_TRUE(openDisplay(800, 600, false));
+    ASSERT_TRUE(openHeadlessDisplay());
     ASSERT_TRUE(isHeadless());
     ::testing::internal::CaptureStderr();
     messageBox("Vantro", "Something is missing");

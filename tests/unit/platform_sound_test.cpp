@@ -3,65 +3,32 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "platform/sound.h"
 
 #include "temp_folder.h"
+#include "wav_writer.h"
 
 using namespace platform;
 
 namespace {
 
-// A mono 16-bit WAV of the given length filled with a quiet square wave.
-std::string writeWav(const std::filesystem::path& path, int milliseconds) {
-    const int rate = 44100, samples = rate * milliseconds / 1000, bytes = samples * 2;
-    std::vector<unsigned char> b(44 + size_t(bytes), 0);
-    auto put = [&](size_t at, uint32_t v, int n) {
-        for (int i = 0; i < n; ++i) b[at + size_t(i)] = (v >> (8 * i)) & 0xFF;
-    };
-    std::copy_n("RIFF", 4, b.begin());
-    put(4, uint32_t(36 + bytes), 4);
-    std::copy_n("WAVEfmt ", 8, b.begin() + 8);
-    put(16, 16, 4);
-    put(20, 1, 2);  // PCM
-    put(22, 1, 2);  // mono
-    put(24, rate, 4);
-    put(28, rate * 2, 4);
-    put(32, 2, 2);
-    put(34, 16, 2);
-    std::copy_n("data", 4, b.begin() + 36);
-    put(40, uint32_t(bytes), 4);
-    for (int i = 0; i < samples; ++i) put(44 + size_t(i) * 2, (i / 50) % 2 ? 0x0800 : 0xF800, 2);
-    FILE* f = std::fopen(path.c_str(), "wb");
-    std::fwrite(b.data(), 1, b.size(), f);
-    std::fclose(f);
-    return path.string();
-}
-
 class SoundTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        dir = makeTempFolder("vantro-sound");
-        std::filesystem::create_directories(dir);
-        longWav = writeWav(dir / "long.wav", 2000);
-        shortWav = writeWav(dir / "short.wav", 20);
+        longWav = writeWav(folder.file("long.wav"), 2000);
+        shortWav = writeWav(folder.file("short.wav"), 20);
     }
-    void TearDown() override {
-        closeAudio();
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { closeAudio(); }
     void openOrSkip() {
         if (!openAudio()) GTEST_SKIP() << "no audio device, not even the dummy one";
     }
 
-    std::filesystem::path dir;
+    TempFolder folder{"vantro-sound"};
     std::string longWav, shortWav;
 };
 
@@ -116,7 +83,7 @@ TEST_F(SoundTest, WithoutADeviceEveryCallDoesNothing) {
     Sound s = loadSound(longWav, true);
     ASSERT_NE(s, nullptr);  // still loaded as a known sound, with its loop flag
     EXPECT_TRUE(soundLoops(s));
-    EXPECT_EQ(loadSound((dir / "absent.ogg").string(), false), nullptr);
+    EXPECT_EQ(loadSound(folder.file("absent.ogg"), false), nullptr);
     EXPECT_FALSE(audioAvailable());
     Channel ch = playSound(s);
     EXPECT_FALSE(ch);

@@ -8,6 +8,7 @@
 #include "frame/resources.h"
 #include "platform/display.h"
 
+#include "headless_display.h"
 #include "temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -17,12 +18,10 @@ namespace {
 class ResourcesTest : public testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        ASSERT_TRUE(platform::openDisplay(800, 600, false));
-        dir = makeTempFolder("vantro-res");
-        fs::create_directories(dir / "gfx");
+        ASSERT_TRUE(openHeadlessDisplay());
+        fs::create_directories(folder.file("gfx"));
         oldDir = fs::current_path();
-        fs::current_path(dir);
+        fs::current_path(folder.path);
         for (auto [name, w] : {std::pair{"wide", 40}, std::pair{"narrow", 10}}) {
             platform::Pixmap pm = platform::createPixmap(w, 8);
             auto img = platform::imageFromPixmap(pm, 0);
@@ -30,14 +29,13 @@ protected:
             savePng(name, w);
         }
         fs::copy_file(std::string(VANTRO_GAME_DIR) + "/gfx/fonts/whitesmall_15.fnt",
-                      dir / "whitesmall_15.fnt");
+                      folder.file("whitesmall_15.fnt"));
         fs::copy_file(std::string(VANTRO_GAME_DIR) + "/gfx/fonts/whitesmall_15_0.png",
-                      dir / "whitesmall_15_0.png");
+                      folder.file("whitesmall_15_0.png"));
     }
     void TearDown() override {
         platform::closeDisplay();
         fs::current_path(oldDir);
-        fs::remove_all(dir);
     }
     // A tiny image file: draw a filled rectangle and save the screen area.
     void savePng(const std::string& name, int w) {
@@ -50,7 +48,8 @@ protected:
         return TResources::Create("res.txt");
     }
 
-    fs::path dir, oldDir;
+    TempFolder folder{"vantro-res"};
+    fs::path oldDir;
 };
 
 TEST_F(ResourcesTest, FirstEntryOfAnIdWins) {

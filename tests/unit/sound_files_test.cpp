@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "file_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -20,13 +20,6 @@ struct TableEntry {
     int number = 0;
     std::string path, id;
 };
-
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Just enough of the data language for a sound table: "i = N" and
 // "sndK = "path", "id"" inside the group "sounds".
@@ -71,7 +64,7 @@ struct VorbisHeader {
 // Reads the first Ogg page and the Vorbis identification packet in it.
 VorbisHeader readVorbisHeader(const fs::path& p) {
     VorbisHeader h;
-    std::string b = readAll(p);
+    std::string b = fileBytes(p);
     if (b.size() < 28 || b.compare(0, 4, "OggS") != 0) return h.fault = "no OggS page", h;
     if (!(uint8_t(b[5]) & 0x02)) return h.fault = "first page does not begin the stream", h;
     size_t segments = uint8_t(b[26]);
@@ -122,7 +115,7 @@ const TableCase kTables[] = {
 TEST(SoundFiles, TablesAreWellFormedAndComplete) {
     for (const TableCase& c : kTables) {
         SCOPED_TRACE(c.file);
-        std::string text = readAll(fs::path(VANTRO_GAME_DIR) / c.file);
+        std::string text = fileBytes(fs::path(VANTRO_GAME_DIR) / c.file);
         ASSERT_FALSE(text.empty());
         // The reader never looks at a file's last character.
         EXPECT_EQ(text.back(), '\n');
@@ -140,7 +133,7 @@ TEST(SoundFiles, TablesAreWellFormedAndComplete) {
 
 TEST(SoundFiles, EveryTableSoundIsAMonoVorbisFile) {
     for (const TableCase& c : kTables)
-        for (const TableEntry& e : readTable(readAll(fs::path(VANTRO_GAME_DIR) / c.file)).entries)
+        for (const TableEntry& e : readTable(fileBytes(fs::path(VANTRO_GAME_DIR) / c.file)).entries)
             expectSound(e.path, 1);
 }
 

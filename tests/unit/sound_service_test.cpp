@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,35 +15,12 @@
 #include "platform/clock.h"
 
 #include "temp_folder.h"
+#include "wav_writer.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
 
 namespace {
-
-// A mono 16-bit WAV of a quiet square wave (the mixer reads WAV whatever the name).
-void writeWav(const fs::path& path, int milliseconds) {
-    const int rate = 22050, samples = rate * milliseconds / 1000, bytes = samples * 2;
-    std::vector<unsigned char> b(44 + size_t(bytes), 0);
-    auto put = [&](size_t at, uint32_t v, int n) {
-        for (int i = 0; i < n; ++i) b[at + size_t(i)] = (v >> (8 * i)) & 0xFF;
-    };
-    std::copy_n("RIFF", 4, b.begin());
-    put(4, uint32_t(36 + bytes), 4);
-    std::copy_n("WAVEfmt ", 8, b.begin() + 8);
-    put(16, 16, 4);
-    put(20, 1, 2);
-    put(22, 1, 2);
-    put(24, rate, 4);
-    put(28, rate * 2, 4);
-    put(32, 2, 2);
-    put(34, 16, 2);
-    std::copy_n("data", 4, b.begin() + 36);
-    put(40, uint32_t(bytes), 4);
-    for (int i = 0; i < samples; ++i) put(44 + size_t(i) * 2, (i / 40) % 2 ? 0x0400 : 0xFC00, 2);
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<char*>(b.data()), long(b.size()));
-}
 
 void writeTable(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& rows) {
     fs::create_directories(path.parent_path());
@@ -66,21 +42,21 @@ class SoundServiceTest : public testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        dir = makeTempFolder("vantro-snd");
+        // WAV content under .ogg names: the mixer reads a sound by its content.
         for (const char* loop : {"fueling", "engine", "magnet"})
-            writeWav(dir / "sfx/game" / (std::string(loop) + ".ogg"), 3000);
-        writeWav(dir / "sfx/game/ignition.ogg", 30);
-        writeWav(dir / "sfx/long.wav", 3000);
-        writeWav(dir / "sfx/menu.ogg", 3000);
-        writeWav(dir / "sfx/level.ogg", 3000);
-        writeTable(dir / "data/sounds.tsc", {{"sfx/long.wav", "klakson"},
-                                             {"sfx/long.wav", "meter"},
-                                             {"sfx/long.wav", "engine_stop"},
-                                             {"sfx/long.wav", "Wsiadka"}});
-        writeTable(dir / "data/gui-sounds.tsc",
+            writeWav(folder.file("sfx/game/" + std::string(loop) + ".ogg"), 3000);
+        writeWav(folder.file("sfx/game/ignition.ogg"), 30);
+        writeWav(folder.file("sfx/long.wav"), 3000);
+        writeWav(folder.file("sfx/menu.ogg"), 3000);
+        writeWav(folder.file("sfx/level.ogg"), 3000);
+        writeTable(folder.file("data/sounds.tsc"), {{"sfx/long.wav", "klakson"},
+                                                    {"sfx/long.wav", "meter"},
+                                                    {"sfx/long.wav", "engine_stop"},
+                                                    {"sfx/long.wav", "Wsiadka"}});
+        writeTable(folder.file("data/gui-sounds.tsc"),
                    {{"sfx/long.wav", "magic-music"}, {"sfx/long.wav", "click"}});
         oldDir = fs::current_path();
-        fs::current_path(dir);
+        fs::current_path(folder.path);
         saved = {options, globalSnd, songManager};
         options = &settings;
         globalSnd = &snd;
@@ -90,7 +66,6 @@ protected:
         closeAudio();
         std::tie(options, globalSnd, songManager) = saved;
         fs::current_path(oldDir);
-        fs::remove_all(dir);
     }
     void openOrSkip() {
         if (!openAudio()) GTEST_SKIP() << "no audio device, not even the dummy one";
@@ -101,7 +76,8 @@ protected:
         return testing::internal::GetCapturedStderr();
     }
 
-    fs::path dir, oldDir;
+    TempFolder folder{"vantro-snd"};
+    fs::path oldDir;
     TOptions settings;
     TGlobalSnd snd;
     TSongManager songs;

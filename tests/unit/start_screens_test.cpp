@@ -15,6 +15,7 @@
 #include "platform/display.h"
 #include "platform/input.h"
 
+#include "headless_display.h"
 #include "temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -48,15 +49,12 @@ class InProgramFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         home = fs::current_path();
-        dir = makeTempFolder("vantro-screens");
-        fs::create_directories(dir / "gfx/branding");
-        fs::current_path(dir);
+        fs::create_directories(folder.file("gfx/branding"));
+        fs::current_path(folder.path);
     }
-    void TearDown() override {
-        fs::current_path(home);
-        fs::remove_all(dir);
-    }
-    fs::path home, dir;
+    void TearDown() override { fs::current_path(home); }
+    TempFolder folder{"vantro-screens"};
+    fs::path home;
 };
 
 std::vector<int> shownWidths;
@@ -78,10 +76,10 @@ TEST(Ekran, FadesTakeTwentyFramesAtSixtyAndTenAtThirty) {
 }
 
 TEST_F(InProgramFolder, PartnerScreensShowInOrderAndAClickFadesOut) {
-    writeBmp(dir / "gfx/branding/partnerscreen-1.jpg", 1);
-    writeBmp(dir / "gfx/branding/partnerscreen-2.jpg", 2);
-    writeBmp(dir / "gfx/branding/partnerscreen-5.jpg", 5);
-    ASSERT_TRUE(platform::openDisplay(800, 600, false));
+    writeBmp(folder.file("gfx/branding/partnerscreen-1.jpg"), 1);
+    writeBmp(folder.file("gfx/branding/partnerscreen-2.jpg"), 2);
+    writeBmp(folder.file("gfx/branding/partnerscreen-5.jpg"), 5);
+    ASSERT_TRUE(openHeadlessDisplay());
     platform::useSteppedClock(300000);
     if (!frameTimer) frameTimer = new TDeltaTime(60);
     if (!mouse) mouse = new TMouse;

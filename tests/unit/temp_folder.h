@@ -15,7 +15,7 @@ inline std::string makeTempFolder(const std::string& prefix) {
 
 class TempFolder {
 public:
-    TempFolder() : path(makeTempFolder("vantro-test")) {}
+    explicit TempFolder(const std::string& prefix = "vantro-test") : path(makeTempFolder(prefix)) {}
     ~TempFolder() {
         std::error_code ignored;
         std::filesystem::permissions(path, std::filesystem::perms::owner_all,

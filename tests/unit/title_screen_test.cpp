@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "frame/button_image.h"
@@ -14,6 +13,8 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/random.h"
+
+#include "headless_display.h"
 
 namespace {
 
@@ -141,8 +142,7 @@ TEST_F(TitleScreenTest, BumpComesEveryFiveSecondsAndEnds) {
 class TitleContentTest : public testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        ASSERT_TRUE(platform::openDisplay(800, 600, false));
+        ASSERT_TRUE(openHeadlessDisplay());
         ASSERT_NE(getcwd(oldDir, sizeof oldDir), nullptr);
         ASSERT_EQ(chdir(VANTRO_GAME_DIR), 0);
     }

@@ -2,10 +2,10 @@
 // drawing order, across layers and inside them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "frame/zbuffer.h"
 #include "platform/display.h"
+
+#include "headless_display.h"
 
 using namespace platform;
 
@@ -17,13 +17,8 @@ constexpr uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kWhite = 0xFFFFFFFF,
 class ZBufferDrawTest : public testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        ASSERT_TRUE(openDisplay(800, 600, false));
-        setVirtualResolution(800, 600);
-        setViewport(0, 0, 800, 600);
-        setOrigin(0, 0);
-        setClearColor(0, 0, 0);
-        cls();
+        ASSERT_TRUE(openHeadlessDisplay());
+        resetDrawingState();
         Pixmap pm = createPixmap(20, 20);
         for (uint32_t& p : pm.pixels) p = kWhite;
         square = imageFromPixmap(pm, 0);

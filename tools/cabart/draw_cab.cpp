@@ -115,14 +115,19 @@ void sideBody(cairo_t* cr, Mood mood) {
     fillInk(cr, kCream, 1);
 }
 
-// Front view; the car is centred at x 44 so it stands over its wheels.
-void frontBody(cairo_t* cr, Mood mood) {
-    const double cx = 44;
+// The sign, roof and body the front and back views share, centred at cx.
+void facingShell(cairo_t* cr, double cx) {
     taxiSign(cr, cx, 6, 16);
     roundedRect(cr, cx - 19, 12, 38, 26, 9);
     fillInk(cr, kYellow);
     roundedRect(cr, cx - 24, 32, 48, 24, 8);
     fillInk(cr, kYellow);
+}
+
+// Front view; the car is centred at x 44 so it stands over its wheels.
+void frontBody(cairo_t* cr, Mood mood) {
+    const double cx = 44;
+    facingShell(cr, cx);
     roundedRect(cr, cx - 16, 15, 32, 19, 6);
     fillInk(cr, kGlass, 1.5);
     eye(cr, cx - 6, 22, 3.2, mood);
@@ -139,11 +144,7 @@ void frontBody(cairo_t* cr, Mood mood) {
 
 void backBody(cairo_t* cr, bool angry) {
     const double cx = 44;
-    taxiSign(cr, cx, 6, 16);
-    roundedRect(cr, cx - 19, 12, 38, 26, 9);
-    fillInk(cr, kYellow);
-    roundedRect(cr, cx - 24, 32, 48, 24, 8);
-    fillInk(cr, kYellow);
+    facingShell(cr, cx);
     roundedRect(cr, cx - 15, 16, 30, 15, 5);
     fillInk(cr, kGlass, 1.5);
     for (int side : {-1, 1}) {
