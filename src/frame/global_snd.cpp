@@ -68,6 +68,7 @@ const TMySound* TGlobalSnd::getMySoundGui(const std::string& id) const {
 }
 
 void TGlobalSnd::playDzwiek(const std::string& id, float factor) {
+    if (onPlay) onPlay(id);
     if (options->soundVol == 0) return;
     const TMySound* sound = getMySound(id);
     if (!sound) {
@@ -79,6 +80,7 @@ void TGlobalSnd::playDzwiek(const std::string& id, float factor) {
 }
 
 void TGlobalSnd::playDzwiekGUI(const std::string& id) {
+    if (onPlay) onPlay(id);
     if (options->soundVol == 0) return;
     const TMySound* sound = getMySoundGui(id);
     if (!sound) return;

@@ -74,6 +74,9 @@ public:
     platform::Channel tankowanieChn, silnikChn, magnesChn;
     platform::Channel klaksonChn, rozmowaChn, magicMusicChn, specialChn;
     int64_t lastMeterTime = -meterGapMs;  // so that the very first meter sound plays
+    // Told the id of every effect asked for by id, before the volume, the
+    // table or the device decide whether it is heard; empty in the game.
+    std::function<void(const std::string& id)> onPlay;
 
 private:
     static constexpr int64_t meterGapMs = 400;

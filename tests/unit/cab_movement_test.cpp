@@ -93,6 +93,7 @@ TEST_F(CabMovement, ArrivingAtHeadquartersFillsTheTankAndReArmsTheWarning) {
     EXPECT_EQ(fuelLowWarned, 0);
     EXPECT_EQ(cab->dotarlDo, nullptr);
     EXPECT_EQ(display.stopedAtGasStation, 1);
+    EXPECT_EQ(timesPlayed({"stacja"}), 1);
 }
 
 TEST_F(CabMovement, OneWaitingClientBoardsWhileASeatIsFree) {
@@ -119,6 +120,7 @@ TEST_F(CabMovement, OneWaitingClientBoardsWhileASeatIsFree) {
             EXPECT_EQ(cab->dotarlDo, nullptr);
             EXPECT_EQ(display.ontimePickups, 1);
             EXPECT_EQ(services.captions.back(), "pick1");
+            EXPECT_EQ(timesPlayed({"cabFull"}), 1);
             EXPECT_TRUE(waitingClients.empty());
             waiting("b2", "b4");
         } else {

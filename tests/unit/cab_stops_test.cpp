@@ -11,7 +11,7 @@ protected:
     TTaxi* cab = nullptr;
 };
 
-TEST_F(CabStops, ADuplicateOrSeventhStopIsRefusedButStillSparks) {
+TEST_F(CabStops, ADuplicateOrSeventhStopIsRefusedButStillSparksAndSounds) {
     building("b5", 1, 0.8f, &plainKind);
     building("b6", 2, 0.8f, &plainKind);
     building("b7", 3, 0.8f, &plainKind);
@@ -20,6 +20,7 @@ TEST_F(CabStops, ADuplicateOrSeventhStopIsRefusedButStillSparks) {
     EXPECT_EQ(cab->dodajZadanie(b("b2")), 0);
     EXPECT_EQ(cab->nastepneZadania.size(), 6u);
     EXPECT_EQ(comboParticleList.size(), 8u);
+    EXPECT_EQ(timesPlayed({"next_point1", "next_point2", "next_point3"}), 8);
     EXPECT_EQ(b("b2")->ileStopow, 1);
 }
 
@@ -87,9 +88,11 @@ TEST_F(CabStops, TheLowFuelWarningIsReArmedOnlyByARefill) {
     for (int i = 0; i < 5; ++i) cab->updateFuel();
     EXPECT_EQ(fuelLowLevel, 50);
     EXPECT_EQ(fuelLowWarned, 1);
+    EXPECT_EQ(timesPlayed({"malo_wachy"}), 1);
     cab->fuel = 60;  // a wrench coin does not re-arm it
-    cab->updateFuel();
+    for (int i = 0; i < 15; ++i) cab->updateFuel();
     EXPECT_EQ(fuelLowWarned, 1);
+    EXPECT_EQ(timesPlayed({"malo_wachy"}), 1);
 
     services.fuelUsage = 0;
     pointer.id = 1;  // the refuelling pointer held on the cab
@@ -106,6 +109,7 @@ TEST_F(CabStops, TheLowFuelWarningIsReArmedOnlyByARefill) {
     cab->fuel = 49.5f;
     cab->updateFuel();
     EXPECT_EQ(fuelLowWarned, 1);
+    EXPECT_EQ(timesPlayed({"malo_wachy"}), 2);
 }
 
 TEST_F(CabStops, TheTankRunsDryAndStaysAtZero) {
@@ -115,6 +119,7 @@ TEST_F(CabStops, TheTankRunsDryAndStaysAtZero) {
     cab->fuel = 0.5f;
     cab->updateFuel();
     EXPECT_EQ(cab->fuel, 0.0f);
+    EXPECT_EQ(timesPlayed({"no-fuel"}), 1);
     EXPECT_EQ(cabs.taxiNieJedzie(), 1);
     EXPECT_NE(cab->fuelEnded, 0u);
 }
@@ -157,6 +162,7 @@ TEST_F(CabStops, RemovingTheCurrentStopTakesTheNextAtOnce) {
     cabs.usunZadanieZListy(cab->aktualneZadanie);
     EXPECT_TRUE(signs.stopSignsList.empty());
     EXPECT_TRUE(trails.lista.empty());
+    EXPECT_EQ(timesPlayed({"stop"}), 2);
 }
 
 TEST_F(CabStops, AMileIsCountedEverySixSecondsOfTheSharedTimer) {

@@ -1,12 +1,14 @@
 // A small level for the cab's tests: a square loop of four streets with
 // multi-curve lanes and turn points, buildings on them, the client kinds,
 // the cab manager and planner globals, the draw queue, a silent sound
-// manager, the display, the city, a recording stand-in for the subsystems
-// not built yet, and a stepped clock.
+// manager that reports the ids it is asked to play, the display, the city,
+// a recording stand-in for the subsystems not built yet, and a stepped clock.
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -103,6 +105,7 @@ protected:
         queue.setup(TZBuffer::maxLayers);
         options = &settings;
         settings.soundVol = 0;  // silent: no sound table is loaded
+        sound.onPlay = [this](const std::string& id) { played.push_back(id); };
         globalSnd = &sound;
         hud = &display;
         miasto = &city;
@@ -151,6 +154,13 @@ protected:
             out.push_back({kind, e.w});
         });
         return out;
+    }
+
+    // How many times any of these sound ids was asked for.
+    int timesPlayed(std::initializer_list<std::string> ids) const {
+        return int(std::count_if(played.begin(), played.end(), [&](const std::string& id) {
+            return std::find(ids.begin(), ids.end(), id) != ids.end();
+        }));
     }
 
     // A straight, axis-aligned street from (x1, y1) to (x2, y2) of kCurves
@@ -288,6 +298,7 @@ protected:
     TZBuffer queue;
     TOptions settings;
     TGlobalSnd sound;
+    std::vector<std::string> played;  // every sound id asked of the sound manager
     THUD display;
     THUD* savedHud = hud;
     TMiasto city;

@@ -361,8 +361,9 @@ void paintDecor(const DecorSource& d, const std::string& path) {
         {"flowers", paintFlowers}, {"lamp", paintLamp},     {"fountain", paintFountain},
         {"lawn", paintPatch},  {"tiles", paintPatch},       {"pond", paintPond},
     };
-    for (const auto& [name, paint] : shapes)
-        if (d.shape == name) {
+    for (const auto& shape : shapes)
+        if (d.shape == shape.first) {
+            auto paint = shape.second;
             render(path, d.width, d.height, [&](cairo_t* cr) { paint(cr, d, d.width, d.height); });
             return;
         }
