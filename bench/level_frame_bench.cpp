@@ -24,6 +24,7 @@
 #include "platform/display.h"
 
 #include "allocation_count.h"
+#include "headless_game.h"
 
 namespace {
 constexpr double kFrameMs = 1000.0 / 60.0;
@@ -42,18 +43,7 @@ void updateOnly() {
 // The game started once; each benchmark gets day 1 fresh, past the goals
 // form and the countdown, with a clock that never runs out.
 void startDayOne() {
-    static bool started = false;
-    if (!started) {
-        started = true;
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        char home[] = "/tmp/vantro-bench-XXXXXX";
-        setenv("XDG_DATA_HOME", mkdtemp(home), 1);
-        if (chdir(VANTRO_GAME_DIR) != 0) std::abort();
-        platform::useSteppedClock(100000);
-        platform::setFrameObserver([] { platform::stepClock(kFrameMs); });
-        startUp();
-    }
+    startHeadlessGame();
     mapScreen->select(1, 1);
     startLevel();
     hud->goalsOk();

@@ -1,0 +1,27 @@
+// Starts the real game once for a benchmark: headless (SDL's dummy drivers),
+// a scratch data folder, the program folder as working directory, and a
+// clock that each presented frame steps by one frame.
+#pragma once
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "frame/program.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+
+// True on the first call, when the game was just started.
+inline bool startHeadlessGame() {
+    static bool started = false;
+    if (started) return false;
+    started = true;
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    char home[] = "/tmp/vantro-bench-XXXXXX";
+    setenv("XDG_DATA_HOME", mkdtemp(home), 1);
+    if (chdir(VANTRO_GAME_DIR) != 0) std::abort();
+    platform::useSteppedClock(100000);
+    platform::setFrameObserver([] { platform::stepClock(1000.0 / 60.0); });
+    startUp();
+    return true;
+}
