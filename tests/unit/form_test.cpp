@@ -2,14 +2,13 @@
 // fades, lookups and moving.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "frame/button.h"
 #include "frame/button_image.h"
 #include "frame/form.h"
 #include "frame/label.h"
 #include "frame/texts.h"
 
+#include "temp_folder.h"
 #include "widget_fixture.h"
 
 namespace {
@@ -17,13 +16,14 @@ namespace {
 class FormTest : public WidgetFixture {
 protected:
     std::shared_ptr<TForm> formOf(const std::string& blocks, const TTxtFile* texts = nullptr) {
-        std::string path = testing::TempDir() + "/form-test.txt";
-        std::ofstream(path, std::ios::binary) << blocks;
+        std::string path = scratch.write("form-test.txt", blocks);
         auto form = std::make_shared<TForm>();
         form->config = path;
         form->Load(texts);
         return form;
     }
+    TempFolder scratch;  // test processes run side by side: each its own folder
+
     void point(int x, int y, bool pressed = false, bool held = false) {
         pointer.x = x, pointer.y = y;
         pointer._leftPressed = pressed, pointer._leftHolded = held;
