@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "frontend/profile.h"
+#include "player/profile.h"
 #include "gameplay/level_sequencer.h"
 
 TMapScreen* mapScreen = nullptr;

@@ -1,12 +1,18 @@
-// Creation of the global instances, in the order the rest of the game relies on.
-#include "frame/globals.h"
+// Creation of the global instances, in the order the rest of the game relies on
+// (the Overview's), and their destruction in reverse order at exit.
+#include "game/globals.h"
 
+#include "frame/branding.h"
+#include "frame/delta_time.h"
+#include "frame/global_snd.h"
 #include "frame/loading_screen.h"
 #include "frame/mouse.h"
 #include "frame/options.h"
+#include "frame/playlog_sender.h"
+#include "frame/song_manager.h"
 #include "frame/zbuffer.h"
+#include "player/profile.h"
 #include "frontend/map_screen.h"
-#include "frontend/profile.h"
 #include "frontend/title_screen.h"
 #include "gameplay/auto_router.h"
 #include "gameplay/hud.h"
@@ -22,30 +28,63 @@
 #include "gameplay/street_paths.h"
 #include "gameplay/taxi_manager.h"
 #include "gameplay/ulice.h"
+#include "gameplay/world_map.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+// Deletes of the instances made so far, in the order they were made.
+std::vector<std::function<void()>> destroyers;
+
+template <class T, class... Args>
+void make(T*& global, Args&&... args) {
+    global = new T(std::forward<Args>(args)...);
+    destroyers.push_back([&global] {
+        delete global;
+        global = nullptr;
+    });
+}
+}  // namespace
 
 void createGlobals() {
-    miasto = new TMiasto();
-    taxiManager = new TTaxiManager();
-    ulice = new TUlice();
-    klienci = new TKlienci();
-    managerObiektow = new TManagerObiektow();
-    mouse = new TMouse();
-    hud = new THUD();
+    make(songManager);
+    make(globalSnd);
+    make(branding);
+    make(playlogSender);
+    make(frameTimer, 60);
+    make(miasto);
+    make(taxiManager);
+    make(ulice);
+    make(klienci);
+    make(managerObiektow);
+    make(mouse);
+    make(hud);
     mouse->summaryShowing = [] { return hud->czyRysowacLevelSummary != 0; };
-    mapa = new TMapa();
-    paths = new TPaths();
-    zBuffer = new TZBuffer();
-    levelSequencer = new TLevelSequencer();
-    inGameMenu = new TInGameMenu();
-    titleScreen = new TTitleScreen();
-    mapScreen = new TMapScreen();
-    profile = new TProfile();  // the current profile, until the profile list exists
-    options = new TOptions();
+    make(mapa);
+    make(paths);
+    make(zBuffer);
+    make(levelSequencer);
+    make(inGameMenu);
+    make(titleScreen);
+    make(mapScreen);
+    worldMap = mapScreen;
+    make(profile);  // the current profile, until the profile list exists
+    make(options);
     freshAutoRouter();
-    streetLoader = new TStreetLoader();
-    streetPaths = new TStreetPaths();
-    roadPosition = new TRoadPosition();
-    loadingScreen = new TLoadingScreen();
+    make(streetLoader);
+    make(streetPaths);
+    make(roadPosition);
+    make(loadingScreen);
+}
+
+void destroyGlobals() {
+    worldMap = nullptr;
+    while (!destroyers.empty()) {
+        destroyers.back()();
+        destroyers.pop_back();
+    }
 }
 
 void loadDefinitions() {

@@ -1,8 +1,8 @@
 // The title loop: menu frames until play is chosen and the title has faded
 // to black, then the game behind it, then back to the menu.
-#include "frame/title_loop.h"
+#include "game/title_loop.h"
 
-#include "frame/menu_screens.h"
+#include "game/menu_screens.h"
 #include "frame/delta_time.h"
 #include "frame/form.h"
 #include "frame/label.h"

@@ -12,8 +12,8 @@
 #include "frame/mouse.h"
 #include "frame/program.h"
 #include "frame/sparks.h"
-#include "frontend/map_screen.h"
-#include "frontend/profile.h"
+#include "gameplay/world_map.h"
+#include "player/profile.h"
 #include "gameplay/cab_services.h"
 #include "gameplay/hud_services.h"
 #include "gameplay/in_game_menu.h"
@@ -41,7 +41,7 @@ std::string replaced(std::string text, const std::string& key, const std::string
 
 HudServices* hudServices = &defaultHudServices;
 
-bool dialogHoldsLevel() { return miasto->stanGry == 10 || miasto->stanGry == 10000; }
+bool dialogHoldsLevel() { return miasto->stanGry == stan::dialogOpen || miasto->stanGry == stan::tipHelpOpen; }
 
 void THUD::update() {
     update_turbo();
@@ -95,11 +95,11 @@ void THUD::updateGoalsForm() {
 
 void THUD::menuStart() {
     if (czyRysowacCele || czyRysowacLevelSummary || dialogHoldsLevel()) return;
-    if (miasto->stanGry == 4) {
-        miasto->stanGry = 1;
+    if (miasto->stanGry == stan::inLevelMenu) {
+        miasto->stanGry = stan::play;
         inGameMenu->startOutro();
     } else {
-        miasto->stanGry = 4;
+        miasto->stanGry = stan::inLevelMenu;
         inGameMenu->startIntro();
     }
 }
@@ -110,7 +110,7 @@ void THUD::goalsOk() {
     czyRysowacCele = 0;
     mouse->clickable = 1;
     mouse->reset();
-    miasto->stanGry = 1;
+    miasto->stanGry = stan::play;
     taxiManager->zatankuj();
     mouse->setMagnes();
     miasto->showCounting();
@@ -131,7 +131,7 @@ void THUD::ustawCele() {
         std::string id = std::to_string(10 + i), key = "%goalVal" + std::to_string(i + 1) + "%";
         goalsForm->setLabel(id, replaced(goalsForm->getLabel(id), key, std::to_string(gvalue[i])));
     }
-    std::string day = hudServices->levelTxtData(mapScreen->aktualnyStage.id, mapScreen->aktualnyLevel);
+    std::string day = hudServices->levelTxtData(worldMap->aktualnyStage.id, worldMap->aktualnyLevel);
     goalsForm->setLabel("500", replaced(goalsForm->getLabel("500"), "%lvlData%", day));
 }
 
@@ -176,7 +176,7 @@ void THUD::wyczyscStatystyki() {
 // One level-clock second per second of play. Time outside play counts toward
 // the next tick; the end is tried on every tick once the clock is at its limit.
 void THUD::sprawdzZakonczenie() {
-    if (czyRysowacCele || miasto->stanGry != 1 || actTip) return;
+    if (czyRysowacCele || miasto->stanGry != stan::play || actTip) return;
     unsigned now = platform::millis();
     if (lastMS + 1000 >= now) return;
     ++czasGry;
@@ -209,7 +209,7 @@ void THUD::startSummary() {
     count = 0;
     if (tipsCollected != tipsTotal) amazingCatch = 0;
     hudServices->recordStatistics(*this);
-    profile->zapiszLevel(mapScreen->aktualnyStage.id, mapScreen->aktualnyLevel, int(levelScore),
+    profile->zapiszLevel(worldMap->aktualnyStage.id, worldMap->aktualnyLevel, int(levelScore),
                          sprawdzIleGwiazdek(), 0);
     levelServices->stopMusic(0);
     levelServices->playMusic("sfx/" + miasto->musicEndFile, 1);

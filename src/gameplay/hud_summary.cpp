@@ -10,7 +10,7 @@
 #include "frame/mouse.h"
 #include "frame/program.h"
 #include "frame/sparks.h"
-#include "frontend/map_screen.h"
+#include "gameplay/world_map.h"
 #include "gameplay/hud.h"
 #include "gameplay/hud_services.h"
 #include "gameplay/level_services.h"
@@ -102,7 +102,7 @@ void THUD::summaryContinue() {
     czyRysowacLevelSummary = 0;
     if (levelEndForm) levelEndForm->Button("1")->reset();
     dajAwardy();
-    miasto->stanGry = 5;
+    miasto->stanGry = stan::levelDecided;
     levelServices->stopMagicMusic();
 }
 
@@ -138,7 +138,7 @@ void THUD::podmienDaneNaFormularzu() {
     form.setLabel("9", txtScoreTitle);
     const int grade = sprawdzIleGwiazdek();
     if (grade >= 0) form.setLabel("115", txtScore[grade]);
-    form.setLabel("500", hudServices->levelTxtData(mapScreen->aktualnyStage.id, mapScreen->aktualnyLevel));
+    form.setLabel("500", hudServices->levelTxtData(worldMap->aktualnyStage.id, worldMap->aktualnyLevel));
 }
 
 namespace {

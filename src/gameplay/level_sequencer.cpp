@@ -5,8 +5,8 @@
 #include <cmath>
 #include <sstream>
 
-#include "frontend/map_screen.h"
-#include "frontend/profile.h"
+#include "gameplay/world_map.h"
+#include "player/profile.h"
 #include "gameplay/hud.h"
 #include "gameplay/level_services.h"
 #include "gameplay/miasto.h"
@@ -143,7 +143,7 @@ void TLevelSequencer::wyczyscLevel() {
     levelServices->clearCabs();
     levelServices->clearRouteDisplay();
     levelServices->clearTips();
-    miasto->stanGry = 1;
+    miasto->stanGry = stan::play;
 
     THUD& h = *hud;
     h.czasGry = 0;
@@ -188,7 +188,7 @@ int TLevelSequencer::nastepny() {
 
     wgraj();
     levelServices->stopMusic(1);
-    if (mapScreen->mainLoop() == 0) return 2;
+    if (worldMap->mainLoop() == 0) return 2;
     levelServices->runShop();
     levelServices->stopAllMusic();
     levelServices->playMusic("sfx/" + miasto->musicFile, 0);

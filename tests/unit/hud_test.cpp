@@ -36,7 +36,7 @@ protected:
     // The goals form clicked away and the countdown over: the clock runs.
     void startPlay() {
         display.goalsOk();
-        city.stanGry = 1;
+        city.stanGry = stan::play;
     }
     int count(const std::string& call) const {
         return int(std::count(services.calls.begin(), services.calls.end(), call));
@@ -96,10 +96,10 @@ TEST_F(Hud, ClockStandsOutsidePlayAndCountsThatTimeOnResuming) {
     startPlay();
     run(1000);
     EXPECT_EQ(display.czasGry, 1);  // the time under the form counts toward the first tick
-    city.stanGry = 4;
+    city.stanGry = stan::inLevelMenu;
     run(3000);
     EXPECT_EQ(display.czasGry, 1);
-    city.stanGry = 1;
+    city.stanGry = stan::play;
     display.actTip = 1;
     run(3000);
     EXPECT_EQ(display.czasGry, 1);

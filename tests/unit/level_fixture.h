@@ -13,7 +13,7 @@
 #include "frame/program.h"
 #include "frame/zbuffer.h"
 #include "frontend/map_screen.h"
-#include "frontend/profile.h"
+#include "player/profile.h"
 #include "gameplay/hud.h"
 #include "gameplay/in_game_menu.h"
 #include "gameplay/level_sequencer.h"
@@ -111,6 +111,7 @@ protected:
         hud = &display;
         profile = &player;
         mapScreen = &map;
+        worldMap = &map;
         inGameMenu = &menu;
         mouse = &pointer;
         mapa = &cityMap;
@@ -132,6 +133,7 @@ protected:
         hud = saved.display;
         profile = saved.player;
         mapScreen = saved.map;
+        worldMap = saved.map;
         inGameMenu = saved.menu;
         mouse = nullptr;
         mapa = nullptr;
