@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/diagnostics.h"
 #include "platform/files.h"
 
 TOptions* options = nullptr;
@@ -15,7 +16,7 @@ namespace {
 const char* const group = "Settings";
 
 void printLine(const std::string& line) {
-    std::fputs((line + "\n").c_str(), stdout);
+    platform::diagnostic(line + "\n");
 }
 
 // Volumes once stored as fractions of 1 read as steps of 10.

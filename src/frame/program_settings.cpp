@@ -2,7 +2,7 @@
 #include "frame/program.h"
 
 #include <cstdlib>
-#include <iostream>
+#include <cstdio>
 
 #include "frame/letterbox.h"
 #include "frame/options.h"
@@ -38,6 +38,6 @@ void onProgramExit() {
 void quitGame() {
     onProgramExit();
     if (options) options->Save();
-    std::cout.flush();
+    std::fflush(stdout);
     std::exit(0);
 }

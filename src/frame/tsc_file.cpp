@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "frame/tsc_number.h"
+#include "platform/diagnostics.h"
 #include "platform/files.h"
 
 namespace {
@@ -14,7 +15,7 @@ unsigned char firstCode(const std::string& lowerName) {
 
 void reportMissingKey(const std::string& path, const std::string& name) {
     const std::string line = "The key " + path + "::" + name + " does not exist\n";
-    std::fputs(line.c_str(), stdout);
+    platform::diagnostic(line);
 }
 
 }  // namespace

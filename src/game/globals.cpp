@@ -11,7 +11,6 @@
 #include "frame/playlog_sender.h"
 #include "frame/song_manager.h"
 #include "frame/zbuffer.h"
-#include "player/profile.h"
 #include "frontend/map_screen.h"
 #include "frontend/title_screen.h"
 #include "gameplay/auto_router.h"
@@ -29,6 +28,7 @@
 #include "gameplay/taxi_manager.h"
 #include "gameplay/ulice.h"
 #include "gameplay/world_map.h"
+#include "player/profile.h"
 
 #include <functional>
 #include <utility>

@@ -8,23 +8,24 @@
 
 #include "frame/branding.h"
 #include "frame/delta_time.h"
-#include "game/title_loop.h"
 #include "frame/fonts.h"
 #include "frame/global_snd.h"
-#include "game/globals.h"
 #include "frame/letterbox.h"
 #include "frame/loading_screen.h"
-#include "game/loading_steps.h"
 #include "frame/logo_intro.h"
 #include "frame/mouse.h"
 #include "frame/options.h"
 #include "frame/play_log.h"
-#include "frame/program.h"
 #include "frame/playlog_sender.h"
+#include "frame/program.h"
 #include "frame/song_manager.h"
-#include "game/title_loop.h"
 #include "frontend/title_screen.h"
+#include "game/globals.h"
+#include "game/loading_steps.h"
+#include "game/title_loop.h"
+#include "game/title_loop.h"
 #include "platform/clock.h"
+#include "platform/diagnostics.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/files.h"
@@ -48,7 +49,7 @@ void createFrameServices() {
     platform::seedRandom(platform::millis());
     playlogSender->init("", "", "");
     platform::setWindowTitle("Vantro " + versionText);
-    std::cout << "BDIR : " << BDIR << std::endl;
+    platform::diagnostic("BDIR : " + BDIR + "\n");
 }
 
 // The renderer's current image font until a label or button sets its own.
@@ -96,7 +97,7 @@ void programEntry() {
     try {
         runGame();
     } catch (const std::exception& e) {
-        std::cerr << e.what() << std::endl;
+        platform::diagnosticToErr(std::string(e.what()) + "\n");
         std::exit(1);
     }
 }

@@ -2,7 +2,6 @@
 // to black, then the game behind it, then back to the menu.
 #include "game/title_loop.h"
 
-#include "game/menu_screens.h"
 #include "frame/delta_time.h"
 #include "frame/form.h"
 #include "frame/label.h"
@@ -11,6 +10,7 @@
 #include "frame/program.h"
 #include "frame/song_manager.h"
 #include "frontend/title_screen.h"
+#include "game/menu_screens.h"
 #include "platform/display.h"
 
 namespace {

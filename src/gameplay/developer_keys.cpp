@@ -6,6 +6,7 @@
 #include "gameplay/level_sequencer.h"
 #include "gameplay/level_services.h"
 #include "gameplay/stage_loop.h"
+#include "platform/diagnostics.h"
 #include "platform/input.h"
 
 namespace {
@@ -41,10 +42,10 @@ void developerKeys() {
     int dx = int(platform::keyDown(key::Right)) - int(platform::keyDown(key::Left));
     if (platform::keyDown(key::Up) || platform::keyDown(key::Down)) {
         windaY += dy;
-        std::printf("TAssistant.windaY = %d\n", windaY);
+        platform::diagnosticf("TAssistant.windaY = %d\n", windaY);
     }
     if (platform::keyDown(key::Left) || platform::keyDown(key::Right)) {
         windaX += dx;
-        std::printf("TAssistant.windaX = %d\n", windaX);
+        platform::diagnosticf("TAssistant.windaX = %d\n", windaX);
     }
 }

@@ -7,13 +7,11 @@
 
 #include "frame/delta_time.h"
 #include "frame/form.h"
-#include "frame/label.h"
 #include "frame/global_snd.h"
+#include "frame/label.h"
 #include "frame/mouse.h"
 #include "frame/program.h"
 #include "frame/sparks.h"
-#include "gameplay/world_map.h"
-#include "player/profile.h"
 #include "gameplay/cab_services.h"
 #include "gameplay/hud_services.h"
 #include "gameplay/in_game_menu.h"
@@ -21,9 +19,12 @@
 #include "gameplay/mapa.h"
 #include "gameplay/miasto.h"
 #include "gameplay/taxi_manager.h"
+#include "gameplay/world_map.h"
 #include "platform/clock.h"
+#include "platform/diagnostics.h"
 #include "platform/files.h"
 #include "platform/input.h"
+#include "player/profile.h"
 
 float levelScore = 0.0f;
 
@@ -122,7 +123,7 @@ void THUD::ustawCele() {
     for (const char* id : {"5", "14"}) {
         if (auto label = goalsForm->getLabelObject(id)) label->enable = label->visible = developer;
     }
-    if (topScore <= 0) std::fprintf(stderr, "ERROR: the day's top goal is %d; the goal bar stays empty\n", topScore);
+    if (topScore <= 0) platform::diagnosticf("ERROR: the day's top goal is %d; the goal bar stays empty\n", topScore);
     for (int i = 0; i < 5; ++i) {
         gvalue[i] = goals[i];
         goals[i] = topScore > 0 ? goals[i] * 100 / topScore : 0;
@@ -153,7 +154,7 @@ void THUD::dodajPunkty(float amount) {
     // Only the highest new goal is flagged; a lower one passed at the same
     // time is flagged by the next addition.
     gachieved[reached] = 1;
-    std::printf("GACHIEVED (%d): 1\nGWIAZDEK : %d\n", reached, sprawdzIleGwiazdek());
+    platform::diagnosticf("GACHIEVED (%d): 1\nGWIAZDEK : %d\n", reached, sprawdzIleGwiazdek());
     if (reached < 4) hudServices->goalCaption(scoreLabels[reached]);
     if (globalSnd) globalSnd->play_goal_reached(reached);
 }

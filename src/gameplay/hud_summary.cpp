@@ -10,11 +10,11 @@
 #include "frame/mouse.h"
 #include "frame/program.h"
 #include "frame/sparks.h"
-#include "gameplay/world_map.h"
 #include "gameplay/hud.h"
 #include "gameplay/hud_services.h"
 #include "gameplay/level_services.h"
 #include "gameplay/miasto.h"
+#include "gameplay/world_map.h"
 
 namespace {
 constexpr float kDegToRad = 3.14159265f / 180.0f;

@@ -12,6 +12,7 @@
 #include "gameplay/taxi_manager.h"
 #include "gameplay/ulice.h"
 #include "platform/clock.h"
+#include "platform/diagnostics.h"
 #include "platform/random.h"
 
 TKlienci* klienci = nullptr;
@@ -81,7 +82,7 @@ void TKlienci::wgrajSekwencje(const TSCDoc& doc, const std::string& group) {
             else if (name == "dst") a.dst = getValue(value);
         }
         if (!validActionKind(a.typ)) {
-            std::printf("Action a%zu of %s has client kind %d, not 1 to 8 or 100; skipped\n", n,
+            platform::diagnosticf("Action a%zu of %s has client kind %d, not 1 to 8 or 100; skipped\n", n,
                         group.c_str(), a.typ);
             continue;
         }
@@ -111,12 +112,12 @@ void TKlienci::dodajKlienta(const std::string& src, const std::string& dst, int 
     TObiekt* b = mapa ? mapa->znajdzObiekt(src) : nullptr;
     TObiekt* d = mapa ? mapa->znajdzObiekt(dst) : nullptr;
     if (!b || !d) {
-        std::printf("No building for a client from %s to %s; skipped\n", src.c_str(), dst.c_str());
+        platform::diagnosticf("No building for a client from %s to %s; skipped\n", src.c_str(), dst.c_str());
         return;
     }
     if (!b->klienci.empty()) return;
     if (kind < 1 || kind > maxKinds || !typ[kind - 1]) {
-        std::printf("Client kind %d is not defined; the client from %s is skipped\n", kind, src.c_str());
+        platform::diagnosticf("Client kind %d is not defined; the client from %s is skipped\n", kind, src.c_str());
         return;
     }
     auto made = std::make_unique<TKlient>();

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <sstream>
 
-#include "gameplay/world_map.h"
-#include "player/profile.h"
 #include "gameplay/hud.h"
 #include "gameplay/level_services.h"
 #include "gameplay/miasto.h"
+#include "gameplay/world_map.h"
+#include "player/profile.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // The city's per-frame dispatch on the level's phase, the countdown, the
 // in-level menu's buttons, the decided level and the restart.
 #include "frame/program.h"
-#include "player/profile.h"
 #include "gameplay/cab_services.h"
 #include "gameplay/hud.h"
 #include "gameplay/in_game_menu.h"
@@ -9,6 +8,7 @@
 #include "gameplay/level_services.h"
 #include "gameplay/miasto.h"
 #include "platform/clock.h"
+#include "player/profile.h"
 
 namespace {
 enum MenuButton { kResume = 1, kHelp, kTips, kLeave, kOptions, kRestart };

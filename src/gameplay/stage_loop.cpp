@@ -2,8 +2,6 @@
 #include "gameplay/stage_loop.h"
 
 #include "frame/program.h"
-#include "gameplay/world_map.h"
-#include "player/profile.h"
 #include "gameplay/cab_services.h"
 #include "gameplay/hud.h"
 #include "gameplay/hud_services.h"
@@ -11,8 +9,10 @@
 #include "gameplay/level_sequencer.h"
 #include "gameplay/level_services.h"
 #include "gameplay/miasto.h"
+#include "gameplay/world_map.h"
 #include "platform/draw.h"
 #include "platform/input.h"
+#include "player/profile.h"
 
 void startLevel() {
     levelSequencer->wgraj();

@@ -16,6 +16,7 @@
 #include "gameplay/street_paths.h"
 #include "gameplay/taxi.h"
 #include "gameplay/ulice.h"
+#include "platform/diagnostics.h"
 
 namespace {
 
@@ -200,7 +201,7 @@ void TTaxi::updateHeading(bool handedOver) {
         float ax = streetLoader->calcPosX(road, pos + 2 * dt, lane);
         float ay = streetLoader->calcPosY(road, pos + 2 * dt, lane);
         alfa[0] = headingDegrees(ax, ay, prevx[0], prevy[0]);
-        std::printf("jest fix\n");
+        platform::diagnosticf("jest fix\n");
     }
     kierunek = facingFromHeading(alfa[0]);
 }
@@ -249,7 +250,7 @@ void TTaxi::pobierzNastepnyOdcinek() {
         droga = withoutFirstId(droga);
         TOdcinekDrogi* next = ulice ? ulice->znajdzOdcinek(id) : nullptr;
         if (!next) {
-            std::printf("Route section %s is not on the map; skipped\n", id.c_str());
+            platform::diagnosticf("Route section %s is not on the map; skipped\n", id.c_str());
             return;
         }
         uaktualnijKierunek(streetOf(aktualnyOdcinek), next->street);

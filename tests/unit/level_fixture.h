@@ -13,7 +13,6 @@
 #include "frame/program.h"
 #include "frame/zbuffer.h"
 #include "frontend/map_screen.h"
-#include "player/profile.h"
 #include "gameplay/hud.h"
 #include "gameplay/in_game_menu.h"
 #include "gameplay/level_sequencer.h"
@@ -23,6 +22,7 @@
 #include "gameplay/taxi_manager.h"
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "player/profile.h"
 
 class RecordingLevelServices : public LevelServices {
 public:
