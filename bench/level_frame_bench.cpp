@@ -48,7 +48,7 @@ void startDayOne() {
     startLevel();
     hud->goalsOk();
     for (int i = 0; miasto->stanGry != stan::play && i < 600; ++i) frame();
-    hud->czas = 1 << 30;
+    levelFigures.czas = 1 << 30;
 }
 
 void fillTheDay() {

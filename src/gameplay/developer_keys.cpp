@@ -27,9 +27,9 @@ void developerKeys() {
     if (platform::keyHit(letter('Q'))) hud->dodajPunkty(1000.0f);
     if (platform::keyHit(letter('T'))) {
         // The waiting list goes with the buildings' lists, so no client is left half-removed.
-        hud->czasGry = hud->czas;
+        levelFigures.czasGry = levelFigures.czas;
         levelServices->clearWaitingClients();
-        hud->customersTotal = 10;
+        levelFigures.customersTotal = 10;
     }
     if (platform::keyHit(letter('C'))) levelServices->addCabCombo();
     for (int slot = 0; slot < 4; ++slot)

@@ -133,7 +133,7 @@ void TKlienci::dodajKlienta(const std::string& src, const std::string& dst, int 
     k->generateBornParticles();
     b->klienci.push_back(k);
     waitingClients.push_back(k);
-    hud->customersTotal++;
+    levelFigures.customersTotal++;
     sprawdzPropagande(k);
     sprawdzCzyNaTrasie(k);
     for (int slot = 0; slot < 4 && !k->bedzieZabranyPrzez && k->zabieraAsystent < 0; ++slot)
@@ -152,7 +152,7 @@ void TKlienci::sprawdzCzyNaTrasie(TKlient* k) {
     k->bedzieZabranyPrzez = cab;
     if (k->bonusPrzyznany) return;
     k->bonusPrzyznany = 1;
-    hud->responseTimes[0]++;
+    levelFigures.responseTimes[0]++;
     replanSelectedCab(cab);
 }
 
@@ -162,7 +162,7 @@ void TKlienci::uwzglednijUsunietegoKlientaNaTrasie(TKlient* k) {
 }
 
 void TKlienci::loseClient(TKlient* k) {
-    hud->customersLost++;
+    levelFigures.customersLost++;
     eraseFrom(waitingClients, k);
     if (k->obiekt) eraseFrom(k->obiekt->klienci, k);
     uwzglednijUsunietegoKlientaNaTrasie(k);

@@ -101,7 +101,7 @@ void TMiasto::updateCountdown() {
 }
 
 int TMiasto::updateDecided() {
-    if (levelScore >= hud->gvalue[0]) {
+    if (levelFigures.levelScore >= levelFigures.gvalue[0]) {
         switch (levelSequencer->nastepny()) {
         case 0:
             levelServices->runCredits();

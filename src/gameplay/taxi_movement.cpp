@@ -140,7 +140,7 @@ TTaxi::Drops TTaxi::dropOffsInPassing() {
 
 void TTaxi::showFares(int sum) {
     if (sum == 0) return;
-    hud->cashFromFares += sum;
+    levelFigures.addFare(sum);
     hud->dodajPunkty(float(sum));
     cabServices->dodajCaption("", int(x), int(y - 70), 4, 4, "$" + std::to_string(sum));
 }
@@ -150,7 +150,7 @@ void TTaxi::arriveAtHq() {
     globalSnd->play_stacja_benzynowa();
     dotarlDo = nullptr;
     fuelLowWarned = 0;
-    hud->stopedAtGasStation = 1;
+    levelFigures.stopedAtGasStation = 1;
 }
 
 // Every passenger bound for the building the cab stands at gets out.
@@ -277,11 +277,7 @@ void TTaxi::boardWaitingClient() {
     klienci.push_back(k);
     cabServices->usunKlienta(k);
 
-    THUD& tally = *hud;
-    int row = -1;
-    if (k->stanEmocjonalny == MOOD_HAPPY) tally.earlyPickups++, row = 0;
-    else if (k->stanEmocjonalny == MOOD_ONTIME) tally.ontimePickups++, row = 1;
-    else if (k->stanEmocjonalny == MOOD_LATE) tally.latePickups++, row = 2;
+    int row = levelFigures.countPickup(k->stanEmocjonalny);
     std::string text = row >= 0 && k->typ ? k->typ->getPickUpTxt(row) : "";
 
     waitingClients.erase(std::remove(waitingClients.begin(), waitingClients.end(), k), waitingClients.end());

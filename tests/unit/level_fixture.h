@@ -118,7 +118,7 @@ protected:
         taxiManager = &cabs;
         zBuffer = &queue;
         queue.setup(15);
-        levelScore = 0;
+        levelFigures = TLevelFigures{};
         developerMode = 0;
         oldDir = std::filesystem::current_path();
         std::filesystem::current_path(std::string(VANTRO_FIXTURES) + "/levels");

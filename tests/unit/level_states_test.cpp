@@ -152,7 +152,7 @@ TEST_F(LevelStates, DecidedLevelAdvancesFromTheFirstGoalAndReplaysBelowIt) {
     } cases[] = {{99.0f, 1}, {100.0f, 2}, {450.0f, 2}};
     for (const Case& c : cases) {
         play(8, 1);
-        levelScore = c.score;
+        levelFigures.levelScore = c.score;
         city.stanGry = stan::levelDecided;
         display.czyRysowacCele = 0;
         EXPECT_EQ(city.updateAll(), 0) << c.score;
@@ -165,7 +165,7 @@ TEST_F(LevelStates, DecidedLevelAdvancesFromTheFirstGoalAndReplaysBelowIt) {
 TEST_F(LevelStates, WinningTheLastDayRunsTheCreditsAndReturnsMinusThree) {
     play(8, 7);
     player.aktualnyStage = 8;
-    levelScore = 500;
+    levelFigures.levelScore = 500;
     city.stanGry = stan::levelDecided;
     display.czyRysowacCele = 0;
     EXPECT_EQ(city.updateAll(), -3);
