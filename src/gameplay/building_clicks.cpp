@@ -1,9 +1,12 @@
-// A building's part of each frame: the pointer test, the click that queues a
-// stop for the selected cab or takes the refuelling pointer at the
-// headquarters, and the sparkle trail of a drop-off.
+// A building's part of each frame: the pointer test, a waiting client's face
+// or bubble pointed at or clicked, the click that queues a stop for the
+// selected cab or takes the refuelling pointer at the headquarters, the
+// destination lit for the player, and the sparkle trail of a drop-off.
 #include "frame/emitters.h"
 #include "frame/global_snd.h"
 #include "frame/mouse.h"
+#include "gameplay/klienci.h"
+#include "gameplay/level_figures.h"
 #include "gameplay/miasto.h"
 #include "gameplay/obiekt.h"
 #include "gameplay/selected_cab.h"
@@ -14,12 +17,54 @@ constexpr int kMostStops = 6;
 constexpr float kComboAfterWaiting = 150.0f;
 constexpr float kRefuelBelow = 2.0f;
 constexpr int kRefuelCursor = 1;
+
+// The point of the pointer against a picture drawn at (x, y).
+bool pointerOn(const platform::Image& img, int x, int y) {
+    return img && platform::imageRectCollide(img, float(x), float(y), 0, float(mouse->x), float(mouse->y), 1, 1);
+}
+
+// Where the client's face and its first bubble are drawn at the building.
+bool pointerOnClient(const TKlient& k, int cxp, int cyp) {
+    const bool face = k.typ && pointerOn(k.typ->img[size_t(k.klatka)], cxp, cyp);
+    return face || pointerOn(bubbleImages[0], cxp - 10, cyp - 18);
+}
+
+// The client's destination framed for the player, unless the cab heads there anyway.
+void lightDestinationOf(const TKlient& k) {
+    if (!k.punktDocelowy) return;
+    if (selectedCab && selectedCab->maObiektNaTrasie(*k.punktDocelowy)) return;
+    miasto->markDestination(*k.punktDocelowy);
+}
 }  // namespace
 
 void TObiekt::update() {
     if (mouse->summaryShowing && mouse->summaryShowing()) return;
     if (miasto->stanGry != stan::play || mouse->id != 0) return;
+    if (!boxHolds(mouse->x, mouse->y))
+        for (TKlient* k : klienci)
+            if (pointerOnClient(*k, cxp, cyp)) clientPointedAt(*k);
     updatePointer(mouse->x, mouse->y, mouse->onOverInfo);
+}
+
+// A client's face or bubble counts as the building for booking a stop and
+// showing the destination, but does not make the building hovered.
+void TObiekt::clientPointedAt(const TKlient& k) {
+    mouse->onOverInfo = 2;
+    mouse->setOutline(200, 150, 150);
+    if (mouse->leftPressed() && selectedCab && (pickUp || dropOff)) {
+        if (selectedCab->dodajZadanie(*this)) mouse->reset();
+        mouse->cursorAddOn = nullptr;
+    }
+    lightDestinationOf(k);
+}
+
+// Clients nobody is coming for yet count how long they waited for this booking.
+void TObiekt::countResponseTimes() {
+    for (TKlient* k : klienci) {
+        if (k->bedzieZabranyPrzez || k->bonusPrzyznany) continue;
+        k->bonusPrzyznany = 1;
+        levelFigures.countResponse(k->czasOczekiwania);
+    }
 }
 
 void TObiekt::updateOver() {
@@ -28,12 +73,12 @@ void TObiekt::updateOver() {
     const bool second = mouse->doubleLeftClick != 0;
     if (pressed && !second) mouse->lastBuilding = map_id;
     SelectedCab* cab = selectedCab;
-    if (!cab) return;
-    if (pressed) {
+    if (cab && pressed) {
         const bool headquarters = tdo && tdo->real_id == "THQ";
         const bool refuelHere = headquarters && cab->fuelEmpty();
         const bool allowed = (cab->stopCount() < kMostStops || refuelHere) && mouse->id != kRefuelCursor;
         if (allowed && (pickUp || dropOff) && !refuelHere) {
+            countResponseTimes();
             if (!klienci.empty()) cab->limitComboKiller(kComboAfterWaiting);
             if (!cab->czyZadanieJestNaLiscie(*this) && cab->dodajZadanie(*this)) mouse->reset();
             mouse->cursorAddOn = nullptr;
@@ -49,7 +94,8 @@ void TObiekt::updateOver() {
             globalSnd->play_zaDuzoZadan();
         }
     }
-    if (pressed && second && mouse->lastBuilding == map_id) cab->planWithFirstStop(*this);
+    if (cab && pressed && second && mouse->lastBuilding == map_id) cab->planWithFirstStop(*this);
+    if (!klienci.empty()) lightDestinationOf(*klienci.front());
 }
 
 void TObiekt::emitters(int kind, int points) {

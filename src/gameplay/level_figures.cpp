@@ -50,6 +50,14 @@ void TLevelFigures::markGoals() {
     }
 }
 
+void TLevelFigures::countResponse(int waited) {
+    int bin = 3;
+    if (waited <= 6) bin = 2;
+    if (waited <= 3) bin = 1;
+    if (waited <= 1) bin = 0;
+    responseTimes[bin]++;
+}
+
 int TLevelFigures::stars() const {
     for (int i = 4; i >= 0; --i)
         if (gachieved[i]) return i;

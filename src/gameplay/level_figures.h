@@ -37,6 +37,8 @@ struct TLevelFigures {
     int addMoney(float amount, int goalCount);
     // A pick-up rated by the client's mood: 0 early, 1 on time, 2 late, -1 none.
     int countPickup(float mood);
+    // A waiting client claimed after `waited` seconds, into its response-time bin.
+    void countResponse(int waited);
     // A passenger delivered, rated by mood; the level's end waits a few ticks after it.
     void countDropOff(float mood);
     // One clock second once a second has passed since the last tick; false before.

@@ -91,4 +91,8 @@ public:
     // while the pointer stays in the box); something else holding the pointer
     // (onOverInfo not 0) or leaving the box ends the hover.
     void updatePointer(int mx, int my, int onOverInfo);
+
+private:
+    void clientPointedAt(const TKlient& k);
+    void countResponseTimes();
 };

@@ -27,6 +27,7 @@ public:
     bool czyZadanieJestNaLiscie(TObiekt& building) const override {
         return cab().czyZadanieJestNaLiscie(&building) != nullptr;
     }
+    bool maObiektNaTrasie(TObiekt& building) const override { return cab().maObiektNaTrasie(&building) != 0; }
     bool dodajZadanie(TObiekt& building) override { return cab().dodajZadanie(&building) != 0; }
     void limitComboKiller(float most) override { cab().comboKiller = std::min(cab().comboKiller, most); }
     void planWithFirstStop(TObiekt& first) override {

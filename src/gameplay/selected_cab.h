@@ -16,6 +16,8 @@ public:
     virtual float fuel() const = 0;
     virtual bool fuelEmpty() const = 0;
     virtual bool czyZadanieJestNaLiscie(TObiekt& building) const = 0;
+    // The current stop or a queued one is at the building.
+    virtual bool maObiektNaTrasie(TObiekt& building) const = 0;
     // Asks the cab to add a stop at the building; true when it did.
     virtual bool dodajZadanie(TObiekt& building) = 0;
     // Cuts the combo meter down to `most` when it is above it.

@@ -1,14 +1,18 @@
 // The pointer over buildings and clicks on them: box edges, solid pixels,
-// overlaps, the hover sound's timing, the outline request, and what a click
-// asks of the selected cab.
+// overlaps, the hover sound's timing, the outline request, what a click asks
+// of the selected cab, a waiting client's face and bubble standing in for its
+// building, the response times a booking counts and the destination's marks.
 #include <gtest/gtest.h>
 
 #include "frame/global_snd.h"
 #include "frame/mouse.h"
 #include "frame/options.h"
 #include "frame/zbuffer.h"
+#include "gameplay/klienci.h"
+#include "gameplay/level_figures.h"
 #include "gameplay/miasto.h"
 #include "gameplay/selected_cab.h"
+#include "gameplay/taxi.h"
 #include "road_fixture.h"
 
 namespace {
@@ -28,6 +32,14 @@ std::unique_ptr<TDefinicjaObiektu> cornerCutKind(const std::string& realId) {
     return d;
 }
 
+// A solid w by h picture with its handle at the top-left corner.
+platform::Image solidPicture(int w, int h) {
+    platform::Pixmap pm = platform::createPixmap(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) pm.write(x, y, 0xFF808080);
+    return platform::imageFromPixmap(pm);
+}
+
 // A selected cab that answers from its fields and records what it was asked.
 class FakeCab : public SelectedCab {
 public:
@@ -37,6 +49,7 @@ public:
     float fuel() const override { return tank; }
     bool fuelEmpty() const override { return tank <= 1.0f; }
     bool czyZadanieJestNaLiscie(TObiekt& b) const override { return queuedHere == &b; }
+    bool maObiektNaTrasie(TObiekt& b) const override { return onRoute == &b; }
     bool dodajZadanie(TObiekt& b) override {
         added.push_back(&b);
         return true;
@@ -50,6 +63,7 @@ public:
     int stops = 0;
     float tank = 100;
     TObiekt* queuedHere = nullptr;
+    TObiekt* onRoute = nullptr;
     std::vector<TObiekt*> added;
     float comboLimit = 0;
     TObiekt* planned = nullptr;
@@ -272,11 +286,34 @@ TEST_F(BuildingHover, ClickAtTheHeadquartersAndWithAFullQueue) {
 TEST_F(BuildingHover, WaitingClientsCutTheComboMeter) {
     FakeCab cab;
     selectedCab = &cab;
-    a->klienci.push_back(nullptr);  // the count is all a click reads of them
+    TKlient waiting;
+    a->klienci.push_back(&waiting);
     hover(95, 90);
     frame(95, 90, true);
     a->klienci.clear();
     EXPECT_FLOAT_EQ(cab.comboLimit, 150.0f);
+}
+
+TEST_F(BuildingHover, BookingCountsEachUnclaimedClientsWaitInItsResponseBin) {
+    FakeCab cab;
+    selectedCab = &cab;
+    levelFigures.clearTallies();
+    const int waited[] = {0, 1, 2, 3, 4, 6, 7, 100};  // two per bin: up to 1 s, 2-3, 4-6, above 6
+    std::vector<TKlient> clients(std::size(waited) + 2);
+    for (size_t i = 0; i < std::size(waited); ++i) clients[i].czasOczekiwania = waited[i];
+    TTaxi assistantOrCab;
+    clients[8].bedzieZabranyPrzez = &assistantOrCab;  // a cab already comes for it
+    clients[9].bonusPrzyznany = 1;                   // counted when it arrived
+    for (TKlient& k : clients) a->klienci.push_back(&k);
+    hover(95, 90);
+    frame(95, 90, true);
+    EXPECT_EQ((std::vector<int>(std::begin(levelFigures.responseTimes), std::end(levelFigures.responseTimes))),
+              (std::vector<int>{2, 2, 2, 2}));
+    for (size_t i = 0; i < std::size(waited); ++i) EXPECT_EQ(clients[i].bonusPrzyznany, 1) << i;
+    EXPECT_EQ(clients[8].bonusPrzyznany, 0);
+    frame(95, 90, true);  // each client counts once
+    EXPECT_EQ(levelFigures.responseTimes[3], 2);
+    a->klienci.clear();
 }
 
 TEST_F(BuildingHover, PointerOverTheCabBoxReachesAboveItOnly) {
@@ -335,4 +372,92 @@ TEST_F(BuildingHover, DestinationMarksFrameThePicture) {
         EXPECT_EQ(queue.layers[4][size_t(i)]->x, corners[i][0]) << i;
         EXPECT_EQ(queue.layers[4][size_t(i)]->y, corners[i][1]) << i;
     }
+}
+
+// A client waits at building a with its face (10 by 10) above the building's
+// box and its bubble (20 by 12) above the face; it wants to go to c.
+class ClientOutsideTheBox : public BuildingHover {
+protected:
+    void SetUp() override {
+        BuildingHover::SetUp();
+        savedBubble = bubbleImages[0];
+        bubbleImages[0] = solidPicture(20, 12);  // drawn at (cxp - 10, cyp - 18): 90..110 by 22..34
+        kind.img = {solidPicture(10, 10), solidPicture(10, 10), solidPicture(10, 10)};
+        for (int i = 0; i < 4; ++i) city.selectorBlue[i] = platform::createImage(4, 4);
+        a->cxp = 100;  // the face: 100..110 by 40..50, outside a's box (80..100)
+        a->cyp = 40;
+        client.typ = &kind;
+        client.obiekt = a;
+        client.punktDocelowy = c;
+        a->klienci.push_back(&client);
+    }
+    void TearDown() override {
+        a->klienci.clear();
+        bubbleImages[0] = savedBubble;
+        BuildingHover::TearDown();
+    }
+    bool destinationMarked() const { return c->podswietl == 1 && queue.layers[4].size() == 4; }
+
+    TDKlient kind;
+    TKlient client;
+    platform::Image savedBubble;
+};
+
+TEST_F(ClientOutsideTheBox, PointingAtTheFaceOrBubbleMarksTheDestinationButNotTheBuilding) {
+    struct Case {
+        const char* what;
+        int mx, my;
+        bool hit;
+    } cases[] = {
+        {"face", 105, 45, true},
+        {"bubble", 92, 24, true},
+        {"beside the face", 115, 45, false},
+        {"between bubble and face", 95, 37, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        queue.clearAllLayers();
+        pointer.outlined = 0;
+        EXPECT_EQ(hover(k.mx, k.my), nullptr);
+        EXPECT_EQ(a->onOver, 0);
+        EXPECT_EQ(pointer.onOverInfo, k.hit ? 2 : 0);
+        EXPECT_EQ(pointer.outlined, k.hit ? 1 : 0);
+        EXPECT_EQ(destinationMarked(), k.hit);
+        EXPECT_EQ(city.podswietlWybranyObiekt, k.hit ? 1 : 0);
+        city.podswietlWybranyObiekt = 0;
+    }
+}
+
+TEST_F(ClientOutsideTheBox, ClickOnTheBubbleBooksTheBuilding) {
+    FakeCab cab;
+    selectedCab = &cab;
+    pointer.cursorAddOn = solidPicture(2, 2);
+    frame(92, 24, true);
+    EXPECT_EQ(cab.added, (std::vector<TObiekt*>{a}));
+    EXPECT_EQ(pointer.leftPressed(), 0);  // the added stop resets the pointer
+    EXPECT_EQ(pointer.cursorAddOn, nullptr);
+    EXPECT_TRUE(destinationMarked());
+}
+
+TEST_F(ClientOutsideTheBox, NoBookingWhereNobodyIsPickedUpOrDroppedOffAndNoMarksOnTheRoute) {
+    FakeCab cab;
+    selectedCab = &cab;
+    a->pickUp = a->dropOff = 0;
+    cab.onRoute = c;
+    frame(105, 45, true);
+    EXPECT_TRUE(cab.added.empty());
+    EXPECT_EQ(c->podswietl, 0);
+    EXPECT_TRUE(queue.layers[4].empty());
+}
+
+TEST_F(ClientOutsideTheBox, HoveringTheBuildingMarksItsFirstClientsDestination) {
+    hover(95, 90);
+    EXPECT_EQ(city.over, a);
+    EXPECT_TRUE(destinationMarked());
+    FakeCab cab;
+    cab.onRoute = c;
+    selectedCab = &cab;
+    queue.clearAllLayers();
+    hover(95, 90);
+    EXPECT_EQ(c->podswietl, 0);
 }
