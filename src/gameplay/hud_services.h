@@ -28,6 +28,8 @@ public:
     virtual void awardChecks() {}
     // The world map's caption of a stage's day.
     virtual std::string levelTxtData(int stageId, int day) { return ""; }
+    // Its short form, the in-level menu's caption.
+    virtual std::string levelTxtData2(int stageId, int day) { return ""; }
     // Power-up buttons on the dashboard: their update and drawing.
     virtual void updatePowerUpButtons() {}
     virtual void drawPowerUpButtons() {}

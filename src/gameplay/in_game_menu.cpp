@@ -5,10 +5,16 @@
 #include <cmath>
 #include <numbers>
 
+#include "frame/form.h"
+#include "frame/zbuffer.h"
+#include "gameplay/hud_services.h"
 #include "gameplay/level_services.h"
 #include "gameplay/miasto.h"
+#include "gameplay/world_map.h"
 
 namespace {
+constexpr int kPanelLayer = 14;  // over the whole scene, under the menu's form
+
 float sinDeg(float degrees) { return std::sin(degrees * std::numbers::pi_v<float> / 180.0f); }
 }  // namespace
 
@@ -53,15 +59,7 @@ void TInGameMenu::startIntro() {
 }
 
 void TInGameMenu::rysuj() const {
-    if (!back) return;
-    platform::setAlpha(a);
-    platform::setColor(255, 255, 255);
-    platform::setRotation(rot);
-    platform::setScale(s, s);
-    platform::drawImage(back, 400, 280);
-    platform::setRotation(0);
-    platform::setScale(1, 1);
-    platform::setAlpha(1);
+    if (back) zBuffer->addImage(kPanelLayer, back, 400, 280, 0, a, 255, 255, 255, rot, s, s, 0, 0);
 }
 
 float TInGameMenu::formAlpha() const {
@@ -70,6 +68,8 @@ float TInGameMenu::formAlpha() const {
 }
 
 void rysujMenu(float delta) {
+    if (miasto->form)
+        miasto->form->setLabel("500", hudServices->levelTxtData2(worldMap->aktualnyStage.id, worldMap->aktualnyLevel));
     inGameMenu->update(delta);
     inGameMenu->rysuj();
     levelServices->drawMenuForm(inGameMenu->formAlpha());

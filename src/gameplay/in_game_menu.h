@@ -18,6 +18,7 @@ public:
     void update(float delta);  // delta: the frame factor, 1.0 at 60 frames a second
     void startOutro();
     void startIntro();
+    // Queues the panel with the scene; the queue is drawn with the next frame's scene.
     void rysuj() const;
     // The menu form's alpha: the panel's while it moves; once open, full
     // unless a countdown runs.
@@ -26,5 +27,5 @@ public:
 
 extern TInGameMenu* inGameMenu;
 
-// The menu's frame: the panel's step, the panel and the form.
+// The menu's frame: the day's caption, the panel's step, the panel and the form.
 void rysujMenu(float delta);

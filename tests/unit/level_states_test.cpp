@@ -1,8 +1,21 @@
 // The level's phases frame by frame: the countdown, the menu on Escape and
-// its buttons, dialogs holding the level, the decided level, and the loop's
-// black frame after leaving.
+// its buttons, its panel and caption, dialogs holding the level, the decided
+// level, and the loop's black frame after leaving.
+#include "frame/form.h"
+#include "frame/label.h"
+#include "gameplay/hud_services.h"
 #include "gameplay/stage_loop.h"
 #include "level_fixture.h"
+
+namespace {
+// The world map's caption of a day, as "stage.day".
+class DayCaptions : public HudServices {
+public:
+    std::string levelTxtData2(int stageId, int day) override {
+        return std::to_string(stageId) + "." + std::to_string(day);
+    }
+};
+}  // namespace
 
 class LevelStates : public LevelFixture {
 protected:
@@ -120,6 +133,30 @@ TEST_F(LevelStates, MenuResumeCountsDownAgain) {
     run(5100);
     EXPECT_EQ(city.stanGry, 1);
     EXPECT_TRUE(services.called("sound c4"));
+}
+
+TEST_F(LevelStates, MenuPanelIsQueuedOnTheTopLayerUnderTheDaysCaption) {
+    DayCaptions captions;
+    HudServices* savedServices = std::exchange(hudServices, &captions);
+    menu.back = platform::createImage(40, 40);
+    city.form = std::make_shared<TForm>();
+    auto caption = std::make_shared<TLabel>();
+    caption->id = "500";
+    city.form->controls.push_back(caption);
+    menu.startIntro();
+    rysujMenu(10.0f);
+    EXPECT_EQ(city.form->getLabel("500"), "8.1");
+    ASSERT_EQ(queue.layers[14].size(), 1u);
+    const TZBufferItem& panel = *queue.layers[14][0];
+    EXPECT_EQ(std::get<platform::Image>(panel.obj), menu.back);
+    EXPECT_EQ(panel.simple, 0);
+    EXPECT_FLOAT_EQ(panel.x, 400);
+    EXPECT_FLOAT_EQ(panel.y, 280);
+    EXPECT_FLOAT_EQ(panel.a, menu.a);
+    EXPECT_FLOAT_EQ(panel.rot, menu.rot);
+    EXPECT_FLOAT_EQ(panel.sx, menu.s);
+    EXPECT_GT(menu.s, 0.0f);
+    hudServices = savedServices;
 }
 
 TEST_F(LevelStates, LeavingFromTheMenuAsksFirstAndReturnsMinusTwo) {
