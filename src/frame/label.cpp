@@ -1,10 +1,12 @@
 // Labels: drawn in their own colour and alpha, with a bitmap font, an image
-// font, or the current image font.
+// font, or the current image font; a burst of sparks over a bitmap-font text.
 #include "frame/label.h"
 
 #include "frame/resources.h"
+#include "frame/sparks.h"
 #include "frame/texts.h"
 #include "platform/draw.h"
+#include "platform/random.h"
 
 std::shared_ptr<TLabel> TLabel::Create(int x, int y, int number, int centered, int r, int g, int b,
                                        FontRef font) {
@@ -64,4 +66,20 @@ void TLabel::draw() {
         drawText(text, px, py);
     }
     platform::setAlpha(before);
+}
+
+void TLabel::emitParticles() {
+    auto bm = std::get_if<BitmapFontPtr>(&font);
+    if (!bm || !*bm) return;
+    const int w = (*bm)->textWidth(text), h = (*bm)->textHeight(text);
+    for (int i = 0; i < 50; ++i) {
+        const float sx = float(x) + xo - 10 + float(platform::rndInt(-10, w));
+        const float sy = float(y) + yo - 5 + float(platform::rndInt(-5, h));
+        const int sr = r + platform::rndInt(-5, 5);
+        const int sg = g + platform::rndInt(-5, 5);
+        const int sb = b + platform::rndInt(-5, 5);
+        TSpark2* s = TSpark2::Create(particleImages[0], sx, sy, 1.0f, 100, sr, sg, sb, platform::BLEND_LIGHT, 0);
+        const float vx = float(platform::rnd(-0.3, 0.3));
+        s->setVelocity(vx, float(platform::rnd(-0.3, 0.3)));
+    }
 }

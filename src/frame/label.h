@@ -13,6 +13,8 @@ class TLabel : public TObjectAbstract {
 public:
     void Draw() override { draw(); }
     virtual void draw();
+    // With a bitmap font: a burst of light sparks over the text, in about its colour.
+    virtual void emitParticles();
     static std::shared_ptr<TLabel> Create(int x, int y, int number, int centered, int r, int g,
                                           int b, FontRef font);
     static std::shared_ptr<TLabel> CreateFromList(const TBlock& block, const TResources& resources,

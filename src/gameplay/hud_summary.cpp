@@ -65,6 +65,7 @@ void THUD::loadLevelEndForm() {
 }
 
 void THUD::updateSummary() {
+    bool stepReached = false;
     endFormP = std::min(1.0f, endFormP + 0.02f * frameDelta);
     if (endFormP >= 1.0f) {
         starsP = std::min(1.0f, starsP + 0.02f * frameDelta);
@@ -74,6 +75,7 @@ void THUD::updateSummary() {
         if (endFormCounter > 1) {
             ++count;
             endFormCounter = 0;
+            stepReached = true;
         }
     }
     if (!levelEndForm) return;
@@ -88,6 +90,9 @@ void THUD::updateSummary() {
     for (const char* id : kRowLabels) setLabelAlpha(form, id, 0);
     for (int step = 0; step < std::min(count, int(kRevealSteps.size())); ++step)
         for (const char* id : kRevealSteps[size_t(step)]) setLabelAlpha(form, id, starsA);
+    if (stepReached && count <= int(kRevealSteps.size()))
+        for (const char* id : kRevealSteps[size_t(count) - 1])
+            if (auto label = form.getLabelObject(id)) label->emitParticles();
 }
 
 void THUD::updateSummaryButtons() {

@@ -1,8 +1,10 @@
 // The heads-up display's rules: goal flags and the grade, the level clock and
-// when the summary may start, the summary's labels, and the values the clock
-// and the fuel gauge show.
+// when the summary may start, the summary's labels and the sparks of its
+// reveal, and the values the clock and the fuel gauge show.
+#include "frame/delta_time.h"
 #include "frame/form.h"
 #include "frame/label.h"
+#include "frame/sparks.h"
 #include "gameplay/hud_services.h"
 #include "gameplay/klient.h"
 #include "gameplay/taxi.h"
@@ -193,6 +195,48 @@ TEST_F(Hud, ContinueOnlyForAPassedDayRetryOnlyForAFailedOne) {
     display.summaryContinue();
     EXPECT_EQ(display.czyRysowacLevelSummary, 0);
     EXPECT_EQ(city.stanGry, 5);
+}
+
+TEST_F(Hud, EachRevealStepThrowsSparksOverItsNewRowsOnlyOnThatFrame) {
+    startPlay();
+    display.loadLevelEndForm();
+    auto font = platform::loadBitmapFont(std::string(VANTRO_GAME_DIR) + "/gfx/fonts/whitesmall_15.fnt");
+    ASSERT_NE(font, nullptr);
+    for (const char* id : {"6", "12", "212", "7", "14", "214", "8", "16", "216", "9", "18", "5", "17"}) {
+        auto row = display.levelEndForm->getLabelObject(id);
+        if (!row) {
+            row = std::make_shared<TLabel>();
+            row->id = id;
+            display.levelEndForm->controls.push_back(row);
+        }
+        row->text = "12";
+        row->font = font;
+    }
+    display.dodajPunkty(100.0f);  // a passed day
+    display.startSummary();
+    frameDelta = 1.0f;
+    const size_t sparksAfterStep[] = {0, 150, 300, 450, 550, 550};  // 50 a row; "5" and "17" never show
+    for (int step = 1; step <= 5; ++step) {
+        while (display.count < step) {
+            ASSERT_EQ(spark2List.size(), sparksAfterStep[size_t(display.count)]) << "between steps";
+            display.updateSummary();
+        }
+        EXPECT_EQ(spark2List.size(), sparksAfterStep[size_t(step)]) << "step " << step;
+    }
+    spark2List.clear();
+}
+
+TEST_F(Hud, AFailedDaysSummaryThrowsNoSparks) {
+    startPlay();
+    display.loadLevelEndForm();
+    auto row = std::make_shared<TLabel>();
+    row->id = "6";
+    row->font = platform::loadBitmapFont(std::string(VANTRO_GAME_DIR) + "/gfx/fonts/whitesmall_15.fnt");
+    display.levelEndForm->controls.push_back(row);
+    display.startSummary();
+    frameDelta = 1.0f;
+    while (display.count < 2) display.updateSummary();
+    EXPECT_TRUE(spark2List.empty());
 }
 
 TEST(HudShows, ClockDigitsOfTheRemainingTime) {

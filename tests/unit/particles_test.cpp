@@ -1,5 +1,5 @@
-// Sparks, countdown and dot particles, emitters and the sparkle trail, on a
-// stepped clock with frameDelta set by hand.
+// Sparks, countdown and dot particles, emitters, the sparkle trail and a
+// label's burst of sparks, on a stepped clock with frameDelta set by hand.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,6 +7,7 @@
 #include "frame/combo_particles.h"
 #include "frame/delta_time.h"
 #include "frame/emitters.h"
+#include "frame/label.h"
 #include "frame/sparks.h"
 #include "frame/zbuffer.h"
 #include "platform/clock.h"
@@ -154,4 +155,36 @@ TEST_F(Particles, ElementsMayRemoveThemselvesAndOthersDuringTheWalk) {
     });
     EXPECT_EQ(visited, (std::vector<TEmitter*>{e[0], e[2], e[3]}));
     EXPECT_EQ(emitterList.size(), 2u);
+}
+
+TEST_F(Particles, LabelBurstCoversItsTextInItsColourWithABitmapFontOnly) {
+    TLabel label;
+    label.x = 100;
+    label.y = 200;
+    label.xo = 50;
+    label.text = "Score";
+    label.r = 250, label.g = 100, label.b = 0;
+    label.emitParticles();  // no bitmap font: nothing to measure
+    EXPECT_TRUE(spark2List.empty());
+
+    auto font = platform::loadBitmapFont(std::string(VANTRO_GAME_DIR) + "/gfx/fonts/whitesmall_15.fnt");
+    ASSERT_NE(font, nullptr);
+    label.font = font;
+    label.emitParticles();
+    EXPECT_EQ(spark2List.size(), 50u);
+    const float w = float(font->textWidth(label.text)), h = float(font->textHeight(label.text));
+    spark2List.walk([&](TSpark2& s) {
+        EXPECT_GE(s.x, 150 - 20);
+        EXPECT_LE(s.x, 150 - 10 + w);
+        EXPECT_GE(s.y, 200 - 10);
+        EXPECT_LE(s.y, 200 - 5 + h);
+        EXPECT_NEAR(s.r, 250, 5);
+        EXPECT_NEAR(s.g, 100, 5);
+        EXPECT_NEAR(s.b, 0, 5);
+        EXPECT_EQ(s.lifetime, 100);
+        EXPECT_EQ(s.blending, platform::BLEND_LIGHT);
+        EXPECT_LE(std::abs(s.vx), 0.3f);
+        EXPECT_LE(std::abs(s.vy), 0.3f);
+    });
+    spark2List.clear();
 }
