@@ -35,6 +35,7 @@ public:
     platform::Image emptySeat;
     platform::Image gas[4];
     platform::Image combos[6];
+    platform::Image zegarImg, comboMulti[4];  // the combo dial's plate and multipliers; nothing draws them
     TColorHLS comboColors[5];
     int comboStep = 0;
     int oldCombo = 1;
@@ -97,7 +98,9 @@ public:
     // Nobody rides in the player's cab, nobody waits, no assistant carries
     // anyone, and the last drop-off is a few ticks back.
     bool czyDostarczonoWszystkich() const;
-    bool levelTimeOver() const { return levelFigures.czasGry >= levelFigures.czas; }
+    // The clock has run beyond the level's time; the tick that passes the
+    // limit puts it back to the limit.
+    bool clockPastLimit() const { return levelFigures.czas < levelFigures.czasGry; }
     void startSummary();
 
     // Summary.

@@ -63,6 +63,8 @@ void THUD::wgrajGfx() {
     combos[0] = load("gfx/hud/huecombo.png");
     for (int i = 0; i < 5; ++i) combos[i + 1] = load("gfx/hud/combo_color" + std::to_string(i) + ".png");
     for (int i = 0; i < 5; ++i) comboColors[i] = TColorHLS{kComboHues[i], 128, 253};
+    zegarImg = loadCentred("gfx/hud/hud_combo_back.png");
+    for (int i = 0; i < 4; ++i) comboMulti[i] = loadCentred("gfx/hud/combo_x" + std::to_string(i + 1) + ".png");
 
     gearBase = load("gfx/hud/gear/base.png");
     gearStick = load("gfx/hud/gear/stick.png");
