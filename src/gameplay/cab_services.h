@@ -40,9 +40,9 @@ public:
     virtual TObiekt* propagandaBuilding() { return nullptr; }
     virtual bool checkHotSpot(TObiekt*) { return false; }
     virtual void checkMagicMusic() {}
-    // A delivery to a counted destination ("zabraniNaMecz", "zabraniNaLotnisko",
-    // "zabraniDoZoo"): the profile counts it and checks the destination awards.
-    virtual void countDestination(const std::string& counter) {}
+    // After a delivery the profile counted as a destination: the awards for
+    // those counters, given once a counter reaches its award's value.
+    virtual void checkDestinationAwards() {}
 
     // Captions: kind and effect as the caption manager numbers them.
     virtual void dodajCaption(const std::string& oid, int x, int y, int kind, int effect,

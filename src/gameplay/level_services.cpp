@@ -43,7 +43,10 @@ void LevelServices::clearMap() {
 
 void LevelServices::clearClients() { klienci->wyczysc(); }
 void LevelServices::clearCabs() { taxiManager->wyczyscTaxowki(); }
-void LevelServices::clearRouteDisplay() { paths->wyczyscDrogeDoCelu(); }
+void LevelServices::clearRouteDisplay() {
+    paths->linia.reset();
+    paths->wyczyscDrogeDoCelu();
+}
 void LevelServices::loadMap(const std::string& file) { miasto->wgrajMape(file); }
 
 void LevelServices::loadClients(const TSCDoc& doc, const std::string& group,

@@ -28,8 +28,21 @@ public:
     static int updateAll();
 };
 
+// The line that would insert a stop between two buildings of the route. Only
+// its reset runs: the level clear forgets the two buildings, the stop and the mode.
+class TLinia {
+public:
+    TObiekt* obiekt1 = nullptr;
+    TObiekt* obiekt2 = nullptr;
+    ZadaniePtr zadanie;
+    int mode = 0;
+
+    void reset() { *this = TLinia{}; }
+};
+
 class TPaths {
 public:
+    TLinia linia;
     std::array<TRGB, 10> colors;
     std::array<platform::Image, 3> stopSignImg;
     std::vector<std::unique_ptr<TStopSign>> stopSignsList;

@@ -22,6 +22,7 @@
 #include "gameplay/ulice.h"
 #include "platform/clock.h"
 #include "platform/random.h"
+#include "player/profile.h"
 
 int fuelLowLevel = 0;
 int fuelLowWarned = 0;
@@ -35,12 +36,12 @@ std::string upper(std::string s) {
 }
 
 // The profile counter a delivery to a destination kind adds to, if any.
-std::string destinationCounter(const TObiekt* d) {
+int TProfile::*destinationCounter(const TObiekt* d) {
     std::string kind = d->tdo ? upper(d->tdo->real_id) : "";
-    if (kind == "BASEBALL" || kind == "S3FOOTBALL") return "zabraniNaMecz";
-    if (kind == "S3AIRPORT") return "zabraniNaLotnisko";
-    if (kind == "S3ZOO") return "zabraniDoZoo";
-    return "";
+    if (kind == "BASEBALL" || kind == "S3FOOTBALL") return &TProfile::zabraniNaMecz;
+    if (kind == "S3AIRPORT") return &TProfile::zabraniNaLotnisko;
+    if (kind == "S3ZOO") return &TProfile::zabraniDoZoo;
+    return nullptr;
 }
 
 struct DropRating {
@@ -141,7 +142,7 @@ void TTaxi::updateFuel() {
         globalSnd->play_no_fuel();
         if (fuelEnded == 0) fuelEnded = platform::millis();
     }
-    if (fuel == 0.0f || (hud->levelTimeOver() && hud->czyDostarczonoWszystkich()))
+    if (fuel == 0.0f || (hud->clockPastLimit() && hud->czyDostarczonoWszystkich()))
         globalSnd->silnik_stop();
     else
         globalSnd->play_silnik();
@@ -190,8 +191,10 @@ int TTaxi::wysadzPasazera(TKlient* p) {
     levelFigures.countDropOff(mood);
     TTaxi* player = taxiManager && taxiManager->wybranaTaxowa ? taxiManager->wybranaTaxowa : this;
     float comboAdd = rating.tipBase * comboFactor(player->combo);
-    std::string counter = destinationCounter(d);
-    if (!counter.empty()) cabServices->countDestination(counter);
+    if (int TProfile::*counter = destinationCounter(d); counter && profile) {
+        ++(profile->*counter);
+        cabServices->checkDestinationAwards();
+    }
     float factor = cabServices->checkHotSpot(d) ? 2.0f : 1.0f;
     cabServices->dodajTipy(d->x, d->y, mood, p->typ ? p->typ->id : 0, factor, comboAdd);
     klienci.erase(std::remove(klienci.begin(), klienci.end(), p), klienci.end());

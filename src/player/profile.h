@@ -1,5 +1,6 @@
 // Stand-in for the player's profile until the profiles land: the cash, the
-// current week, stage and day, the stored day results and awards, in memory.
+// current week, stage and day, the stored day results, awards and destination
+// counters, in memory.
 #pragma once
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ public:
     int aktualnyLevel = 1;
     std::vector<LevelRecord> levels;
     std::vector<int> awards;
+    // Deliveries to the destinations that have an award of their own.
+    int zabraniNaLotnisko = 0, zabraniDoZoo = 0, zabraniLimuzyna = 0, zabraniNaMecz = 0;
 
     // A day's result: its record is replaced when it improves, else added.
     void zapiszLevel(int stage, int level, int score, int stars, int flag);

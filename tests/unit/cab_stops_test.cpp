@@ -1,6 +1,7 @@
-// The cab's stop queue, drop-off ratings, combo meter, fuel warning, driver
-// mood and mileage.
+// The cab's stop queue, drop-off ratings, destination counters, combo
+// meter, fuel warning, driver mood and mileage.
 #include "cab_world.h"
+#include "player/profile.h"
 
 class CabStops : public CabWorld {
 protected:
@@ -78,6 +79,26 @@ TEST_F(CabStops, ComboLevelsRiseAtThirtyAndTheMeterIsCappedAboveOneFiftyFive) {
     cab->comboKiller = 150;
     cab->comboKillerAdd(10);
     EXPECT_FLOAT_EQ(cab->comboKiller, 186);
+}
+
+TEST_F(CabStops, DeliveriesToAwardDestinationsAreCountedInTheProfile) {
+    TProfile player;
+    TProfile* savedProfile = std::exchange(profile, &player);
+    TDefinicjaObiektu zooKind, footballKind, baseballKind;
+    zooKind.real_id = "S3Zoo";
+    footballKind.real_id = "s3football";
+    baseballKind.real_id = "BASEBALL";
+    building("air", 2, 0.5f, &airportKind);
+    building("zoo", 2, 0.6f, &zooKind);
+    building("foot", 3, 0.6f, &footballKind);
+    building("ball", 3, 0.7f, &baseballKind);
+    for (const char* to : {"air", "air", "zoo", "foot", "ball", "b2"}) cab->wysadzPasazera(passenger(cab, "b1", to, MOOD_HAPPY));
+    EXPECT_EQ(player.zabraniNaLotnisko, 2);
+    EXPECT_EQ(player.zabraniDoZoo, 1);
+    EXPECT_EQ(player.zabraniNaMecz, 2);
+    EXPECT_EQ(player.zabraniLimuzyna, 0);
+    EXPECT_EQ(services.destinationChecks, 5);  // after each counted delivery only
+    profile = savedProfile;
 }
 
 TEST_F(CabStops, TheLowFuelWarningIsReArmedOnlyByARefill) {
