@@ -4,15 +4,16 @@
 #include "frame/loading_screen.h"
 #include "frame/mouse.h"
 #include "frame/options.h"
+#include "frame/program.h"
 #include "frame/zbuffer.h"
 #include "frontend/map_screen.h"
-#include "frontend/profile.h"
 #include "frontend/title_screen.h"
 #include "gameplay/auto_router.h"
 #include "gameplay/hud.h"
 #include "gameplay/in_game_menu.h"
 #include "gameplay/klienci.h"
 #include "gameplay/level_sequencer.h"
+#include "gameplay/level_services.h"
 #include "gameplay/mapa.h"
 #include "gameplay/miasto.h"
 #include "gameplay/obiekt.h"
@@ -22,6 +23,9 @@
 #include "gameplay/street_paths.h"
 #include "gameplay/taxi_manager.h"
 #include "gameplay/ulice.h"
+#include "player/award_list.h"
+#include "player/profile.h"
+#include "player/upgrade_manager.h"
 
 void createGlobals() {
     miasto = new TMiasto();
@@ -39,7 +43,8 @@ void createGlobals() {
     inGameMenu = new TInGameMenu();
     titleScreen = new TTitleScreen();
     mapScreen = new TMapScreen();
-    profile = new TProfile();  // the current profile, until the profile list exists
+    profiles = new TProfiles();
+    upgradeManager = new TUpgradeManager();
     options = new TOptions();
     freshAutoRouter();
     streetLoader = new TStreetLoader();
@@ -48,7 +53,27 @@ void createGlobals() {
     loadingScreen = new TLoadingScreen();
 }
 
+namespace {
+
+// What the profile reads of the campaign, the world map and the level's end.
+void linkProfiles() {
+    profileLinks.weeks = &levelSequencer->weeks;
+    profileLinks.stageDays = [](int stageId) {
+        const TStage* stage = levelSequencer->getStageById(stageId);
+        return stage ? stage->maxLevels : 0;
+    };
+    profileLinks.levelEndFlags = [] { return LevelEndFlags{hud->manualFilling, hud->amazingCatch, hud->bylNiezadowolony}; };
+    profileLinks.giveAward = [](int id) { levelServices->giveAward(id); };
+}
+
+}  // namespace
+
 void loadDefinitions() {
     levelSequencer->wczytajUstawienia();
     managerObiektow->wgrajDefinicjeObiektow();
+    TAwards::_setupAwards(BDIR + "data/awards.tsc", BDIR + "data/texts.txt");
+    upgradeManager->loadCatalogue(BDIR + "data/upgrades.tsc", BDIR + "data/texts.txt");
+    linkProfiles();
+    profiles->profilesUrl = profilesUrl;
+    profiles->wczytajListe();
 }

@@ -3,9 +3,10 @@
 #include "frame/menu_screens.h"
 
 #include "frontend/map_screen.h"
+#include "player/profile.h"
 #include "gameplay/stage_loop.h"
 
-std::string currentProfileName() { return ""; }
+std::string currentProfileName() { return profile ? profile->nazwa : ""; }
 void ensureProfile() {}
 void showProfiles() {}
 void showOptions(const std::string&) {}

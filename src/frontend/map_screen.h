@@ -2,7 +2,7 @@
 // and day and, asked to run, picks the day after the one just played and
 // loads it, so the campaign can be played through in order.
 #pragma once
-#include "gameplay/stage.h"
+#include "player/stage.h"
 
 class TMapScreen {
 public:

@@ -13,7 +13,7 @@
 #include "frame/program.h"
 #include "frame/sparks.h"
 #include "frontend/map_screen.h"
-#include "frontend/profile.h"
+#include "player/profile.h"
 #include "gameplay/cab_services.h"
 #include "gameplay/hud_services.h"
 #include "gameplay/in_game_menu.h"

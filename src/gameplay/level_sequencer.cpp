@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "frontend/map_screen.h"
-#include "frontend/profile.h"
+#include "player/profile.h"
 #include "gameplay/hud.h"
 #include "gameplay/level_services.h"
 #include "gameplay/miasto.h"
@@ -173,11 +173,9 @@ int TLevelSequencer::nastepny() {
     p.totalScore = static_cast<int>(std::trunc(p.totalScore + levelScore));
     const int score = static_cast<int>(levelScore);
     p.zapiszLevel(aktualnyStage.id, stageLevel, score, hud->sprawdzIleGwiazdek(), 0);
-    if (!p.hasAward(kManyDaysAward) && p.levels.size() > kManyDaysRecords) {
-        p.addAward(kManyDaysAward);
+    if (!p.getAward(kManyDaysAward) && p.levelsList.size() > kManyDaysRecords)
         levelServices->giveAward(kManyDaysAward);
-    }
-    levelServices->saveProfile(p.name);
+    levelServices->saveProfile(p.nazwa);
 
     // A week missing from the file keeps the profile's week as it was.
     p.getHighestWeek();

@@ -1,7 +1,7 @@
 // The city's per-frame dispatch on the level's phase, the countdown, the
 // in-level menu's buttons, the decided level and the restart.
 #include "frame/program.h"
-#include "frontend/profile.h"
+#include "player/profile.h"
 #include "gameplay/cab_services.h"
 #include "gameplay/hud.h"
 #include "gameplay/in_game_menu.h"

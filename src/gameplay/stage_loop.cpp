@@ -3,7 +3,7 @@
 
 #include "frame/program.h"
 #include "frontend/map_screen.h"
-#include "frontend/profile.h"
+#include "player/profile.h"
 #include "gameplay/cab_services.h"
 #include "gameplay/hud.h"
 #include "gameplay/hud_services.h"
