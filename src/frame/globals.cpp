@@ -7,6 +7,7 @@
 #include "frame/program.h"
 #include "frame/zbuffer.h"
 #include "frontend/map_screen.h"
+#include "frontend/profile_dialogs.h"
 #include "frontend/title_screen.h"
 #include "gameplay/auto_router.h"
 #include "gameplay/hud.h"
@@ -44,6 +45,7 @@ void createGlobals() {
     titleScreen = new TTitleScreen();
     mapScreen = new TMapScreen();
     profiles = new TProfiles();
+    profileDialogs = new TProfileDialogs();
     upgradeManager = new TUpgradeManager();
     options = new TOptions();
     freshAutoRouter();
