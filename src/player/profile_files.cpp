@@ -24,23 +24,38 @@ void setNumber(const TSCDoc& doc, const std::string& g, const std::string& key, 
     SetTSCNumber(doc, g, key, value, index, index);
 }
 
+// The whole-number keys of the header and of the award counters, in file order.
+struct IntKey {
+    const char* key;
+    int TProfile::*field;
+};
+const IntKey headerKeys[] = {
+    {"actualStage", &TProfile::aktualnyStage}, {"actualLevel", &TProfile::aktualnyLevel},
+    {"totalScore", &TProfile::totalScore},     {"actualTipper", &TProfile::wybranyTipper},
+    {"actualAssistant", &TProfile::wybranyAssistant}, {"actTip", &TProfile::actTip},
+    {"dev", &TProfile::developer},             {"week", &TProfile::week},
+    {"highestWeek", &TProfile::highestWeek},   {"helpFulling", &TProfile::helpFullingTimes},
+    {"helpTipAv", &TProfile::helpTipAv},       {"didPlayedAll", &TProfile::didPlayedAll},
+    {"scoreLevel5", &TProfile::scoreLevel5}};
+const IntKey awardCounterKeys[] = {{"zabraniNaLotnisko", &TProfile::zabraniNaLotnisko},
+                                   {"zabraniDoZoo", &TProfile::zabraniDoZoo},
+                                   {"zabraniLimuzyna", &TProfile::zabraniLimuzyna},
+                                   {"zabraniNaMecz", &TProfile::zabraniNaMecz}};
+
+template <size_t N>
+void writeInts(const TSCDoc& doc, const std::string& g, const TProfile& p, const IntKey (&keys)[N]) {
+    for (const IntKey& k : keys) setNumber(doc, g, k.key, float(p.*k.field));
+}
+
+template <size_t N>
+void readInts(const TSCDoc& doc, const std::string& g, TProfile& p, const IntKey (&keys)[N]) {
+    for (const IntKey& k : keys) p.*k.field = intKey(doc, g, k.key);
+}
+
 void writeHeader(const TSCDoc& doc, const TProfile& p) {
-    const char* g = "profile";
-    CreateTSCGroup(doc, "", g);
-    SetTSCString(doc, g, "name", p.nazwa);
-    setNumber(doc, g, "actualStage", p.aktualnyStage);
-    setNumber(doc, g, "actualLevel", p.aktualnyLevel);
-    setNumber(doc, g, "totalScore", p.totalScore);
-    setNumber(doc, g, "actualTipper", p.wybranyTipper);
-    setNumber(doc, g, "actualAssistant", p.wybranyAssistant);
-    setNumber(doc, g, "actTip", p.actTip);
-    setNumber(doc, g, "dev", p.developer);
-    setNumber(doc, g, "week", p.week);
-    setNumber(doc, g, "highestWeek", p.highestWeek);
-    setNumber(doc, g, "helpFulling", p.helpFullingTimes);
-    setNumber(doc, g, "helpTipAv", p.helpTipAv);
-    setNumber(doc, g, "didPlayedAll", p.didPlayedAll);
-    setNumber(doc, g, "scoreLevel5", p.scoreLevel5);
+    CreateTSCGroup(doc, "", "profile");
+    SetTSCString(doc, "profile", "name", p.nazwa);
+    writeInts(doc, "profile", p, headerKeys);
 }
 
 // A placeholder counts in the length but has no key: it reads back as 0, no award.
@@ -76,11 +91,7 @@ void writeStats(const TSCDoc& doc, const TProfile& p) {
         setNumber(doc, g, "dropOffs" + std::to_string(i), p.dropOffs[i]);
     }
     CreateTSCGroup(doc, "profile", "awardsStats");
-    const char* a = "profile::awardsStats";
-    setNumber(doc, a, "zabraniNaLotnisko", p.zabraniNaLotnisko);
-    setNumber(doc, a, "zabraniDoZoo", p.zabraniDoZoo);
-    setNumber(doc, a, "zabraniLimuzyna", p.zabraniLimuzyna);
-    setNumber(doc, a, "zabraniNaMecz", p.zabraniNaMecz);
+    writeInts(doc, "profile::awardsStats", p, awardCounterKeys);
 }
 
 void writeStagesAndWeeks(const TSCDoc& doc, const TProfile& p) {
@@ -104,23 +115,10 @@ void writeStagesAndWeeks(const TSCDoc& doc, const TProfile& p) {
 }
 
 void readHeader(const TSCDoc& doc, TProfile& p, const std::string& fileName) {
-    const char* g = "profile";
     // The stored name is kept when it is a valid name for this very file.
-    const std::string stored = GetTSCString(doc, g, "name");
+    const std::string stored = GetTSCString(doc, "profile", "name");
     p.nazwa = isValidProfileName(stored) && sameNameIgnoringCase(stored, fileName) ? stored : fileName;
-    p.aktualnyStage = intKey(doc, g, "actualStage");
-    p.aktualnyLevel = intKey(doc, g, "actualLevel");
-    p.wybranyTipper = intKey(doc, g, "actualTipper");
-    p.wybranyAssistant = intKey(doc, g, "actualAssistant");
-    p.totalScore = intKey(doc, g, "totalScore");
-    p.actTip = intKey(doc, g, "actTip");
-    p.developer = intKey(doc, g, "dev");
-    p.week = intKey(doc, g, "week");
-    p.highestWeek = intKey(doc, g, "highestWeek");
-    p.scoreLevel5 = intKey(doc, g, "scoreLevel5");
-    p.helpFullingTimes = intKey(doc, g, "helpFulling");
-    p.helpTipAv = intKey(doc, g, "helpTipAv");
-    p.didPlayedAll = intKey(doc, g, "didPlayedAll");
+    readInts(doc, "profile", p, headerKeys);
 }
 
 void readAwards(const TSCDoc& doc, TProfile& p) {
@@ -155,11 +153,7 @@ void readStats(const TSCDoc& doc, TProfile& p) {
         p.pickUps[i] = intKey(doc, g, "pickUps" + std::to_string(i));
         p.dropOffs[i] = intKey(doc, g, "dropOffs" + std::to_string(i));
     }
-    const char* a = "profile::awardsStats";
-    p.zabraniNaLotnisko = intKey(doc, a, "zabraniNaLotnisko");
-    p.zabraniDoZoo = intKey(doc, a, "zabraniDoZoo");
-    p.zabraniLimuzyna = intKey(doc, a, "zabraniLimuzyna");
-    p.zabraniNaMecz = intKey(doc, a, "zabraniNaMecz");
+    readInts(doc, "profile::awardsStats", p, awardCounterKeys);
 }
 
 TWeekData* campaignWeek(int nr) {
