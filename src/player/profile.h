@@ -138,6 +138,7 @@ bool sameNameIgnoringCase(const std::string& a, const std::string& b);
 
 class TProfiles {
 public:
+    ~TProfiles();
     std::vector<std::string> lista;            // in the order of the list file
     std::vector<std::string> dostepneProfile;  // sorted by character codes after loading
     TProfile* wybrany = nullptr;

@@ -2,15 +2,13 @@
 // reading it back, creating, deleting and renaming profiles.
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 
 #include "player/profile.h"
 #include "player/upgrade_manager.h"
+#include "platform/diagnostics.h"
 #include "platform/files.h"
 
 namespace {
-
-void printLine(const std::string& line) { std::fputs((line + "\n").c_str(), stdout); }
 
 int intKey(const TSCDoc& doc, const std::string& g, const std::string& key, int index = 0) {
     return static_cast<int>(GetTSCNumber(doc, g, key, index));
@@ -205,7 +203,7 @@ void TProfiles::zapisz(const std::string& name) {
     try {
         SaveTSCFile(doc, profileFile(fileName));
     } catch (const DataError& error) {
-        printLine(std::string("The profile could not be saved: ") + error.what());
+        platform::diagnostic(std::string("The profile could not be saved: ") + error.what() + "\n");
     }
 }
 
@@ -266,7 +264,7 @@ void TProfiles::pobierzLevele(TProfile& p, const TSCDoc& doc) {
 
 void TProfiles::wgraj(const std::string& name) {
     if (!isValidProfileName(name)) {
-        if (!name.empty()) printLine("The profile name \"" + name + "\" is not a valid name");
+        if (!name.empty()) platform::diagnostic("The profile name \"" + name + "\" is not a valid name\n");
         makeCurrent(nullptr);
         return;
     }
@@ -335,7 +333,7 @@ void TProfiles::renameProfile(const std::string& oldName, const std::string& new
         try {
             SaveTSCFile(doc, newPath);
         } catch (const DataError& error) {
-            printLine(std::string("The renamed profile could not be saved: ") + error.what());
+            platform::diagnostic(std::string("The renamed profile could not be saved: ") + error.what() + "\n");
             return;
         }
     }

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "player/upgrade_manager.h"
+#include "platform/diagnostics.h"
 #include "platform/files.h"
 
 TProfiles* profiles = nullptr;
@@ -18,8 +19,6 @@ const char* const listGroup = "profiles";
 const char* const listName = "profiles.txt";
 const char* const filePrefix = "profile-";
 const char* const fileSuffix = ".txt";
-
-void printLine(const std::string& line) { std::fputs((line + "\n").c_str(), stdout); }
 
 int intKey(const TSCDoc& doc, const std::string& g, const std::string& key, int index = 0) {
     return static_cast<int>(GetTSCNumber(doc, g, key, index));
@@ -37,7 +36,7 @@ void setAside(const std::string& path, const std::string& why) {
     for (int n = 2; platform::fileType(aside) != platform::FileType::none; ++n)
         aside = path + ".damaged" + std::to_string(n);
     std::rename(path.c_str(), aside.c_str());
-    printLine("The file " + path + " could not be read (" + why + "); it is kept as " + aside);
+    platform::diagnostic("The file " + path + " could not be read (" + why + "); it is kept as " + aside + "\n");
 }
 
 }  // namespace
@@ -79,6 +78,11 @@ std::string TProfiles::profileFile(const std::string& name) const {
     return profilesUrl + "/" + filePrefix + name + fileSuffix;
 }
 
+// The current profile goes with the store.
+TProfiles::~TProfiles() {
+    if (profile == wybrany) profile = nullptr;
+}
+
 void TProfiles::makeCurrent(std::unique_ptr<TProfile> p) {
     current = std::move(p);
     wybrany = current.get();
@@ -92,7 +96,7 @@ TSCDoc TProfiles::readProfileFile(const std::string& name) {
         LoadTSCFile(doc, path);
     } catch (const DataError& error) {
         if (platform::fileType(path) == platform::FileType::file) setAside(path, error.what());
-        else printLine("The profile file " + path + " is missing");
+        else platform::diagnostic("The profile file " + path + " is missing\n");
         return nullptr;
     }
     if (!doc->ResolveKey("profile", "name")) {
@@ -128,7 +132,7 @@ bool TProfiles::readListFile() {
         const bool usable = isValidProfileName(name) && checkNameList(name) &&
                             platform::fileType(profileFile(name)) == platform::FileType::file && readProfileFile(name);
         if (!usable) {
-            printLine("The profile \"" + name + "\" in " + listFile() + " is left out");
+            platform::diagnostic("The profile \"" + name + "\" in " + listFile() + " is left out\n");
             changed = true;
             continue;
         }
@@ -164,7 +168,7 @@ void TProfiles::rebuildList() {
             lista.push_back(name);
             dostepneProfile.push_back(name);
         }
-    printLine("The profile list is rebuilt from " + std::to_string(lista.size()) + " profile files");
+    platform::diagnostic("The profile list is rebuilt from " + std::to_string(lista.size()) + " profile files\n");
     pickFirstProfile();
     zapiszListe();
 }
@@ -178,7 +182,7 @@ void TProfiles::zapiszListe() {
     try {
         SaveTSCFile(doc, listFile());
     } catch (const DataError& error) {
-        printLine(std::string("The profile list could not be saved: ") + error.what());
+        platform::diagnostic(std::string("The profile list could not be saved: ") + error.what() + "\n");
     }
 }
 
