@@ -9,6 +9,9 @@
 #include "frontend/profile.h"
 #include "frontend/title_screen.h"
 #include "gameplay/auto_router.h"
+#include "gameplay/captions.h"
+#include "gameplay/heli.h"
+#include "gameplay/help_tip.h"
 #include "gameplay/hud.h"
 #include "gameplay/in_game_menu.h"
 #include "gameplay/klienci.h"
@@ -21,6 +24,7 @@
 #include "gameplay/street_loader.h"
 #include "gameplay/street_paths.h"
 #include "gameplay/taxi_manager.h"
+#include "gameplay/tips.h"
 #include "gameplay/ulice.h"
 
 void createGlobals() {
@@ -30,21 +34,26 @@ void createGlobals() {
     klienci = new TKlienci();
     managerObiektow = new TManagerObiektow();
     mouse = new TMouse();
+    captionManager = new TCaptionManager();
     hud = new THUD();
     mouse->summaryShowing = [] { return hud->czyRysowacLevelSummary != 0; };
     mapa = new TMapa();
     paths = new TPaths();
     zBuffer = new TZBuffer();
     levelSequencer = new TLevelSequencer();
+    tips = new TTips();
     inGameMenu = new TInGameMenu();
     titleScreen = new TTitleScreen();
     mapScreen = new TMapScreen();
     profile = new TProfile();  // the current profile, until the profile list exists
+    mouse->chosenTipper = [] { return profile ? profile->wybranyTipper : 0; };
+    TProfile::showTip = showHelpTip;
     options = new TOptions();
     freshAutoRouter();
     streetLoader = new TStreetLoader();
     streetPaths = new TStreetPaths();
     roadPosition = new TRoadPosition();
+    heliManager = new THeliManager();
     loadingScreen = new TLoadingScreen();
 }
 

@@ -26,3 +26,10 @@ void TProfile::restartGame() {
     aktualnyStage = 1;
     aktualnyLevel = 1;
 }
+
+void (*TProfile::showTip)(int id) = nullptr;
+
+void TProfile::nextTip() {
+    ++actTip;
+    if (showTip) showTip(actTip);
+}

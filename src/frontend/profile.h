@@ -1,5 +1,6 @@
 // Stand-in for the player's profile until the profiles land: the cash, the
-// current week, stage and day, the stored day results and awards, in memory.
+// current week, stage and day, the stored day results and awards, the chosen
+// tipper and the help-strip and tip-catch help flags, in memory.
 #pragma once
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@ public:
     int week = 1;
     int aktualnyStage = 1;
     int aktualnyLevel = 1;
+    int wybranyTipper = 0;  // the chosen tipper's shop id, 0 for plain coins
+    int actTip = 0;         // number of the last help-strip tip shown
+    int helpTipAv = 0;      // the tip-catch help has been shown
     std::vector<LevelRecord> levels;
     std::vector<int> awards;
 
@@ -27,7 +31,10 @@ public:
     bool czyZaliczonyStage(int stageId) const { return false; }
     void addAward(int id) { awards.push_back(id); }
     void restartGame();
-    void nextTip() {}
+    // The next help-strip tip: the counter advances and the level shows the
+    // tip with that number through `showTip`.
+    void nextTip();
+    static void (*showTip)(int id);
 };
 
 extern TProfile* profile;

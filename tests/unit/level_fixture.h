@@ -14,6 +14,7 @@
 #include "frame/zbuffer.h"
 #include "frontend/map_screen.h"
 #include "frontend/profile.h"
+#include "gameplay/captions.h"
 #include "gameplay/hud.h"
 #include "gameplay/in_game_menu.h"
 #include "gameplay/level_sequencer.h"
@@ -21,6 +22,7 @@
 #include "gameplay/mapa.h"
 #include "gameplay/miasto.h"
 #include "gameplay/taxi_manager.h"
+#include "gameplay/tips.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 
@@ -116,6 +118,8 @@ protected:
         mapa = &cityMap;
         taxiManager = &cabs;
         zBuffer = &queue;
+        captionManager = &captionList;
+        tips = &coins;
         queue.setup(15);
         levelScore = 0;
         developerMode = 0;
@@ -137,6 +141,8 @@ protected:
         mapa = nullptr;
         taxiManager = nullptr;
         zBuffer = nullptr;
+        captionManager = nullptr;
+        tips = nullptr;
         developerMode = 0;
     }
 
@@ -162,6 +168,8 @@ protected:
     RecordingLevelServices services;
     TLevelSequencer sequencer;
     TMiasto city;
+    TCaptionManager captionList;
+    TTips coins;
     THUD display;
     TProfile player;
     ScriptedMap map;

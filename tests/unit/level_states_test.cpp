@@ -1,6 +1,7 @@
 // The level's phases frame by frame: the countdown, the menu on Escape and
 // its buttons, dialogs holding the level, the decided level, and the loop's
 // black frame after leaving.
+#include "gameplay/help_tip.h"
 #include "gameplay/stage_loop.h"
 #include "level_fixture.h"
 
@@ -52,10 +53,12 @@ TEST_F(LevelStates, CountdownShowsThreeTwoOneGoThenPlays) {
 
 TEST_F(LevelStates, HelpTipHoldsTheCountdownAndDeveloperModeSkipsIt) {
     startCountdown();
-    display.actTip = 1;
+    THelpTip shownTip;
+    shownTip.tipTime = 600000;  // holds for the whole test
+    display.actTip = &shownTip;
     run(3000);
     EXPECT_EQ(city.tCount, 5);
-    display.actTip = 0;
+    display.actTip = nullptr;
     run(16);
     EXPECT_EQ(city.tCount, 4);  // the due step comes at once
 
