@@ -75,16 +75,18 @@ TEST_F(LevelStates, EscapeTogglesTheMenuOnlyWhenNothingHoldsTheLevel) {
         int goalsForm;
         int summary;
         int expected;
+        int leftForDialog;  // the key hit is still there for the dialog to read
     } cases[] = {
-        {"play opens the menu", 1, 0, 0, 4},
-        {"the menu closes at once into play", 4, 0, 0, 1},
-        {"the countdown opens the menu", 500, 0, 0, 4},
-        {"the goals form ignores it", 1, 1, 0, 1},
-        {"the summary ignores it", 1, 0, 1, 1},
-        {"a dialog ignores it", 10, 0, 0, 10},
-        {"the tip-catch help ignores it", 10000, 0, 0, 10000},
+        {"play opens the menu", 1, 0, 0, 4, 0},
+        {"the menu closes at once into play", 4, 0, 0, 1, 0},
+        {"the countdown opens the menu", 500, 0, 0, 4, 0},
+        {"the goals form ignores it", 1, 1, 0, 1, 0},
+        {"the summary ignores it", 1, 0, 1, 1, 0},
+        {"a dialog ignores it", 10, 0, 0, 10, 1},
+        {"the tip-catch help ignores it", 10000, 0, 0, 10000, 1},
     };
     for (const Case& c : cases) {
+        platform::flushKeys();
         city.stanGry = c.stanGry;
         display.czyRysowacCele = c.goalsForm;
         display.czyRysowacLevelSummary = c.summary;
@@ -92,6 +94,7 @@ TEST_F(LevelStates, EscapeTogglesTheMenuOnlyWhenNothingHoldsTheLevel) {
         pressEscape();
         city.updateAll();
         EXPECT_EQ(city.stanGry, c.expected) << c.name;
+        EXPECT_EQ(platform::keyHit(platform::key::Escape), c.leftForDialog) << c.name;
     }
 }
 
