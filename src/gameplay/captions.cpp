@@ -2,8 +2,8 @@
 #include "gameplay/captions.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "frame/degrees.h"
 #include "frame/delta_time.h"
 #include "frame/program.h"
 #include "frame/zbuffer.h"
@@ -13,8 +13,6 @@ TCaptionManager* captionManager = nullptr;
 namespace {
 constexpr int kCaptionLayer = 7;
 constexpr float kLifeEnd = 180.0f;
-
-float sinDeg(float degrees) { return std::sin(degrees * float(M_PI) / 180.0f); }
 }  // namespace
 
 TCaption* TCaptionManager::dodaj(const std::string& oid, int x, int y, int kind, int effect,

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "frame/degrees.h"
 #include "frame/delta_time.h"
 #include "frame/program.h"
 #include "gameplay/tips.h"
@@ -14,8 +15,6 @@ THeliManager* heliManager = nullptr;
 namespace {
 constexpr float kStartX = 900, kStartY = 200, kFlightY = 140, kGoneX = -100;
 constexpr float kPackageY = 700;
-
-float sinDeg(float degrees) { return std::sin(degrees * float(M_PI) / 180.0f); }
 }  // namespace
 
 void THeliManager::setup() {

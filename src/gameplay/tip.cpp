@@ -2,6 +2,7 @@
 // catch under the pointer, the collection and its drawing.
 #include <cmath>
 
+#include "frame/degrees.h"
 #include "frame/delta_time.h"
 #include "frame/global_snd.h"
 #include "frame/mouse.h"
@@ -18,9 +19,6 @@ namespace {
 constexpr float kBottom = 600.0f;
 constexpr float kLostAbove = -1000.0f;  // a coin this high will never come back
 constexpr float kMinPull = 1e-3f;       // the pointer on the coin: nothing to pull toward
-
-float rad(float degrees) { return degrees * float(M_PI) / 180.0f; }
-float sinDeg(float degrees) { return std::sin(rad(degrees)); }
 
 void advance(float& value, float step, float end) {
     value += step;
