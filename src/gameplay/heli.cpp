@@ -2,12 +2,12 @@
 #include "gameplay/heli.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "frame/degrees.h"
 #include "frame/delta_time.h"
 #include "frame/program.h"
 #include "gameplay/tips.h"
+#include "platform/diagnostics.h"
 #include "platform/random.h"
 
 THeliManager* heliManager = nullptr;
@@ -72,7 +72,7 @@ void THelicopter::update(float, float startY) {
 bool TPackage::update(const THelicopter& heli) {
     if (heli.x > x) return false;
     h = std::fabs(heli.y - y);
-    std::printf("_______________ HELICOPTER ________________\n");
+    platform::diagnostic("_______________ HELICOPTER ________________\n");
     tips->dodaj(int(x), int(y - h + 40), 1.0f, 1, 1.0f, 0);
     return true;
 }

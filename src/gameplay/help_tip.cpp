@@ -75,7 +75,7 @@ void THelpTip::update() {
     const int now = int(platform::millis());
     switch (state) {
     case 0: {
-        const bool playing = miasto->stanGry == 1 || miasto->stanGry == 500;
+        const bool playing = miasto->stanGry == stan::play || miasto->stanGry == stan::countdown;
         if (frameDelta > 2.0f || !playing || hud->czyRysowacCele) return;
         alpha += kFadeStep * frameDelta;
         if (alpha < 1.0f) return;

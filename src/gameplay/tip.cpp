@@ -9,6 +9,7 @@
 #include "frame/sparks.h"
 #include "frame/zbuffer.h"
 #include "gameplay/hud.h"
+#include "gameplay/level_figures.h"
 #include "gameplay/queued_image.h"
 #include "gameplay/taxi_manager.h"
 #include "gameplay/tips.h"
@@ -212,8 +213,8 @@ void TTip::collectTip() {
     if (coin < 3) {
         const int worth = (3 - coin) * combo;
         hud->dodajPunkty(float(worth));
-        hud->cashFromTips += worth;
-        ++hud->tipsCollected;
+        levelFigures.cashFromTips += worth;
+        ++levelFigures.tipsCollected;
     } else if (cab) {
         cab->addFuel(float(2 * platform::rndInt(3, 5)));
     }

@@ -1,9 +1,9 @@
 // Reading the tipper parameters, with a sound value for a key that is
 // missing or 0.
-#include <cstdio>
 #include <string>
 
 #include "gameplay/tips.h"
+#include "platform/diagnostics.h"
 
 namespace {
 void readKey(const TSCDoc& doc, const char* key, float& value, int index = 0) {
@@ -12,7 +12,7 @@ void readKey(const TSCDoc& doc, const char* key, float& value, int index = 0) {
         value = read;
         return;
     }
-    std::printf("tippers: %s (value %d) is missing or 0, using %g\n", key, index, double(value));
+    platform::diagnosticf("tippers: %s (value %d) is missing or 0, using %g\n", key, index, double(value));
 }
 }  // namespace
 

@@ -2,15 +2,15 @@
 #include "gameplay/tips.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "frame/global_snd.h"
 #include "frame/program.h"
-#include "frontend/profile.h"
-#include "gameplay/hud.h"
+#include "player/profile.h"
+#include "gameplay/level_figures.h"
 #include "gameplay/klienci.h"
 #include "gameplay/taxi_manager.h"
 #include "platform/clock.h"
+#include "platform/diagnostics.h"
 #include "platform/random.h"
 
 TTips* tips = nullptr;
@@ -119,8 +119,8 @@ void TTips::throwCoin(int x, int y, int kind, int ordinal, int clientType, int a
     if (x < 150) t->dir = float(platform::rnd(0.6, 2.0));
     if (x > 650) t->dir = -0.5f - float(platform::rnd(0.2, 1.5));
     if (clientType != kWrenchClient) {
-        ++hud->tipsTotal;
-        std::printf("DODALEM : %d\n", hud->tipsTotal);
+        ++levelFigures.tipsTotal;
+        platform::diagnosticf("DODALEM : %d\n", levelFigures.tipsTotal);
     }
     lista.push_back(std::move(t));
 }

@@ -11,7 +11,6 @@
 #include "platform/input.h"
 
 namespace {
-constexpr int kHelpState = 10000;
 constexpr float kFadeStep = 0.03f;
 
 void drawCentred(const BitmapFontPtr& font, const std::string& text, int y) {
@@ -56,8 +55,8 @@ void TTips::_drawWrappedText(const std::string& text, const BitmapFontPtr& font,
 }
 
 void TTips::showHelp() {
-    const int kept = miasto->stanGry;
-    miasto->stanGry = kHelpState;
+    const StanGry kept = miasto->stanGry;
+    miasto->stanGry = stan::tipHelpOpen;
     float alpha = 0, target = 1;
     while (target != 0 || alpha != 0) {
         clsLetterbox();

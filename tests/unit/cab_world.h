@@ -112,6 +112,7 @@ protected:
         hud = &display;
         captionManager = &captionList;
         tips = &coins;
+        levelFigures = TLevelFigures{};
         miasto = &city;
         emitterList.clear();
         comboParticleList.clear();

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/delta_time.h"
-#include "frontend/profile.h"
+#include "player/profile.h"
 #include "gameplay/captions.h"
 #include "gameplay/help_tip.h"
 #include "gameplay/hud.h"
@@ -68,7 +68,7 @@ protected:
         frameDelta = 1.0f;
         miasto = &city;
         hud = &display;
-        city.stanGry = 1;
+        city.stanGry = stan::play;
         display.czyRysowacCele = 0;
         tip.txt = "Catch the coins";
         tip.tipTime = 1000;
@@ -110,16 +110,16 @@ TEST_F(HelpStrip, TheFadeInWaitsForTheGoalsFormTheMenuAndLongFramesButTheHoldEnd
     display.czyRysowacCele = 1;
     for (int n = 0; n < 30; ++n) tip.update();
     display.czyRysowacCele = 0;
-    city.stanGry = 4;
+    city.stanGry = stan::inLevelMenu;
     for (int n = 0; n < 30; ++n) tip.update();
-    city.stanGry = 500;
+    city.stanGry = stan::countdown;
     frameDelta = 2.5f;
     for (int n = 0; n < 30; ++n) tip.update();
     EXPECT_FLOAT_EQ(tip.alpha, 0.0f);
 
     frameDelta = 1.0f;
     EXPECT_EQ(framesInState(), 20);
-    city.stanGry = 4;
+    city.stanGry = stan::inLevelMenu;
     platform::stepClock(1001);
     tip.update();
     EXPECT_EQ(tip.state, 2);

@@ -13,7 +13,6 @@
 #include "frame/program.h"
 #include "frame/zbuffer.h"
 #include "frontend/map_screen.h"
-#include "frontend/profile.h"
 #include "gameplay/captions.h"
 #include "gameplay/hud.h"
 #include "gameplay/in_game_menu.h"
@@ -25,6 +24,7 @@
 #include "gameplay/tips.h"
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "player/profile.h"
 
 class RecordingLevelServices : public LevelServices {
 public:
@@ -113,6 +113,7 @@ protected:
         hud = &display;
         profile = &player;
         mapScreen = &map;
+        worldMap = &map;
         inGameMenu = &menu;
         mouse = &pointer;
         mapa = &cityMap;
@@ -121,7 +122,7 @@ protected:
         captionManager = &captionList;
         tips = &coins;
         queue.setup(15);
-        levelScore = 0;
+        levelFigures = TLevelFigures{};
         developerMode = 0;
         oldDir = std::filesystem::current_path();
         std::filesystem::current_path(std::string(VANTRO_FIXTURES) + "/levels");
@@ -136,6 +137,7 @@ protected:
         hud = saved.display;
         profile = saved.player;
         mapScreen = saved.map;
+        worldMap = saved.map;
         inGameMenu = saved.menu;
         mouse = nullptr;
         mapa = nullptr;

@@ -6,9 +6,10 @@
 #include <set>
 
 #include "cab_world.h"
-#include "frontend/profile.h"
+#include "player/profile.h"
 #include "gameplay/heli.h"
 #include "gameplay/hud_services.h"
+#include "gameplay/level_figures.h"
 #include "gameplay/tips.h"
 
 namespace {
@@ -26,7 +27,7 @@ protected:
         coins.img[2] = platform::createImage(32, 32, 8);
         coins.img[3] = platform::createImage(40, 40);
         player.helpTipAv = 1;  // the help has been seen: no modal loop in these tests
-        levelScore = 0;
+        levelFigures = TLevelFigures{};
     }
     void TearDown() override {
         profile = nullptr;
@@ -104,7 +105,7 @@ TEST_F(Tips, CoinsOfOneTipComeOneAfterAnotherAndCountAsThrown) {
         EXPECT_GE(gap, 200);
         EXPECT_LE(gap, 500);
     }
-    EXPECT_EQ(display.tipsTotal, 3);
+    EXPECT_EQ(levelFigures.tipsTotal, 3);
 }
 
 TEST_F(Tips, CoinsNearAnEdgeAreThrownTowardTheMiddle) {
@@ -149,8 +150,8 @@ TEST_F(Tips, TheWrenchIsPlainCountsNothingAndRefuelsSixEightOrTen) {
         refills.insert(int(std::lround(cab->fuel - 50)));
     }
     EXPECT_EQ(refills, (std::set<int>{6, 8, 10}));
-    EXPECT_EQ(display.tipsTotal, 0);
-    EXPECT_EQ(display.tipsCollected, 0);
+    EXPECT_EQ(levelFigures.tipsTotal, 0);
+    EXPECT_EQ(levelFigures.tipsCollected, 0);
 }
 
 TEST_F(Tips, ThePointerCatchesACoinInsideHalfItsCell) {
@@ -169,9 +170,9 @@ TEST_F(Tips, ThePointerCatchesACoinInsideHalfItsCell) {
         coins.clear();
         coinAt(400, 300, c.kind, c.mode).nPhase_D = 0;  // held still where it is
         pointAt(400 + c.dx, 300 + c.dy);
-        const int before = display.tipsCollected;
+        const int before = levelFigures.tipsCollected;
         coins.updateAll();
-        EXPECT_EQ(display.tipsCollected - before, c.caught ? 1 : 0) << c.kind << c.mode << " " << c.dx << "," << c.dy;
+        EXPECT_EQ(levelFigures.tipsCollected - before, c.caught ? 1 : 0) << c.kind << c.mode << " " << c.dx << "," << c.dy;
     }
 }
 
@@ -181,9 +182,9 @@ TEST_F(Tips, ACaughtCoinPaysItsWorthTimesTheCombo) {
     for (int kind : {0, 1, 2}) coinAt(400, 300, kind, "");
     coins.updateAll();
     EXPECT_TRUE(coins.lista.empty());
-    EXPECT_FLOAT_EQ(levelScore, 18.0f);  // (3 + 2 + 1) x 3
-    EXPECT_EQ(display.cashFromTips, 18);
-    EXPECT_EQ(display.tipsCollected, 3);
+    EXPECT_FLOAT_EQ(levelFigures.levelScore, 18.0f);  // (3 + 2 + 1) x 3
+    EXPECT_EQ(levelFigures.cashFromTips, 18);
+    EXPECT_EQ(levelFigures.tipsCollected, 3);
 }
 
 TEST_F(Tips, CoinsLeaveBelowTheScreenAndBalloonsAfterTheirBounce) {
@@ -201,7 +202,7 @@ TEST_F(Tips, CoinsLeaveBelowTheScreenAndBalloonsAfterTheirBounce) {
         ++frames;
     }
     EXPECT_TRUE(coins.lista.empty());
-    EXPECT_EQ(display.tipsCollected, 0);
+    EXPECT_EQ(levelFigures.tipsCollected, 0);
 }
 
 TEST_F(Tips, TheMagnetPullsTowardThePointerAndLetsTheCoinFallOnOutOfRange) {
@@ -232,7 +233,7 @@ TEST_F(Tips, TheMagnetOnTopOfACoinPullsNothingAndTheCoinIsCaught) {
     coins.img[0] = platform::createImage(40, 40, 8);
     coins.updateAll();
     EXPECT_TRUE(coins.lista.empty());
-    EXPECT_EQ(display.tipsCollected, 1);
+    EXPECT_EQ(levelFigures.tipsCollected, 1);
 }
 
 TEST_F(Tips, ACoinTheCollectorTakesUnderThePointerCountsOnce) {
@@ -243,8 +244,8 @@ TEST_F(Tips, ACoinTheCollectorTakesUnderThePointerCountsOnce) {
     pointAt(400, 300);
     coins.updateAll();
     EXPECT_TRUE(coins.lista.empty());
-    EXPECT_EQ(display.tipsCollected, 1);
-    EXPECT_FLOAT_EQ(levelScore, 3.0f);
+    EXPECT_EQ(levelFigures.tipsCollected, 1);
+    EXPECT_FLOAT_EQ(levelFigures.levelScore, 3.0f);
 }
 
 TEST_F(Tips, TheCollectorTakesItsCoinsByItself) {
@@ -253,7 +254,7 @@ TEST_F(Tips, TheCollectorTakesItsCoinsByItself) {
     coins.dodaj(400, 200, 1.0f, 1, 1.0f, 0);
     for (int n = 0; n < 400 && !coins.lista.empty(); ++n) coinFrame();
     EXPECT_TRUE(coins.lista.empty());
-    EXPECT_EQ(display.tipsCollected, 3);
+    EXPECT_EQ(levelFigures.tipsCollected, 3);
 }
 
 TEST_F(Tips, ACoinWithBrokenNumbersOrFarAboveTheScreenIsDropped) {
@@ -343,7 +344,7 @@ TEST_F(Helicopter, CrossesTheScreenDroppingEveryPackageAsContentedClientTips) {
     EXPECT_GE(lowest, 140.0f);
     EXPECT_LE(highest, 260.0f);
     EXPECT_TRUE(heli.listaPaczek.empty());
-    EXPECT_EQ(display.tipsTotal, int(packages) * 3);  // kind 1 contented: three coins at level 1
+    EXPECT_EQ(levelFigures.tipsTotal, int(packages) * 3);  // kind 1 contented: three coins at level 1
 }
 
 TEST_F(Helicopter, AStartDuringAFlightBeginsAgainAndAddsPackages) {
