@@ -213,8 +213,7 @@ void TTip::collectTip() {
     if (coin < 3) {
         const int worth = (3 - coin) * combo;
         hud->dodajPunkty(float(worth));
-        levelFigures.cashFromTips += worth;
-        ++levelFigures.tipsCollected;
+        levelFigures.addTipCaught(worth);
     } else if (cab) {
         cab->addFuel(float(2 * platform::rndInt(3, 5)));
     }

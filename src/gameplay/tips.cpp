@@ -119,7 +119,7 @@ void TTips::throwCoin(int x, int y, int kind, int ordinal, int clientType, int a
     if (x < 150) t->dir = float(platform::rnd(0.6, 2.0));
     if (x > 650) t->dir = -0.5f - float(platform::rnd(0.2, 1.5));
     if (clientType != kWrenchClient) {
-        ++levelFigures.tipsTotal;
+        levelFigures.addTipThrown();
         platform::diagnosticf("DODALEM : %d\n", levelFigures.tipsTotal);
     }
     lista.push_back(std::move(t));
