@@ -9,9 +9,11 @@
 #include "frame/mouse.h"
 #include "frame/options.h"
 #include "frame/playlog_sender.h"
+#include "frame/program.h"
 #include "frame/song_manager.h"
 #include "frame/zbuffer.h"
 #include "frontend/map_screen.h"
+#include "frontend/profile_dialogs.h"
 #include "frontend/title_screen.h"
 #include "gameplay/auto_router.h"
 #include "gameplay/captions.h"
@@ -20,7 +22,9 @@
 #include "gameplay/hud.h"
 #include "gameplay/in_game_menu.h"
 #include "gameplay/klienci.h"
+#include "gameplay/level_figures.h"
 #include "gameplay/level_sequencer.h"
+#include "gameplay/level_services.h"
 #include "gameplay/mapa.h"
 #include "gameplay/miasto.h"
 #include "gameplay/obiekt.h"
@@ -32,7 +36,9 @@
 #include "gameplay/tips.h"
 #include "gameplay/ulice.h"
 #include "gameplay/world_map.h"
+#include "player/award_list.h"
 #include "player/profile.h"
+#include "player/upgrade_manager.h"
 
 #include <functional>
 #include <utility>
@@ -76,9 +82,10 @@ void createGlobals() {
     make(titleScreen);
     make(mapScreen);
     worldMap = mapScreen;
-    make(profile);  // the current profile, until the profile list exists
+    make(profiles);
+    make(profileDialogs);
+    make(upgradeManager);
     mouse->chosenTipper = [] { return profile ? profile->wybranyTipper : 0; };
-    TProfile::showTip = showHelpTip;
     make(options);
     freshAutoRouter();
     make(streetLoader);
@@ -96,7 +103,30 @@ void destroyGlobals() {
     }
 }
 
+namespace {
+
+// What the profile reads of the campaign, the world map and the level's end.
+void linkProfiles() {
+    profileLinks.weeks = &levelSequencer->weeks;
+    profileLinks.stageDays = [](int stageId) {
+        const TStage* stage = levelSequencer->getStageById(stageId);
+        return stage ? stage->maxLevels : 0;
+    };
+    profileLinks.levelEndFlags = [] {
+        return LevelEndFlags{levelFigures.manualFilling, levelFigures.amazingCatch, levelFigures.bylNiezadowolony};
+    };
+    profileLinks.giveAward = [](int id) { levelServices->giveAward(id); };
+    profileLinks.showTip = showHelpTip;
+}
+
+}  // namespace
+
 void loadDefinitions() {
     levelSequencer->wczytajUstawienia();
     managerObiektow->wgrajDefinicjeObiektow();
+    TAwards::_setupAwards(BDIR + "data/awards.tsc", BDIR + "data/texts.txt");
+    upgradeManager->loadCatalogue(BDIR + "data/upgrades.tsc", BDIR + "data/texts.txt");
+    linkProfiles();
+    profiles->profilesUrl = profilesUrl;
+    profiles->wczytajListe();
 }

@@ -1,17 +1,29 @@
-// The cab's outside services: captions, coins and the helicopter by the
-// game's own managers, the rest the header's default answers.
+// The cab's outside services: the modifiers of the owned upgrades (a plain
+// cab's while no player's upgrades are loaded), and captions, coins and the
+// helicopter by the game's own managers.
 #include "gameplay/cab_services.h"
 
 #include "gameplay/captions.h"
 #include "gameplay/heli.h"
 #include "gameplay/hud.h"
 #include "gameplay/tips.h"
+#include "player/upgrade_manager.h"
 
 namespace {
 CabServices defaults;
-}
+const TUpgradeManager plainCab;
+
+const TUpgradeManager& upgrades() { return upgradeManager ? *upgradeManager : plainCab; }
+}  // namespace
 
 CabServices* cabServices = &defaults;
+
+float CabServices::getTankCapacity() { return upgrades().getTankCapacity(); }
+float CabServices::getEngineSpeed() { return upgrades().getEngineSpeed(); }
+float CabServices::getEngineFuelUsage() { return upgrades().getEngineFuelUsage(); }
+float CabServices::getTiresHappyMod() { return upgrades().getTiresHappyMod(); }
+float CabServices::getTiresHappyBoost() { return upgrades().getTiresHappyBoost(); }
+float CabServices::getSeatsCostMod() { return upgrades().getSeatsCostMod(); }
 
 void CabServices::dodajCaption(const std::string& oid, int x, int y, int kind, int effect,
                                const std::string& text) {

@@ -140,7 +140,7 @@ TEST_F(HelpStrip, EachDayShowsTheTipTheProfileCounterNames) {
         helpTipList.back()->id = id;
     }
     TProfile player;
-    TProfile::showTip = showHelpTip;
+    profileLinks.showTip = showHelpTip;
     player.nextTip();
     EXPECT_EQ(display.actTip, helpTipList[0].get());
     EXPECT_EQ(display.actTip->state, 0);
@@ -149,5 +149,5 @@ TEST_F(HelpStrip, EachDayShowsTheTipTheProfileCounterNames) {
     player.nextTip();
     EXPECT_EQ(display.actTip, nullptr);  // no third tip
     EXPECT_EQ(player.actTip, 3);
-    TProfile::showTip = nullptr;
+    profileLinks.showTip = nullptr;
 }

@@ -7,6 +7,8 @@
 
 #include "cab_world.h"
 #include "player/profile.h"
+#include "player/upgrade_manager.h"
+#include "temp_folder.h"
 #include "gameplay/heli.h"
 #include "gameplay/hud_services.h"
 #include "gameplay/level_figures.h"
@@ -303,6 +305,36 @@ TEST_F(Tips, TheTipCatchHelpIsOfferedOncePerPlayerEvenAfterTheGameRestarts) {
     TProfile other;
     profile = &other;
     EXPECT_EQ(coins.moznaPokazacPomoc(), 1);
+}
+
+// The flag travels in the player's progress file, so a new run of the game
+// does not offer the help again.
+TEST_F(Tips, TheTipCatchHelpStaysSeenWhenTheGameStartsAgain) {
+    TempFolder folder{"vantro-tips"};
+    TUpgradeManager owned;
+    TUpgradeManager* savedUpgrades = upgradeManager;
+    TProfiles* savedStore = profiles;
+    upgradeManager = &owned;
+    {
+        TProfiles store;
+        store.profilesUrl = folder.path;
+        profiles = &store;
+        store.stworzNowy("Ann");
+        store.zapiszListe();
+        profile = store.wybrany;
+        coinAt(400, 300, 0, "")._flyTime = 11;
+        EXPECT_EQ(coins.moznaPokazacPomoc(), 1);
+        store.zapisz("Ann");
+    }
+    TProfiles again;
+    again.profilesUrl = folder.path;
+    profiles = &again;
+    again.wczytajListe();
+    ASSERT_NE(again.wybrany, nullptr);
+    profile = again.wybrany;
+    EXPECT_EQ(coins.moznaPokazacPomoc(), 0);
+    profiles = savedStore;
+    upgradeManager = savedUpgrades;
 }
 
 TEST_F(Tips, TipperIdsNameTheirModes) {
