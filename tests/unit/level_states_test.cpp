@@ -4,6 +4,7 @@
 #include "frame/form.h"
 #include "frame/label.h"
 #include "gameplay/hud_services.h"
+#include "gameplay/help_tip.h"
 #include "gameplay/stage_loop.h"
 #include "level_fixture.h"
 
@@ -65,10 +66,12 @@ TEST_F(LevelStates, CountdownShowsThreeTwoOneGoThenPlays) {
 
 TEST_F(LevelStates, HelpTipHoldsTheCountdownAndDeveloperModeSkipsIt) {
     startCountdown();
-    display.actTip = 1;
+    THelpTip shownTip;
+    shownTip.tipTime = 600000;  // holds for the whole test
+    display.actTip = &shownTip;
     run(3000);
     EXPECT_EQ(city.tCount, 5);
-    display.actTip = 0;
+    display.actTip = nullptr;
     run(16);
     EXPECT_EQ(city.tCount, 4);  // the due step comes at once
 
@@ -85,16 +88,18 @@ TEST_F(LevelStates, EscapeTogglesTheMenuOnlyWhenNothingHoldsTheLevel) {
         int goalsForm;
         int summary;
         int expected;
+        int leftForDialog;  // the key hit is still there for the dialog to read
     } cases[] = {
-        {"play opens the menu", 1, 0, 0, 4},
-        {"the menu closes at once into play", 4, 0, 0, 1},
-        {"the countdown opens the menu", 500, 0, 0, 4},
-        {"the goals form ignores it", 1, 1, 0, 1},
-        {"the summary ignores it", 1, 0, 1, 1},
-        {"a dialog ignores it", 10, 0, 0, 10},
-        {"the tip-catch help ignores it", 10000, 0, 0, 10000},
+        {"play opens the menu", 1, 0, 0, 4, 0},
+        {"the menu closes at once into play", 4, 0, 0, 1, 0},
+        {"the countdown opens the menu", 500, 0, 0, 4, 0},
+        {"the goals form ignores it", 1, 1, 0, 1, 0},
+        {"the summary ignores it", 1, 0, 1, 1, 0},
+        {"a dialog ignores it", 10, 0, 0, 10, 1},
+        {"the tip-catch help ignores it", 10000, 0, 0, 10000, 1},
     };
     for (const Case& c : cases) {
+        platform::flushKeys();
         city.stanGry = StanGry(c.stanGry);
         display.czyRysowacCele = c.goalsForm;
         display.czyRysowacLevelSummary = c.summary;
@@ -102,6 +107,7 @@ TEST_F(LevelStates, EscapeTogglesTheMenuOnlyWhenNothingHoldsTheLevel) {
         pressEscape();
         city.updateAll();
         EXPECT_EQ(city.stanGry, c.expected) << c.name;
+        EXPECT_EQ(platform::keyHit(platform::key::Escape), c.leftForDialog) << c.name;
     }
 }
 
