@@ -46,6 +46,7 @@ SDL_Texture* ImageData::currentTexture() {
     }
     if (textureStale) {
         SDL_UpdateTexture(texture, nullptr, pixels.data(), sheetW * 4);
+        opaque = std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 0xFF; });
         textureStale = false;
     }
     return texture;
