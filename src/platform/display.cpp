@@ -86,6 +86,14 @@ void applyClip() {
     SDL_RenderSetClipRect(theRenderer, &clip);
 }
 
+// A software renderer spends three times as long on a smooth stretch of the
+// whole screen as on a plain one; other renderers smooth it for free.
+SDL_ScaleMode stretchMode() {
+    SDL_RendererInfo info;
+    bool software = SDL_GetRendererInfo(theRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    return software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+}
+
 // The canvas in the window's own pixel format, so the final stretch is a
 // plain copy; made again for a new renderer.
 void makeCanvas() {
@@ -104,7 +112,7 @@ void makeCanvas() {
     }
     canvasGeneration = generation;
     SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(canvas, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(canvas, stretchMode());
 }
 
 // Switching the target resets the renderer's clip, so it is set again.
@@ -157,7 +165,9 @@ bool createWindow(int w, int h, bool fullScreen) {
     theWindow = SDL_CreateWindow("Vantro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                  flags);
     if (!theWindow) return false;
-    if (!isHeadless()) theRenderer = SDL_CreateRenderer(theWindow, -1, 0);
+    // Headless draws in software, unless a render driver is asked for by name.
+    if (!isHeadless() || SDL_GetHint(SDL_HINT_RENDER_DRIVER))
+        theRenderer = SDL_CreateRenderer(theWindow, -1, 0);
     if (!theRenderer) theRenderer = SDL_CreateRenderer(theWindow, -1, SDL_RENDERER_SOFTWARE);
     if (!theRenderer) {
         SDL_DestroyWindow(theWindow);

@@ -42,6 +42,9 @@ void prepareShapeState(SDL_Renderer* r) {
     SDL_SetRenderDrawColor(r, Uint8(state.r), Uint8(state.g), Uint8(state.b), alphaByte());
 }
 
+// Fully transparent in a mode that only adds or blends: nothing would change.
+bool invisible() { return alphaByte() == 0 && state.blend != BLEND_SOLID && state.blend != BLEND_SHADE; }
+
 SDL_Color shapeColor() { return SDL_Color{Uint8(state.r), Uint8(state.g), Uint8(state.b), alphaByte()}; }
 
 // A point given relative to (x, y), scaled and rotated about (x, y), in real pixels.
@@ -73,7 +76,7 @@ void drawRotated(SDL_Texture* tex, const ImageData& img, const SDL_Rect& src, fl
 void drawTexturePart(ImageData& img, const SDL_Rect& src, float x, float y, float w, float h,
                      float hx, float hy) {
     SDL_Texture* tex = img.currentTexture();
-    if (!tex || src.w <= 0 || src.h <= 0) return;
+    if (!tex || src.w <= 0 || src.h <= 0 || invisible()) return;
     SDL_SetTextureBlendMode(tex, sdlBlend(img.opaque));
     if (state.rotation != 0.0f) {
         SDL_SetTextureColorMod(tex, 255, 255, 255);
