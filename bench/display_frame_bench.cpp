@@ -12,7 +12,6 @@
 namespace {
 
 void onDisplay(int w, int h) {
-    if (getenv("SMALL")) w = 800, h = 600;
     platform::openDisplay(w, h, false);
     platform::present();  // lets the renderer see the new size
     setLetterboxResolution(800, 600, 3);
