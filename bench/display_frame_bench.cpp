@@ -5,7 +5,7 @@
 // the same day under a long sparkle trail, and a busy day.
 #include "frame/emitters.h"
 #include "frame/letterbox.h"
-#include "frame/title_loop.h"
+#include "game/title_loop.h"
 
 #include "game_day.h"
 

@@ -13,6 +13,7 @@
 #include "frontend/map_screen.h"
 #include "gameplay/hud.h"
 #include "gameplay/klienci.h"
+#include "gameplay/level_figures.h"
 #include "gameplay/mapa.h"
 #include "gameplay/miasto.h"
 #include "gameplay/stage_loop.h"
@@ -35,8 +36,8 @@ inline void startDayOne() {
     mapScreen->select(1, 1);
     startLevel();
     hud->goalsOk();
-    for (int i = 0; miasto->stanGry != 1 && i < 600; ++i) levelFrame();
-    hud->czas = 1 << 30;
+    for (int i = 0; miasto->stanGry != stan::play && i < 600; ++i) levelFrame();
+    levelFigures.czas = 1 << 30;
 }
 
 // Three passengers aboard, six stops queued, a client waiting at every building.

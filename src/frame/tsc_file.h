@@ -49,12 +49,12 @@ private:
     // The first key of KeyList with each lower-cased path and name: the key
     // a walk from the name's first-letter entry would meet first.
     std::unordered_map<std::string, KeyLink> firstByName;
-    static std::string hashKey(const std::string& lowerPath, const std::string& lowerName);
+    static std::string HashKey(const std::string& lowerPath, const std::string& lowerName);
 
-    void optimizeKeys();
-    void clearIndex();
-    TTSCKey* findKey(const std::string& path, const std::string& name) const;
-    TTSCKey& keyToSet(const std::string& path, const std::string& name, int index, int check);
+    void OptimizeKeys();
+    void ClearIndex();
+    TTSCKey* FindKey(const std::string& path, const std::string& name) const;
+    TTSCKey& KeyToSet(const std::string& path, const std::string& name, int index, int check);
     TTSCKey& CreateKey(const std::string& path, const std::string& name);
     void SaveGroup(std::string& out, const TTSCGroup& group, const std::string& indent) const;
 };
