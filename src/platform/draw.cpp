@@ -70,6 +70,17 @@ void drawRotated(SDL_Texture* tex, const ImageData& img, const SDL_Rect& src, fl
     SDL_RenderGeometry(detail::renderer(), tex, v, 4, order, 6);
 }
 
+// A one-pixel picture stretched over an area is that pixel's colour, tinted:
+// filling the area spares a software renderer its stretch through scratch surfaces.
+void fillWithPixel(uint32_t argb, const SDL_FRect& area, bool opaque) {
+    auto channel = [](uint32_t p, int shift, int tint) { return Uint8(int((p >> shift) & 0xFF) * tint / 255); };
+    SDL_Renderer* r = detail::renderer();
+    SDL_SetRenderDrawBlendMode(r, sdlBlend(opaque));
+    SDL_SetRenderDrawColor(r, channel(argb, 16, state.r), channel(argb, 8, state.g), channel(argb, 0, state.b),
+                           channel(argb, 24, alphaByte()));
+    SDL_RenderFillRectF(r, &area);
+}
+
 // Draws src of the image so that it covers w by h virtual pixels (before the
 // current scale), with (hx, hy) of that area placed at (x, y) and the rotation
 // about that point. Negative scales mirror through SDL's flip.
@@ -92,6 +103,10 @@ void drawTexturePart(ImageData& img, const SDL_Rect& src, float x, float y, floa
     float handleY = (state.scaleY < 0 ? h - hy : hy) * ay * ky;
     SDL_FPoint at = detail::toTarget(x, y);
     SDL_FRect dst{at.x - handleX, at.y - handleY, w * ax * kx, h * ay * ky};
+    if (src.w == 1 && src.h == 1) {
+        fillWithPixel(img.pixels[size_t(src.y) * size_t(img.sheetW) + size_t(src.x)], dst, img.opaque);
+        return;
+    }
     SDL_FPoint center{handleX, handleY};
     int flip = (state.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (state.scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(detail::renderer(), tex, &src, &dst, 0, &center, SDL_RendererFlip(flip));
