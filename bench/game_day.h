@@ -62,26 +62,31 @@ inline void fillTheDay() {
 
 // The mean comes from the benchmark; the percentiles from each frame's own
 // time. Allocations per frame on average and in the median frame, the
-// steady one: arrivals and plannings allocate in the frames they happen.
+// steady one (arrivals and plannings allocate in the frames they happen),
+// and in that frame those made outside SDL's own code.
 template <class Step>
 void measureFrames(benchmark::State& state, Step step) {
     using clock = std::chrono::steady_clock;
     std::vector<double> times;
-    std::vector<long> made;
+    std::vector<long> made, ours;
     times.reserve(size_t(state.max_iterations));
     made.reserve(size_t(state.max_iterations));
+    ours.reserve(size_t(state.max_iterations));
     long before = allocations.load();
     for (auto _ : state) {
-        long count = allocations.load();
+        long count = allocations.load(), bySdl = sdlAllocations.load();
         auto start = clock::now();
         step();
         times.push_back(std::chrono::duration<double, std::micro>(clock::now() - start).count());
         made.push_back(allocations.load() - count);
+        ours.push_back(made.back() - (sdlAllocations.load() - bySdl));
     }
     state.counters["allocs/frame"] =
         benchmark::Counter(double(allocations.load() - before) / double(state.iterations()));
     std::sort(made.begin(), made.end());
     state.counters["allocs_median"] = double(made[made.size() / 2]);
+    std::sort(ours.begin(), ours.end());
+    state.counters["ours_median"] = double(ours[ours.size() / 2]);
     std::sort(times.begin(), times.end());
     state.counters["median_us"] = times[times.size() / 2];
     state.counters["p99_us"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
