@@ -18,6 +18,7 @@
 #include "gameplay/miasto.h"
 #include "gameplay/stage_loop.h"
 #include "gameplay/taxi_manager.h"
+#include "player/profile.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 
@@ -30,9 +31,11 @@ inline void levelFrame() {
     platform::present();
 }
 
-// Day 1 fresh, past the goals form and the countdown, with a clock that never runs out.
+// Day 1 fresh for a player of its own, past the goals form and the
+// countdown, with a clock that never runs out.
 inline void startDayOne() {
     startHeadlessGame();
+    if (!profile) profiles->stworzNowy("Bench");
     mapScreen->select(1, 1);
     startLevel();
     hud->goalsOk();
