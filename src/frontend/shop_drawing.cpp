@@ -92,7 +92,8 @@ void TShopScreen::_drawImprovements() const {
     drawAt(line[1], 304, 150);
     drawAt(line[2], 370, 282);
     drawAt(line[3], 165, 337);
-    static const int textPlaces[4][2] = {{146, 202}, {374, 214}, {160, 425}, {367, 427}};
+    // Gas tank, seats, engine, tyres: each name beside its own panel and stars.
+    static const int textPlaces[4][2] = {{146, 202}, {374, 214}, {367, 427}, {160, 425}};
     for (int i = 0; i < 4; ++i)
         drawBitmapText(smallFont, improvementTexts[i], textPlaces[i][0], textPlaces[i][1], TextAlign::right);
     const int* owned = upgradeManager->improv;

@@ -169,7 +169,11 @@ void TShopScreen::mainLoop() {
 }
 
 void TShopScreen::developerKeys() {
-    if (platform::keyHit(letter('L'))) upgradeManager->loadCatalogue(BDIR + "data/upgrades.tsc", BDIR + "data/texts.txt");
+    // The panels point into the catalogue, so they are rebuilt with it.
+    if (platform::keyHit(letter('L'))) {
+        upgradeManager->loadCatalogue(BDIR + "data/upgrades.tsc", BDIR + "data/texts.txt");
+        setZakladka(shownTab());
+    }
     if (platform::keyHit(letter('C'))) cheat();
     if (platform::keyHit(letter('V'))) cheat2();
 }

@@ -44,7 +44,6 @@ public:
 
     static std::shared_ptr<TZakladka> createZakladka(int index);
     void update(bool shown);
-    void draw() const;
 };
 
 class TShopScreen : public TShop {

@@ -3,10 +3,13 @@
 // and leaves behind.
 #include <gtest/gtest.h>
 
+#include "frame/my_button.h"
 #include "frontend/shop_screen.h"
 #include "gameplay/cab_services.h"
 #include "gameplay/level_services.h"
 #include "gameplay/world_map.h"
+#include "headless_display.h"
+#include "platform/diagnostics.h"
 #include "profile_fixture.h"
 
 namespace {
@@ -239,4 +242,32 @@ TEST_F(Shop, FirstDayHasNoShopButTakesTheSnapshots) {
     levelServices->restoreShopCopies();
     EXPECT_EQ(owned.improv[0], 2);
     EXPECT_EQ(profile->totalScore, 900);
+}
+
+// A program folder without the item frames: one message per missing frame, in
+// order, on the error output when headless; the shop still builds and draws.
+TEST_F(Shop, MissingItemFramesAreReportedAndTheShopGoesOn) {
+    TempFolder content{"vantro-shop"};
+    std::filesystem::create_directories(content.file("data"));
+    std::filesystem::copy_file(contentData("texts.txt"), content.file("data/texts.txt"));
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(content.path);
+    std::string errors;
+    platform::setDiagnosticSink([&](platform::DiagnosticStream stream, const std::string& text) {
+        if (stream == platform::DiagnosticStream::err) errors += text;
+    });
+    TShopScreen bare;
+    bare.setup();
+    platform::setDiagnosticSink(nullptr);
+    std::filesystem::current_path(before);
+
+    const auto unavailable = errors.find("UNAVAILABLE SMALL NOT PRESENT!");
+    const auto normal = errors.find("NORMAL_ITEM SMALL NOT PRESENT!");
+    const auto over = errors.find("OVER_ITEM SMALL NOT PRESENT!");
+    ASSERT_NE(over, std::string::npos) << errors;
+    EXPECT_LT(unavailable, normal);
+    EXPECT_LT(normal, over);
+    bare.prepare();
+    if (openHeadlessDisplay()) bare.draw();
+    EXPECT_EQ(bare.buyButton->txt, owned.txtBuy);  // power-ups: nothing affordable
 }
