@@ -12,6 +12,7 @@
 #include "frame/weather.h"
 #include "frame/zbuffer.h"
 #include "frontend/profile_dialogs.h"
+#include "frontend/shop_screen.h"
 #include "frontend/title_screen.h"
 #include "gameplay/cab_def.h"
 #include "gameplay/captions.h"
@@ -49,6 +50,7 @@ void loadScreens() {
     loadParticleImage(2, BDIR + "gfx/particles/nutka.png");
     titleScreen->wgrajGfx();
     profileDialogs->wczytajGUI();
+    shopScreen->setup();
 }
 
 void loadGreeting() {
