@@ -1,0 +1,48 @@
+// Loading a day as the world map does, skipping the goals form and the
+// countdown, and stepping the level on a stepped clock until its summary.
+#include "day_run.h"
+
+#include "frame/delta_time.h"
+#include "frontend/map_screen.h"
+#include "gameplay/hud.h"
+#include "gameplay/level_sequencer.h"
+#include "gameplay/miasto.h"
+#include "gameplay/taxi_manager.h"
+#include "greedy_driver.h"
+#include "platform/clock.h"
+
+namespace {
+// After the clock runs out the day waits for the last passengers; past this
+// the dispatcher is stuck and the day is counted as unfinished.
+constexpr int kOvertimeSeconds = 300;
+}  // namespace
+
+DayResult playDay(int stageId, int day) {
+    hud->czyRysowacLevelSummary = 0;  // as the summary's continue leaves it
+    mapScreen->select(stageId, day);
+    levelSequencer->wgraj();
+    hud->goalsOk();
+    miasto->stanGry = 1;
+
+    const float frameMs = 1000.0f / 60.0f * kAutoplayFrameDelta;
+    const long frames = long((hud->czas + kOvertimeSeconds) * 1000.0f / frameMs);
+    for (long f = 0; f < frames && !hud->czyRysowacLevelSummary; ++f) {
+        frameDelta = kAutoplayFrameDelta;
+        if (TTaxi* cab = taxiManager->wybranaTaxowa) dispatchGreedily(*cab);
+        miasto->updateAll();
+        platform::stepClock(frameMs);
+    }
+
+    DayResult r;
+    r.stage = stageId;
+    r.day = day;
+    r.money = int(levelScore);
+    for (int i = 0; i < 5; ++i) {
+        r.goals[i] = hud->gvalue[i];
+        r.goalsReached += levelScore >= float(hud->gvalue[i]);
+    }
+    r.served = hud->customersServed;
+    r.lost = hud->customersLost;
+    r.finished = hud->czyRysowacLevelSummary != 0;
+    return r;
+}
