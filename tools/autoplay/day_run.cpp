@@ -2,6 +2,8 @@
 // countdown, and stepping the level on a stepped clock until its summary.
 #include "day_run.h"
 
+#include <filesystem>
+
 #include "frame/delta_time.h"
 #include "frontend/map_screen.h"
 #include "gameplay/hud.h"
@@ -44,5 +46,7 @@ DayResult playDay(int stageId, int day) {
     r.served = hud->customersServed;
     r.lost = hud->customersLost;
     r.finished = hud->czyRysowacLevelSummary != 0;
+    r.musicFound = std::filesystem::is_regular_file("sfx/" + miasto->musicFile) &&
+                   std::filesystem::is_regular_file("sfx/" + miasto->musicEndFile);
     return r;
 }

@@ -9,6 +9,7 @@ struct DayResult {
     int goalsReached = 0;  // how many of the five goals the money reaches
     int served = 0, lost = 0;
     bool finished = false;  // the summary came up
+    bool musicFound = false;  // both of the day's tunes are in the program folder
 };
 
 // Frames of 1/30 s: twice the game's step, which the movement is made for.

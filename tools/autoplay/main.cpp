@@ -3,7 +3,8 @@
 //                   [--table <file>] [--stage <id>] [--calibrate <file>]
 // Prints one row per day and fails (exit 1) when a day's first goal is out of
 // the dispatcher's reach, when it reaches the top goal after the first stage,
-// or when the money needed does not rise from week to week.
+// when the money needed does not rise from week to week, or when a day's
+// music is missing.
 #include <unistd.h>
 
 #include <chrono>
@@ -86,6 +87,7 @@ std::vector<std::string> faults(const std::vector<DayResult>& days) {
     for (const DayResult& r : days) {
         std::string where = "stage " + std::to_string(r.stage) + " day " + std::to_string(r.day);
         if (!r.finished) out.push_back(where + ": the day never reached its summary");
+        if (!r.musicFound) out.push_back(where + ": its music or end music is missing");
         if (r.goalsReached < 1) out.push_back(where + ": the first goal is out of reach");
         if (r.stage > 1 && r.goalsReached == 5) out.push_back(where + ": the top goal is within easy reach");
         int week = TLevelSequencer::weekOfDay(r.day);
