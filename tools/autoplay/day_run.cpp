@@ -5,21 +5,26 @@
 #include <filesystem>
 
 #include "frame/delta_time.h"
+#include "frame/emitters.h"
+#include "frame/zbuffer.h"
 #include "frontend/map_screen.h"
 #include "gameplay/hud.h"
 #include "gameplay/level_sequencer.h"
+#include "gameplay/level_services.h"
 #include "gameplay/miasto.h"
 #include "gameplay/taxi_manager.h"
 #include "greedy_driver.h"
 #include "platform/clock.h"
+#include "platform/display.h"
 
 namespace {
 // After the clock runs out the day waits for the last passengers; past this
 // the dispatcher is stuck and the day is counted as unfinished.
 constexpr int kOvertimeSeconds = 300;
+constexpr int kShotSeconds = 40;
 }  // namespace
 
-DayResult playDay(int stageId, int day) {
+DayResult playDay(int stageId, int day, const std::string& shot) {
     hud->czyRysowacLevelSummary = 0;  // as the summary's continue leaves it
     mapScreen->select(stageId, day);
     levelSequencer->wgraj();
@@ -28,11 +33,21 @@ DayResult playDay(int stageId, int day) {
 
     const float frameMs = 1000.0f / 60.0f * kAutoplayFrameDelta;
     const long frames = long((hud->czas + kOvertimeSeconds) * 1000.0f / frameMs);
+    const long shotFrame = shot.empty() ? -1 : long(kShotSeconds * 1000.0f / frameMs);
     for (long f = 0; f < frames && !hud->czyRysowacLevelSummary; ++f) {
         frameDelta = kAutoplayFrameDelta;
         if (TTaxi* cab = taxiManager->wybranaTaxowa) dispatchGreedily(*cab);
         miasto->updateAll();
+        // What a drawn frame moves besides drawing: the sparkle trails that
+        // feed the combo meter, and the combo particles.
+        updateEmitters();
+        levelServices->updateParticles();
         platform::stepClock(frameMs);
+        if (f == shotFrame) {
+            drawGameScene();
+            platform::saveScreenshot(shot, 800, 600);
+        }
+        zBuffer->clearAllLayers();  // the update queues marks that no frame draws here
     }
 
     DayResult r;

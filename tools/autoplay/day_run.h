@@ -1,6 +1,7 @@
 // One day of the campaign played to its summary by the greedy dispatcher,
 // on the game's own level load and update, without drawing.
 #pragma once
+#include <string>
 
 struct DayResult {
     int stage = 0, day = 0;
@@ -15,4 +16,5 @@ struct DayResult {
 // Frames of 1/30 s: twice the game's step, which the movement is made for.
 constexpr float kAutoplayFrameDelta = 2.0f;
 
-DayResult playDay(int stageId, int day);
+// `shot`, when not empty, is a screenshot file of the day forty seconds in.
+DayResult playDay(int stageId, int day, const std::string& shot = "");

@@ -1,6 +1,7 @@
 // vantro-autoplay: every day of the campaign played by the greedy dispatcher.
 //   vantro-autoplay --content <program folder> [--data-home <folder>]
 //                   [--table <file>] [--stage <id>] [--calibrate <file>]
+//                   [--shots <folder>]
 // Prints one row per day and fails (exit 1) when a day's first goal is out of
 // the dispatcher's reach, when it reaches the top goal after the first stage,
 // when the money needed does not rise from week to week, or when a day's
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -22,7 +24,7 @@
 namespace {
 
 struct Options {
-    std::string content, dataHome, table, calibrate;
+    std::string content, dataHome, table, calibrate, shots;  // shots: day 1 of every stage
     int stage = 0;  // 0: every stage
 };
 
@@ -33,6 +35,7 @@ bool parse(int argc, char** argv, Options& o) {
         else if (key == "--data-home") o.dataHome = value;
         else if (key == "--table") o.table = value;
         else if (key == "--calibrate") o.calibrate = value;
+        else if (key == "--shots") o.shots = value;
         else if (key == "--stage") o.stage = std::atoi(value.c_str());
         else return false;
     }
@@ -59,6 +62,11 @@ void startGame(const Options& o) {
     platform::useSteppedClock(100000);
     platform::setFrameObserver([] { platform::stepClock(1000.0 / 60.0); });
     startUp();
+}
+
+// Made before the game enters its program folder, so a relative folder stays where it was meant.
+std::string shotFile(const std::string& folder, int stage) {
+    return folder + "/stage-" + std::to_string(stage) + "-day-1.png";
 }
 
 std::string row(const DayResult& r) {
@@ -107,10 +115,14 @@ int main(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, o)) {
         std::fprintf(stderr, "usage: vantro-autoplay --content <program folder> [--data-home <folder>] "
-                             "[--table <file>] [--stage <id>] [--calibrate <file>]\n");
+                             "[--table <file>] [--stage <id>] [--calibrate <file>] [--shots <folder>]\n");
         return 2;
     }
     auto started = std::chrono::steady_clock::now();
+    if (!o.shots.empty()) {
+        std::filesystem::create_directories(o.shots);
+        o.shots = std::filesystem::absolute(o.shots).string();
+    }
     FILE* out = silenceGameOutput();
     startGame(o);
 
@@ -127,6 +139,11 @@ int main(int argc, char** argv) {
             std::fflush(out);
         }
     }
+    // Drawing draws random numbers too, so the pictures come after the table
+    // and leave its figures as they are without them.
+    if (!o.shots.empty())
+        for (const TStage& s : levelSequencer->stages)
+            if (!o.stage || s.id == o.stage) playDay(s.id, 1, shotFile(o.shots, s.id));
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::fprintf(out, "%zu days in %.1f s\n", days.size(), seconds);
 
