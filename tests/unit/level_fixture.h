@@ -13,7 +13,6 @@
 #include "frame/program.h"
 #include "frame/zbuffer.h"
 #include "frontend/map_screen.h"
-#include "frontend/profile.h"
 #include "gameplay/hud.h"
 #include "gameplay/in_game_menu.h"
 #include "gameplay/level_sequencer.h"
@@ -23,6 +22,7 @@
 #include "gameplay/taxi_manager.h"
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "player/profile.h"
 
 class RecordingLevelServices : public LevelServices {
 public:
@@ -57,7 +57,10 @@ public:
     void playMusic(const std::string& file, int slot) override { note("playMusic " + file); }
     void playSound(const std::string& id) override { note("sound " + id); }
     void spawnCountdown(int index) override { note("countdown " + std::to_string(index)); }
-    void giveAward(int id) override { note("award " + std::to_string(id)); }
+    void giveAward(int id) override {
+        note("award " + std::to_string(id));
+        profile->addAward(id);
+    }
     void saveProfile(const std::string& name) override { note("saveProfile"); }
     void runShop() override { note("shop"); }
     void runCredits() override { note("credits"); }
@@ -111,13 +114,14 @@ protected:
         hud = &display;
         profile = &player;
         mapScreen = &map;
+        worldMap = &map;
         inGameMenu = &menu;
         mouse = &pointer;
         mapa = &cityMap;
         taxiManager = &cabs;
         zBuffer = &queue;
         queue.setup(15);
-        levelScore = 0;
+        levelFigures = TLevelFigures{};
         developerMode = 0;
         oldDir = std::filesystem::current_path();
         std::filesystem::current_path(std::string(VANTRO_FIXTURES) + "/levels");
@@ -132,6 +136,7 @@ protected:
         hud = saved.display;
         profile = saved.player;
         mapScreen = saved.map;
+        worldMap = saved.map;
         inGameMenu = saved.menu;
         mouse = nullptr;
         mapa = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "level_fixture.h"
 #include "platform/files.h"
@@ -43,10 +44,10 @@ TEST_F(LevelSequencer, EveryStageOneDayLoads) {
     for (int day = 1; day <= days; ++day) {
         SCOPED_TRACE(day);
         map.choose(1, day);
-        for (int i = 1; i < 5; ++i) EXPECT_LT(display.gvalue[i - 1], display.gvalue[i]);
-        EXPECT_GT(display.czas, 0);
-        EXPECT_GT(display.gvalue[0], firstGoalBefore / 2);  // no day falls far below the one before
-        firstGoalBefore = display.gvalue[0];
+        for (int i = 1; i < 5; ++i) EXPECT_LT(levelFigures.gvalue[i - 1], levelFigures.gvalue[i]);
+        EXPECT_GT(levelFigures.czas, 0);
+        EXPECT_GT(levelFigures.gvalue[0], firstGoalBefore / 2);  // no day falls far below the one before
+        firstGoalBefore = levelFigures.gvalue[0];
         std::string g = TLevelSequencer::dayGroup(day);
         EXPECT_EQ(platform::fileType("data/maps/" + GetTSCString(doc, g, "map")), platform::FileType::file);
         EXPECT_EQ(platform::fileType("sfx/" + city.musicFile), platform::FileType::file);
@@ -62,7 +63,7 @@ TEST_F(LevelSequencer, EveryStageOneDayLoads) {
             EXPECT_EQ(buildings.count(src.substr(4)), 1u) << k->Values[0];
             EXPECT_EQ(buildings.count(dst.substr(4)), 1u) << k->Values[0];
         }
-        EXPECT_LT(last, display.czas);
+        EXPECT_LT(last, levelFigures.czas);
     }
 }
 
@@ -89,8 +90,8 @@ TEST_F(LevelSequencer, LoadClearsInOrderThenReadsTheDay) {
     EXPECT_EQ(services.calls, expected);
     EXPECT_EQ(city.stanGry, 1);
     EXPECT_EQ(display.czyRysowacCele, 1);
-    EXPECT_EQ(display.czas, 60);
-    EXPECT_EQ(display.gvalue[4], 500);
+    EXPECT_EQ(levelFigures.czas, 60);
+    EXPECT_EQ(levelFigures.gvalue[4], 500);
     EXPECT_EQ(city.musicFile, "lvl.ogg");
     EXPECT_EQ(city.musicEndFile, "end.ogg");
 }
@@ -118,9 +119,9 @@ TEST_F(LevelSequencer, RefusesDaysWithoutGoalsOrPlayerCab) {
 
 TEST_F(LevelSequencer, LastDayOfTheGameStoresNothing) {
     play(8, 7);
-    levelScore = 900;
+    levelFigures.levelScore = 900;
     EXPECT_EQ(sequencer.nastepny(), 0);
-    EXPECT_TRUE(player.levels.empty());
+    EXPECT_TRUE(player.levelsList.empty());
     EXPECT_EQ(player.totalScore, 0);
     EXPECT_EQ(map.runs, 0);
 }
@@ -130,9 +131,9 @@ TEST_F(LevelSequencer, WonDayIsStoredThenTheMapChoosesTheNext) {
     display.dodajPunkty(250.7f);
     player.week = 5;
     EXPECT_EQ(sequencer.nastepny(), 1);
-    ASSERT_EQ(player.levels.size(), 1u);
-    EXPECT_EQ(player.levels[0].score, 250);
-    EXPECT_EQ(player.levels[0].stars, 1);  // the grade: the second goal (200) reached
+    ASSERT_EQ(player.levelsList.size(), 1u);
+    EXPECT_EQ(player.levelsList[0].bestScore, 250);
+    EXPECT_EQ(player.levelsList[0].stars, 1);  // the grade: the second goal (200) reached
     EXPECT_EQ(player.totalScore, 250);
     EXPECT_EQ(player.week, 5);  // stage 8 has no week in this file: the week stays
     EXPECT_EQ(sequencer.stageLevel, 7);
@@ -142,24 +143,28 @@ TEST_F(LevelSequencer, WonDayIsStoredThenTheMapChoosesTheNext) {
 
 TEST_F(LevelSequencer, LeavingTheMapReturnsTwoWithTheResultStored) {
     play(1, 1);
-    levelScore = 150;
+    levelFigures.levelScore = 150;
     map.answer = 0;
     EXPECT_EQ(sequencer.nastepny(), 2);
-    EXPECT_EQ(player.levels.size(), 1u);
+    EXPECT_EQ(player.levelsList.size(), 1u);
     EXPECT_EQ(player.week, 1);
     EXPECT_FALSE(services.called("shop"));
 }
 
 TEST_F(LevelSequencer, ManyDaysAwardComesOnceWithTheNinetyEighthRecord) {
     play(8, 1);
-    for (int i = 0; i < 97; ++i) player.levels.push_back({1, 100 + i, 100, 1});
-    levelScore = 100;
+    auto definition = std::make_shared<TAward>();
+    definition->id = 24;
+    const auto definitions = std::exchange(awardList, {definition});
+    for (int i = 0; i < 97; ++i) player.levelsList.push_back({1, 100 + i, 100, 1, 1});
+    levelFigures.levelScore = 100;
     map.answer = 0;
     sequencer.nastepny();
     EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "award 24"), 1);
     sequencer.stageLevel = 2;
     sequencer.nastepny();
     EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "award 24"), 1);
+    awardList = definitions;
 }
 
 TEST_F(LevelSequencer, PlayFromTheTitleTakesTheDayAfterTheLastOneWon) {

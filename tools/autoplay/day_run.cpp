@@ -9,6 +9,7 @@
 #include "frame/zbuffer.h"
 #include "frontend/map_screen.h"
 #include "gameplay/hud.h"
+#include "gameplay/level_figures.h"
 #include "gameplay/level_sequencer.h"
 #include "gameplay/level_services.h"
 #include "gameplay/miasto.h"
@@ -29,10 +30,10 @@ DayResult playDay(int stageId, int day, const std::string& shot) {
     mapScreen->select(stageId, day);
     levelSequencer->wgraj();
     hud->goalsOk();
-    miasto->stanGry = 1;
+    miasto->stanGry = stan::play;
 
     const float frameMs = 1000.0f / 60.0f * kAutoplayFrameDelta;
-    const long frames = long((hud->czas + kOvertimeSeconds) * 1000.0f / frameMs);
+    const long frames = long((levelFigures.czas + kOvertimeSeconds) * 1000.0f / frameMs);
     const long shotFrame = shot.empty() ? -1 : long(kShotSeconds * 1000.0f / frameMs);
     for (long f = 0; f < frames && !hud->czyRysowacLevelSummary; ++f) {
         frameDelta = kAutoplayFrameDelta;
@@ -53,13 +54,14 @@ DayResult playDay(int stageId, int day, const std::string& shot) {
     DayResult r;
     r.stage = stageId;
     r.day = day;
-    r.money = int(levelScore);
+    const TLevelFigures& figures = levelFigures;
+    r.money = int(figures.levelScore);
     for (int i = 0; i < 5; ++i) {
-        r.goals[i] = hud->gvalue[i];
-        r.goalsReached += levelScore >= float(hud->gvalue[i]);
+        r.goals[i] = figures.gvalue[i];
+        r.goalsReached += figures.levelScore >= float(figures.gvalue[i]);
     }
-    r.served = hud->customersServed;
-    r.lost = hud->customersLost;
+    r.served = figures.customersServed;
+    r.lost = figures.customersLost;
     r.finished = hud->czyRysowacLevelSummary != 0;
     r.musicFound = std::filesystem::is_regular_file("sfx/" + miasto->musicFile) &&
                    std::filesystem::is_regular_file("sfx/" + miasto->musicEndFile);

@@ -16,9 +16,11 @@
 #include <vector>
 
 #include "day_run.h"
-#include "frame/program.h"
+#include "game/run.h"
+#include "player/profile.h"
 #include "gameplay/level_sequencer.h"
 #include "platform/clock.h"
+#include "platform/diagnostics.h"
 #include "platform/display.h"
 
 namespace {
@@ -42,13 +44,11 @@ bool parse(int argc, char** argv, Options& o) {
     return argc % 2 == 1 && !o.content.empty();
 }
 
-// The game's diagnostics go to standard output; the table goes to what was
-// standard output before they were silenced.
-FILE* silenceGameOutput() {
-    std::fflush(stdout);
-    FILE* table = fdopen(dup(1), "w");
-    if (!std::freopen("/dev/null", "w", stdout)) std::abort();
-    return table;
+// The game's diagnostics would bury the table: only its errors are kept.
+void silenceGameOutput() {
+    platform::setDiagnosticSink([](platform::DiagnosticStream stream, const std::string& text) {
+        if (stream == platform::DiagnosticStream::err) std::fputs(text.c_str(), stderr);
+    });
 }
 
 void startGame(const Options& o) {
@@ -62,6 +62,8 @@ void startGame(const Options& o) {
     platform::useSteppedClock(100000);
     platform::setFrameObserver([] { platform::stepClock(1000.0 / 60.0); });
     startUp();
+    // The title would ask for a player; the days are stored under this one.
+    if (!profile) profiles->stworzNowy("autoplay");
 }
 
 // Made before the game enters its program folder, so a relative folder stays where it was meant.
@@ -123,7 +125,8 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(o.shots);
         o.shots = std::filesystem::absolute(o.shots).string();
     }
-    FILE* out = silenceGameOutput();
+    FILE* out = stdout;
+    silenceGameOutput();
     startGame(o);
 
     std::vector<DayResult> days;

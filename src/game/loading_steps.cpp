@@ -1,5 +1,5 @@
 // What each loading step loads, in order.
-#include "frame/loading_steps.h"
+#include "game/loading_steps.h"
 
 #include "frame/combo_particles.h"
 #include "frame/global_snd.h"
@@ -11,6 +11,7 @@
 #include "frame/texts.h"
 #include "frame/weather.h"
 #include "frame/zbuffer.h"
+#include "frontend/profile_dialogs.h"
 #include "frontend/title_screen.h"
 #include "gameplay/cab_def.h"
 #include "gameplay/hud.h"
@@ -21,8 +22,6 @@
 #include "gameplay/taxi_manager.h"
 #include "platform/display.h"
 #include "platform/draw.h"
-
-platform::BitmapFontPtr pauseFont;
 
 namespace {
 void step() { loadingScreen->draw(); }
@@ -46,6 +45,7 @@ void loadScreens() {
     loadParticleImage(1, BDIR + "gfx/particle-2.png");
     loadParticleImage(2, BDIR + "gfx/particles/nutka.png");
     titleScreen->wgrajGfx();
+    profileDialogs->wczytajGUI();
 }
 
 void loadGreeting() {
