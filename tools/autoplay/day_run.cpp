@@ -17,12 +17,24 @@
 #include "greedy_driver.h"
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/draw.h"
 
 namespace {
 // After the clock runs out the day waits for the last passengers; past this
 // the dispatcher is stuck and the day is counted as unfinished.
 constexpr int kOvertimeSeconds = 300;
 constexpr int kShotSeconds = 40;
+
+// The frame of the title that start-up left may have been fading: a level
+// frame begins from the plain state a previous level frame leaves.
+void resetDrawingState() {
+    platform::cls();
+    platform::setScale(1, 1);
+    platform::setAlpha(1);
+    platform::setBlend(platform::BLEND_ALPHA);
+    platform::setRotation(0);
+    platform::setColor(255, 255, 255);
+}
 }  // namespace
 
 DayResult playDay(int stageId, int day, const std::string& shot) {
@@ -34,10 +46,13 @@ DayResult playDay(int stageId, int day, const std::string& shot) {
 
     const float frameMs = 1000.0f / 60.0f * kAutoplayFrameDelta;
     const long frames = long((levelFigures.czas + kOvertimeSeconds) * 1000.0f / frameMs);
-    const long shotFrame = shot.empty() ? -1 : long(kShotSeconds * 1000.0f / frameMs);
+    long shotFrame = shot.empty() ? -1 : long(kShotSeconds * 1000.0f / frameMs);
     for (long f = 0; f < frames && !hud->czyRysowacLevelSummary; ++f) {
         frameDelta = kAutoplayFrameDelta;
-        if (TTaxi* cab = taxiManager->wybranaTaxowa) dispatchGreedily(*cab);
+        TTaxi* cab = taxiManager->wybranaTaxowa;
+        if (cab) dispatchGreedily(*cab);
+        // In a ski town the picture waits for the cab to ride a lift.
+        if (f == shotFrame && miasto->mapType != 0 && cab && !cab->needALift()) ++shotFrame;
         miasto->updateAll();
         // What a drawn frame moves besides drawing: the sparkle trails that
         // feed the combo meter, and the combo particles.
@@ -45,6 +60,7 @@ DayResult playDay(int stageId, int day, const std::string& shot) {
         levelServices->updateParticles();
         platform::stepClock(frameMs);
         if (f == shotFrame) {
+            resetDrawingState();
             drawGameScene();
             platform::saveScreenshot(shot, 800, 600);
         }

@@ -16,5 +16,6 @@ struct DayResult {
 // Frames of 1/30 s: twice the game's step, which the movement is made for.
 constexpr float kAutoplayFrameDelta = 2.0f;
 
-// `shot`, when not empty, is a screenshot file of the day forty seconds in.
+// `shot`, when not empty, is a screenshot file of the day forty seconds in
+// (in a ski town, the first moment after that the cab rides a lift).
 DayResult playDay(int stageId, int day, const std::string& shot = "");
