@@ -62,8 +62,10 @@ void startGame(const Options& o) {
     platform::useSteppedClock(100000);
     platform::setFrameObserver([] { platform::stepClock(1000.0 / 60.0); });
     startUp();
-    // The title would ask for a player; the days are stored under this one.
+    // The title would ask for a player; the days are stored under this one,
+    // who has seen the tip-catch help (it waits for a click).
     if (!profile) profiles->stworzNowy("autoplay");
+    profile->helpTipAv = 1;
 }
 
 // Made before the game enters its program folder, so a relative folder stays where it was meant.

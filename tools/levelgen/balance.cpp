@@ -32,6 +32,7 @@ constexpr double kCabSpeed = 120.0;   // px/s with the first engine
 constexpr double kStopSeconds = 1.5;  // per stop
 constexpr double kSharing = 1.25;     // carrying several clients at once
 constexpr int kQuietEnd = 25;         // no arrival in the last seconds
+constexpr int kHelicopterTime = 45;   // early in the day, so the drop is seen before the rush
 constexpr int kVenueOneIn = 5;        // one client in this many heads for a venue, where the town has one
 constexpr double kFirstGoalCeiling = 0.8;  // of the money, so a plain player passes with room to spare
 
@@ -93,7 +94,8 @@ std::vector<Arrival> arrivals(const StageShape& s, int n, int time, const std::v
         }
     }
     if (std::find(s.helicopterDays.begin(), s.helicopterDays.end(), n) != s.helicopterDays.end()) {
-        Arrival heli{kHelicopter, time / 2, "", ""};
+        // The drop comes in time order among the arrivals; it earns nothing the goals count on.
+        Arrival heli{kHelicopter, kHelicopterTime, "", ""};
         auto at = std::find_if(out.begin(), out.end(), [&](const Arrival& a) { return a.time > heli.time; });
         out.insert(at, heli);
     }

@@ -16,7 +16,7 @@ const char* kSnow = "vantro-snow.ogg";
 const char* kSnowEnd = "vantro-snow-end.ogg";
 
 const std::vector<StageShape> kStages = {
-    {1, 14, 15, kCity, kCityEnd, {}, 0.9},
+    {1, 14, 15, kCity, kCityEnd, {2}, 0.9},
     {2, 14, 12, kBreeze, kBreezeEnd, {9}, 1.12},
     {3, 14, 10, kBreeze, kBreezeEnd, {6, 13}, 1.12},
     {4, 14, 8, kNight, kNightEnd, {4, 11}, 1.12},

@@ -11,7 +11,7 @@ struct StageShape {
     int allKindsFromDay = 1;             // from this day every kind, the limousine and the mechanic too
     const char* music = "";
     const char* musicEnd = "";
-    std::vector<int> helicopterDays;     // days with a helicopter drop at their middle
+    std::vector<int> helicopterDays;     // days with a helicopter drop, 45 seconds in
     double topShare = 1.12;              // goal 5: above 1 the dispatcher cannot reach it
 };
 
