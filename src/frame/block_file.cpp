@@ -77,8 +77,9 @@ std::vector<TBlock> parseBlockFile(const std::string& bytes) {
 }
 
 std::vector<TBlock> readBlockFile(const std::string& path) {
-    auto bytes = platform::readBytes(path);
-    if (!bytes) platform::fatal("ERROR: Cannot read the block file \"" + path + "\"");
+    std::string why;
+    auto bytes = platform::readBytes(path, platform::dataFileLimit, &why);
+    if (!bytes) platform::fatal("ERROR: Cannot read the block file \"" + path + "\": " + why);
     return parseBlockFile(*bytes);
 }
 

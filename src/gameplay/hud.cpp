@@ -122,10 +122,10 @@ void THUD::ustawCele() {
     for (const char* id : {"5", "14"}) {
         if (auto label = goalsForm->getLabelObject(id)) label->enable = label->visible = developer;
     }
-    if (topScore <= 0) std::fprintf(stderr, "ERROR: the day's top goal is %d; the goal bar stays empty\n", topScore);
+    if (topScore <= 0) std::printf("The day's top goal is %d; the goal bar stays empty\n", topScore);
     for (int i = 0; i < 5; ++i) {
         gvalue[i] = goals[i];
-        goals[i] = topScore > 0 ? goals[i] * 100 / topScore : 0;
+        goals[i] = topScore > 0 ? int(int64_t(goals[i]) * 100 / topScore) : 0;
     }
     for (int i = 0; i < 5; ++i) {
         std::string id = std::to_string(10 + i), key = "%goalVal" + std::to_string(i + 1) + "%";

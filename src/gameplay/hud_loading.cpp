@@ -98,7 +98,7 @@ void THUD::wczytajHelpTips() {
     auto texts = loadTextFile(BDIR + "data/texts.txt");
     TSCDoc doc = CreateTSCFile();
     LoadTSCFile(doc, BDIR + "data/tips.tsc");
-    auto line = [&](const char* key) { return getText(*texts, int(GetTSCNumber(doc, "tips", key))); };
+    auto line = [&](const char* key) { return getText(*texts, GetTSCInt(doc, "tips", key)); };
     txtPoradaPropaganda = line("txtPoradaPropaganda");
     txtPoradaHotSpot = line("txtPoradaHotSpot");
     txtLevelFailed = line("levelFailed");
