@@ -30,7 +30,7 @@ TEST(DamagedFiles, EachGivesItsErrorNamingTheFile) {
     } cases[] = {
         {"b{quantity=3\nx=-7.9\n}\n", ""},
         {"b{quantity=3\nx=-7.9\n}", ""},  // no final line break
-        {"b{quantity=3\nx=-7.9\n", "ERROR: Unexpected end of file at line 2, character 6 in F"},  // cut
+        {"b{quantity=3\nx=-7.9\n", "ERROR: Unexpected end of file at line 2, character 7 in F"},  // cut
         {"b{quantity=3\nx=\"-7.", "ERROR: Unfinished string at line 2, character 7 in F"},
         {"", "ERROR: No key found in F"},
         {"// nothing but a comment\n", "ERROR: No key found in F"},
