@@ -113,7 +113,7 @@ TEST_F(DataFoldersTest, MissingTitleFileIsADataError) {
         setupDataFolders();
         FAIL();
     } catch (const DataError& e) {
-        EXPECT_STREQ(e.what(), "ERROR: Cannot read file data/title.tsc");
+        EXPECT_STREQ(e.what(), "ERROR: Cannot read file data/title.tsc: it cannot be opened");
     }
 }
 
