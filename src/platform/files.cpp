@@ -250,6 +250,22 @@ std::vector<std::string> readLines(const std::string& path) {
     return lines;
 }
 
+// A hard link cannot replace an existing name, so no earlier copy is lost
+// even when two programs do this at once.
+std::string keepAside(const std::string& path, const std::string& suffix) {
+    for (int n = 1; n < 1000; ++n) {
+        const std::string aside = path + suffix + (n == 1 ? "" : "." + std::to_string(n));
+        if (::link(path.c_str(), aside.c_str()) == 0) {
+            ::unlink(path.c_str());
+            return aside;
+        }
+        if (errno == EEXIST) continue;
+        if (fileType(aside) != FileType::none) continue;
+        return ::rename(path.c_str(), aside.c_str()) == 0 ? aside : "";  // no hard links here
+    }
+    return "";
+}
+
 FileType fileType(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return FileType::none;

@@ -33,6 +33,11 @@ bool isReadableFile(const std::string& path, int64_t limit, std::string* why = n
 void removeStaleTemporaries(const std::string& path);
 std::vector<std::string> readLines(const std::string& path);  // no line ends; empty when missing
 
+// Moves a damaged file out of the way under the first free name of path +
+// suffix, path + suffix + ".2", ".3" and on, never over an earlier one.
+// Returns the name used, or "" when the file could not be moved.
+std::string keepAside(const std::string& path, const std::string& suffix);
+
 FileType fileType(const std::string& path);
 int64_t fileSize(const std::string& path);  // -1 when missing
 bool makeFolders(const std::string& path, unsigned mode = 0700);  // parents too
