@@ -118,6 +118,7 @@ void THUD::goalsOk() {
 
 void THUD::ustawCele() {
     goalsForm = TForm::Create(BDIR + "data/gui/goals-cfg.txt", miasto->resources);
+    goalsForm->requireButtons({"1"});
     topScore = goals[developer ? 4 : 3];
     for (const char* id : {"5", "14"}) {
         if (auto label = goalsForm->getLabelObject(id)) label->enable = label->visible = developer;

@@ -34,6 +34,7 @@ void TMiasto::wgrajGfx() {
     }
     resources = TResources::Create(BDIR + "data/gui/main-menu-res.txt");
     form = TForm::Create(BDIR + "data/gui/ingame-menu-cfg.txt", resources);
+    form->requireButtons({"1", "2", "3", "4", "5", "6"});
 }
 
 void TMiasto::wgrajGfxTla(int stage) {
