@@ -3,9 +3,9 @@
 #include "platform/bmfont.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
-#include <sstream>
+
+#include "platform/files.h"
 
 namespace platform {
 namespace {
@@ -86,12 +86,10 @@ std::vector<GlyphPlacement> BitmapFont::layout(std::string_view text) const {
 }
 
 std::optional<BMFontData> readBitmapFontFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    if (in) bytes << in.rdbuf();
-    std::string error = "cannot read the file";
+    std::string error;
+    const auto bytes = readBytes(path, dataFileLimit, &error);
     std::optional<BMFontData> data;
-    if (in) data = parseBMFont(bytes.str(), error);
+    if (bytes) data = parseBMFont(*bytes, error);
     if (!data) std::cerr << "bitmap font " << path << ": " << error << "\n";
     return data;
 }
