@@ -17,20 +17,26 @@
 
 namespace {
 
+// A listening socket on 127.0.0.1 at a free port.
+int listenOnLoopback(int& port) {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    port = ntohs(addr.sin_port);
+    listen(fd, 1);
+    return fd;
+}
+
 // A one-connection listener on 127.0.0.1: it records the request and
 // answers with a canned reply, or stays silent when the reply is empty.
 class LoopbackListener {
 public:
     explicit LoopbackListener(std::string reply) : reply_(std::move(reply)) {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        socklen_t len = sizeof addr;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        listen(fd_, 1);
+        fd_ = listenOnLoopback(port_);
         thread_ = std::thread([this] { serve(); });
     }
     ~LoopbackListener() {
@@ -258,14 +264,8 @@ TEST(HttpPost, PortEightyIsLeftOutOfTheHost) {
 // ends at its deadline, not after the last byte.
 TEST(PlaylogSender, ATricklingPeerIsLeftAtTheDeadline) {
     std::atomic<bool> stop{false};
-    int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len);
-    listen(listener, 1);
+    int port = 0;
+    const int listener = listenOnLoopback(port);
     std::thread peer([&] {
         const int conn = accept(listener, nullptr, nullptr);
         for (int i = 0; i < 200 && !stop; ++i) {
@@ -274,9 +274,9 @@ TEST(PlaylogSender, ATricklingPeerIsLeftAtTheDeadline) {
         }
         close(conn);
     });
-    TPlaylogSender s = loopbackSender(ntohs(addr.sin_port));
+    TPlaylogSender s = loopbackSender(port);
     const auto start = std::chrono::steady_clock::now();
-    const auto answer = s.http_post.send("127.0.0.1", ntohs(addr.sin_port), "/log.php");
+    const auto answer = s.http_post.send("127.0.0.1", port, "/log.php");
     const auto waited = std::chrono::steady_clock::now() - start;
     stop = true;
     peer.join();
