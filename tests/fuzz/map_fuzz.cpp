@@ -1,10 +1,11 @@
 // Fuzz target for the map reader: any text that parses as a data file gives
-// streets or a DataError, never a hang on a damaged count or an overflow.
+// streets and decor placements or a DataError, never a hang on a damaged count or an overflow.
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "frame/tsc.h"
+#include "gameplay/mapa.h"
 #include "gameplay/street_loader.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -20,6 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         TStreetLoader loader;
         loader.loadStreets(doc);
         for (const auto& street : loader.streets) loader.calcPosX(street->intID, 0.5f, 0);
+        TMapa placements;
+        placements.wgrajUlozenieDekorow(doc);
     } catch (const DataError&) {
     }
     return 0;
