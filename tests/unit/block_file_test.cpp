@@ -19,7 +19,7 @@ struct BlockCase {
     std::string file;
     std::vector<std::string> tags;
     Entries firstEntries;
-    std::vector<std::string> problems;
+    std::vector<std::string> problems = {};
 };
 
 TEST(BlockFile, Lines) {
