@@ -3,9 +3,9 @@
 #include "frame/block_file.h"
 
 #include <charconv>
-#include <cstdio>
 
 #include "frame/split_string.h"
+#include "platform/diagnostics.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 
@@ -104,7 +104,7 @@ std::vector<TBlock> readBlockFile(const std::string& path) {
     if (!bytes) platform::fatal("ERROR: Cannot read the block file \"" + path + "\": " + why);
     std::vector<std::string> problems;
     std::vector<TBlock> blocks = parseBlockFile(*bytes, &problems);
-    for (const std::string& problem : problems) std::printf("%s %s\n", path.c_str(), problem.c_str());
+    for (const std::string& problem : problems) platform::diagnostic(path + " " + problem + "\n");
     return blocks;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/diagnostics.h"
 #include "platform/files.h"
 
 TOptions* options = nullptr;
@@ -15,7 +16,7 @@ namespace {
 const char* const group = "Settings";
 
 void printLine(const std::string& line) {
-    std::fputs((line + "\n").c_str(), stdout);
+    platform::diagnostic(line + "\n");
 }
 
 const float defaultScreenMode = 1.0f;
@@ -48,18 +49,18 @@ void TOptions::Load() {
     platform::removeStaleTemporaries(url);
     if (platform::fileType(url) == platform::FileType::none) {
         CreateOptionsFile();
-        useDefaults();
+        UseDefaults();
         return;
     }
     try {
-        readFile();
+        ReadFile();
     } catch (const DataError& error) {
-        recoverDamagedFile(url, error.what());
+        RecoverDamagedFile(url, error.what());
     }
     file.reset();
 }
 
-void TOptions::readFile() {
+void TOptions::ReadFile() {
     file = CreateTSCFile();
     LoadTSCFile(file, optionsFileUrl());
     fullScreen = static_cast<int>(std::clamp(storedOr(file, "screenMode", defaultScreenMode), 0.0f, 2.0f));
@@ -68,7 +69,7 @@ void TOptions::readFile() {
 }
 
 // The values a freshly created options file holds.
-void TOptions::useDefaults() {
+void TOptions::UseDefaults() {
     fullScreen = static_cast<int>(defaultScreenMode);
     musicVol = defaultMusicVol;
     soundVol = defaultSoundVol;
@@ -76,13 +77,13 @@ void TOptions::useDefaults() {
 
 // The damaged file is kept beside the new one, numbered after any copy kept
 // before, so nothing the player had is silently lost.
-void TOptions::recoverDamagedFile(const std::string& url, const std::string& error) {
+void TOptions::RecoverDamagedFile(const std::string& url, const std::string& error) {
     const std::string aside = platform::keepAside(url, ".damaged");
     printLine("The options file " + url + " could not be read (" + error + "); " +
               (aside.empty() ? "it could not be moved aside" : "it is kept as " + aside) +
               " and the default options are used");
     CreateOptionsFile();
-    useDefaults();
+    UseDefaults();
 }
 
 void TOptions::Save() {
@@ -91,7 +92,7 @@ void TOptions::Save() {
     SetTSCNumber(file, group, "screenMode", static_cast<float>(fullScreen), 0, 0);
     SetTSCNumber(file, group, "musicVol", musicVol, 0, 0);
     SetTSCNumber(file, group, "soundVol", soundVol, 0, 0);
-    writeFile();
+    WriteFile();
     file.reset();
 }
 
@@ -104,11 +105,11 @@ void TOptions::CreateOptionsFile() {
     SetTSCNumber(file, group, "soundVol", 7, 0, 0);
     SetTSCNumber(file, group, "startingLevel", -1, 0, 0);
     SetTSCString(file, group, "lastProfile", "olvesta", 0, 0);
-    writeFile();
+    WriteFile();
     file.reset();
 }
 
-void TOptions::writeFile() {
+void TOptions::WriteFile() {
     try {
         SaveTSCFile(file, optionsFileUrl());
     } catch (const DataError& error) {

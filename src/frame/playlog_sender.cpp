@@ -7,6 +7,7 @@
 
 #include "platform/calendar.h"
 #include "platform/clock.h"
+#include "platform/diagnostics.h"
 #include "platform/random.h"
 
 TPlaylogSender* playlogSender = nullptr;
@@ -23,7 +24,7 @@ std::string without(std::string text, char c) {
 void printAnswerLine(std::string line) {
     for (char& c : line)
         if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
-    std::printf("%s\n", line.c_str());
+    platform::diagnosticf("%s\n", line.c_str());
 }
 
 }  // namespace
@@ -120,7 +121,7 @@ void TPlaylogSender::sendLog() {
     while (!playLogQueue.empty()) {
         if (!saveLevel(playLogQueue.front())) {
             http_post.inputs.clear();
-            std::printf("A play-log record holds a field that cannot be sent; it stays queued\n");
+            platform::diagnostic("A play-log record holds a field that cannot be sent; it stays queued\n");
             return;
         }
         if (!sendToServer()) return;

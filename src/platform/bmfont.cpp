@@ -1,6 +1,7 @@
 // Bitmap-font layout and measuring; nothing here touches the renderer, so the
 // text geometry can be checked without a display (drawing: bmfont_draw.cpp).
 #include "platform/bmfont.h"
+#include "platform/diagnostics.h"
 
 #include <algorithm>
 #include <iostream>
@@ -90,7 +91,7 @@ std::optional<BMFontData> readBitmapFontFile(const std::string& path) {
     const auto bytes = readBytes(path, dataFileLimit, &error);
     std::optional<BMFontData> data;
     if (bytes) data = parseBMFont(*bytes, error);
-    if (!data) std::cerr << "bitmap font " << path << ": " << error << "\n";
+    if (!data) diagnosticToErr("bitmap font " + path + ": " + error + "\n");
     return data;
 }
 

@@ -1,5 +1,6 @@
 // Sounds on SDL_mixer voices behind generation-checked channel handles, so a
 // stopped channel stays stopped and a stale handle never touches a reused voice.
+#include "platform/diagnostics.h"
 #include "platform/sound.h"
 
 #include <SDL.h>
@@ -95,11 +96,11 @@ Channel allocate(const Sound& s, float volume, bool paused) {
 bool openAudio() {
     if (audioOpen) return true;
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::printf("No sound: %s\n", SDL_GetError());
+        diagnosticf("No sound: %s\n", SDL_GetError());
         return false;
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        std::printf("No sound: %s\n", Mix_GetError());
+        diagnosticf("No sound: %s\n", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -132,13 +133,13 @@ Sound loadSound(const std::string& path, bool loop) {
     auto sound = std::make_shared<SoundData>();
     sound->loop = loop;
     if (std::string why; !isReadableFile(path, mediaFileLimit, &why)) {
-        std::printf("Cannot load sound %s: %s\n", path.c_str(), why.c_str());
+        diagnosticf("Cannot load sound %s: %s\n", path.c_str(), why.c_str());
         return nullptr;
     }
     if (audioOpen) {
         sound->chunk = Mix_LoadWAV(path.c_str());
         if (!sound->chunk) {
-            std::printf("Cannot load sound %s\n", path.c_str());
+            diagnosticf("Cannot load sound %s\n", path.c_str());
             return nullptr;
         }
         return sound;

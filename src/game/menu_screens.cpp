@@ -1,6 +1,6 @@
 // Placeholders for the screens behind the title menu; play goes through the
 // world map's stand-in straight to the day after the last one won.
-#include "frame/menu_screens.h"
+#include "game/menu_screens.h"
 
 #include "frontend/map_screen.h"
 #include "gameplay/stage_loop.h"
