@@ -11,6 +11,7 @@
 #include "frame/texts.h"
 #include "frame/weather.h"
 #include "frame/zbuffer.h"
+#include "frontend/profile_dialogs.h"
 #include "frontend/title_screen.h"
 #include "gameplay/cab_def.h"
 #include "gameplay/hud.h"
@@ -44,6 +45,7 @@ void loadScreens() {
     loadParticleImage(1, BDIR + "gfx/particle-2.png");
     loadParticleImage(2, BDIR + "gfx/particles/nutka.png");
     titleScreen->wgrajGfx();
+    profileDialogs->wczytajGUI();
 }
 
 void loadGreeting() {
