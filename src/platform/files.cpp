@@ -254,7 +254,7 @@ std::vector<std::string> readLines(const std::string& path) {
 // even when two programs do this at once.
 std::string keepAside(const std::string& path, const std::string& suffix) {
     for (int n = 1; n < 1000; ++n) {
-        const std::string aside = path + suffix + (n == 1 ? "" : "." + std::to_string(n));
+        const std::string aside = path + suffix + (n == 1 ? "" : std::to_string(n));
         if (::link(path.c_str(), aside.c_str()) == 0) {
             ::unlink(path.c_str());
             return aside;

@@ -243,8 +243,8 @@ TEST_F(OptionsTest, EachDamagedCopyIsKeptUnderANewNumber) {
     for (const char* text : {"first{", "second{", "third{"}) loadFrom(text);
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(readAll(url() + ".damaged"), "first{");
-    EXPECT_EQ(readAll(url() + ".damaged.2"), "second{");
-    EXPECT_EQ(readAll(url() + ".damaged.3"), "third{");
+    EXPECT_EQ(readAll(url() + ".damaged2"), "second{");
+    EXPECT_EQ(readAll(url() + ".damaged3"), "third{");
     EXPECT_EQ(readAll(url()), defaultFile);
 }
 
