@@ -15,6 +15,7 @@
 #include "frontend/map_screen.h"
 #include "frontend/profile_dialogs.h"
 #include "frontend/title_screen.h"
+#include "gameplay/ass_manager.h"
 #include "gameplay/auto_router.h"
 #include "gameplay/captions.h"
 #include "gameplay/heli.h"
@@ -90,6 +91,8 @@ void createGlobals() {
     freshAutoRouter();
     make(streetLoader);
     make(streetPaths);
+    make(streetPathsASS);
+    make(assManager);
     make(roadPosition);
     make(heliManager);
     make(loadingScreen);

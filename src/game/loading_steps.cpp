@@ -15,6 +15,7 @@
 #include "frontend/title_screen.h"
 #include "gameplay/cab_def.h"
 #include "gameplay/captions.h"
+#include "gameplay/ass_manager.h"
 #include "gameplay/heli.h"
 #include "gameplay/hud.h"
 #include "gameplay/in_game_menu.h"
@@ -83,6 +84,7 @@ void runLoadingSteps() {
     step();  // 8
     loadWeatherImages();
     heliManager->setup();
+    assManager->setupManager();
     step();  // 9
     loadMusicAndParticles();
     step();  // 10

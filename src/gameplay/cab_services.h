@@ -1,9 +1,8 @@
 // What the cab, its clients and the stop planner ask of the rest of the game:
-// the owned upgrades' modifiers, captions, tip coins and the helicopter, and,
-// not built yet, the player's power-ups and destination counters and the
-// assistants. The default answers for what is not built are those of a
-// profile with no power-ups and no assistants; tests replace the instance
-// with a recorder.
+// the owned upgrades' modifiers, captions, tip coins, the helicopter and the
+// assistants, and, not built yet, the player's power-ups and destination
+// counters. The default answers for what is not built are those of a
+// profile with no power-ups; tests replace the instance with a recorder.
 #pragma once
 #include <string>
 #include <vector>
@@ -56,13 +55,13 @@ public:
 
     // Assistants: forget a client the cab took, offer a client to a slot, and
     // the icon of the assistant that will collect a client.
-    virtual void usunKlienta(TKlient*) {}
-    virtual void sprawdzKlienta(TKlient*, int slot, int flag) {}
-    virtual platform::Image assistantIcon(int slot) { return nullptr; }
+    virtual void usunKlienta(TKlient* k);
+    virtual void sprawdzKlienta(TKlient* k, int slot, int flag);
+    virtual platform::Image assistantIcon(int slot);
     // The assistant in a slot, false when the slot holds none; and the
     // assistant manager taking an assistant's replanned stops.
-    virtual bool assistant(int slot, AssistantState& out) { return false; }
-    virtual void updateTasks(int slot) {}
+    virtual bool assistant(int slot, AssistantState& out);
+    virtual void updateTasks(int slot);
 };
 
 extern CabServices* cabServices;

@@ -13,6 +13,7 @@
 #include "frame/program.h"
 #include "frame/sparks.h"
 #include "gameplay/cab_services.h"
+#include "gameplay/ass_manager.h"
 #include "gameplay/captions.h"
 #include "gameplay/help_tip.h"
 #include "gameplay/hud_services.h"
@@ -44,6 +45,7 @@ std::string replaced(std::string text, const std::string& key, const std::string
 
 HudServices* hudServices = &defaultHudServices;
 
+bool HudServices::assistantsCarrying() { return assManager && assManager->nieWszyscyWysiedli(); }
 bool HudServices::tipCoinsInAir() { return tips && !tips->lista.empty(); }
 void HudServices::goalCaption(const platform::Image& label) { captionManager->dodaj("", 400, 10, 3, 3, label, ""); }
 

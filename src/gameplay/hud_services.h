@@ -16,7 +16,7 @@ public:
     // A tip coin is still flying: the level end waits for it.
     virtual bool tipCoinsInAir();
     // An assistant still carries a passenger.
-    virtual bool assistantsCarrying() { return false; }
+    virtual bool assistantsCarrying();
     // The caption of a goal just reached.
     virtual void goalCaption(const platform::Image& label);
     // At the level end: running power-ups are switched off or given back.

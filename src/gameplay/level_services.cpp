@@ -14,6 +14,7 @@
 #include "frame/sparks.h"
 #include "frame/weather.h"
 #include "frame/zbuffer.h"
+#include "gameplay/ass_manager.h"
 #include "gameplay/captions.h"
 #include "gameplay/heli.h"
 #include "gameplay/help_tip.h"
@@ -90,6 +91,9 @@ void LevelServices::runShop() {
     if (!upgradeManager || !profile) return;
     upgradeManager->takeSnapshots(profile->totalScore);
     upgradeManager->cash = profile->totalScore;
+    TSCDoc owned = CreateTSCFile();
+    upgradeManager->saveToTSC(owned);
+    assManager->ustawAsystentow(owned);
 }
 
 // Without its pop-up an award is simply added to the player's.
@@ -113,8 +117,12 @@ void LevelServices::updatePlay() {
     captionManager->updateAll();
     tips->updateAll();
     TSpark::UpdateAll();
+    assManager->update();
     heliManager->update();
 }
+
+void LevelServices::removeAssistants() { assManager->usunAsystentow(); }
+void LevelServices::setAssistant(int slot) { assManager->ustawAsystenta(slot, slot + 1); }
 
 void LevelServices::updateTip() {
     if (hud->actTip) hud->actTip->update();
@@ -173,6 +181,7 @@ void LevelServices::queueWorld() {
 void LevelServices::queueOverHud() {
     captionManager->drawAll();
     tips->rysujWszystkie();
+    assManager->draw();
     drawComboParticles();
     heliManager->drawPackages();
 }
