@@ -30,6 +30,7 @@
 #include "gameplay/miasto.h"
 #include "gameplay/obiekt.h"
 #include "gameplay/paths.h"
+#include "gameplay/power_ups.h"
 #include "gameplay/route.h"
 #include "gameplay/street_loader.h"
 #include "gameplay/street_paths.h"
@@ -93,6 +94,8 @@ void createGlobals() {
     make(streetPaths);
     make(streetPathsASS);
     make(assManager);
+    make(activePowerUps);
+    make(powerUpButtons);
     make(roadPosition);
     make(heliManager);
     make(loadingScreen);

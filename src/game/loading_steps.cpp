@@ -17,6 +17,7 @@
 #include "gameplay/captions.h"
 #include "gameplay/ass_manager.h"
 #include "gameplay/heli.h"
+#include "gameplay/power_ups.h"
 #include "gameplay/hud.h"
 #include "gameplay/in_game_menu.h"
 #include "gameplay/klienci.h"
@@ -80,6 +81,7 @@ void runLoadingSteps() {
     step();  // 6
     tips->wgrajGfx();
     hud->wgrajGfx();
+    powerUpButtons->wczytajPowerUps();
     step();  // 7
     step();  // 8
     loadWeatherImages();

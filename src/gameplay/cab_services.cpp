@@ -8,7 +8,9 @@
 #include "gameplay/ulice.h"
 #include "gameplay/heli.h"
 #include "gameplay/hud.h"
+#include "gameplay/power_ups.h"
 #include "gameplay/tips.h"
+#include "player/profile.h"
 #include "player/upgrade_manager.h"
 
 namespace {
@@ -64,4 +66,24 @@ bool CabServices::assistant(int slot, AssistantState& out) {
 
 void CabServices::updateTasks(int slot) {
     if (assManager && slot >= 0 && slot < 4) assManager->updateTasks(slot);
+}
+
+bool CabServices::turboActive() { return activePowerUps && activePowerUps->usingPowerUp(PU_TURBO); }
+
+TObiekt* CabServices::propagandaBuilding() {
+    return activePowerUps && activePowerUps->checkPropaganda() ? ::propagandaBuilding : nullptr;
+}
+
+bool CabServices::checkHotSpot(TObiekt* b) { return b && activePowerUps && activePowerUps->checkHotSpot() == b; }
+
+void CabServices::checkMagicMusic() {
+    if (activePowerUps) activePowerUps->checkMagicMusic();
+}
+
+void CabServices::countDestination(const std::string& counter) {
+    if (!profile) return;
+    if (counter == "zabraniNaMecz") profile->zabraniNaMecz++;
+    if (counter == "zabraniNaLotnisko") profile->zabraniNaLotnisko++;
+    if (counter == "zabraniDoZoo") profile->zabraniDoZoo++;
+    if (counter == "zabraniLimuzyna") profile->zabraniLimuzyna++;
 }

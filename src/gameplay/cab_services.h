@@ -1,8 +1,7 @@
 // What the cab, its clients and the stop planner ask of the rest of the game:
-// the owned upgrades' modifiers, captions, tip coins, the helicopter and the
-// assistants, and, not built yet, the player's power-ups and destination
-// counters. The default answers for what is not built are those of a
-// profile with no power-ups; tests replace the instance with a recorder.
+// the owned upgrades' modifiers, captions, tip coins, the helicopter, the
+// assistants, the power-ups and the profile's destination counters; tests
+// replace the instance with a recorder.
 #pragma once
 #include <string>
 #include <vector>
@@ -33,15 +32,15 @@ public:
     virtual float getSeatsCostMod();
 
     // Profile and power-ups.
-    virtual bool turboActive() { return false; }
+    virtual bool turboActive();
     // The building the propaganda power-up sends clients to, once the player
     // has picked it; null while no propaganda runs.
-    virtual TObiekt* propagandaBuilding() { return nullptr; }
-    virtual bool checkHotSpot(TObiekt*) { return false; }
-    virtual void checkMagicMusic() {}
+    virtual TObiekt* propagandaBuilding();
+    virtual bool checkHotSpot(TObiekt* b);
+    virtual void checkMagicMusic();
     // A delivery to a counted destination ("zabraniNaMecz", "zabraniNaLotnisko",
-    // "zabraniDoZoo"): the profile counts it and checks the destination awards.
-    virtual void countDestination(const std::string& counter) {}
+    // "zabraniDoZoo", "zabraniLimuzyna"): the current profile counts it.
+    virtual void countDestination(const std::string& counter);
 
     // Captions: kind and effect as the caption manager numbers them.
     virtual void dodajCaption(const std::string& oid, int x, int y, int kind, int effect,

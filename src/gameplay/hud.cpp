@@ -14,6 +14,7 @@
 #include "frame/sparks.h"
 #include "gameplay/cab_services.h"
 #include "gameplay/ass_manager.h"
+#include "gameplay/power_ups.h"
 #include "gameplay/captions.h"
 #include "gameplay/help_tip.h"
 #include "gameplay/hud_services.h"
@@ -46,6 +47,18 @@ std::string replaced(std::string text, const std::string& key, const std::string
 HudServices* hudServices = &defaultHudServices;
 
 bool HudServices::assistantsCarrying() { return assManager && assManager->nieWszyscyWysiedli(); }
+void HudServices::endPowerUps() {
+    if (activePowerUps) activePowerUps->endLevel();
+}
+void HudServices::updatePowerUpButtons() {
+    if (powerUpButtons) powerUpButtons->updatePowerUps();
+}
+void HudServices::drawPowerUpButtons() {
+    if (powerUpButtons) powerUpButtons->rysujPowerUps();
+}
+void THUD::checkPowerUps() {
+    if (powerUpButtons) powerUpButtons->checkPowerUps();
+}
 bool HudServices::tipCoinsInAir() { return tips && !tips->lista.empty(); }
 void HudServices::goalCaption(const platform::Image& label) { captionManager->dodaj("", 400, 10, 3, 3, label, ""); }
 

@@ -94,7 +94,7 @@ public:
     // The level's grade: the highest goal reached, -1 for none.
     int sprawdzIleGwiazdek() const;
     void wyczyscStatystyki();
-    void checkPowerUps() {}
+    void checkPowerUps();
 
     // Clock and end.
     void sprawdzZakonczenie();

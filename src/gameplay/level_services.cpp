@@ -23,6 +23,7 @@
 #include "gameplay/mapa.h"
 #include "gameplay/miasto.h"
 #include "gameplay/paths.h"
+#include "gameplay/power_ups.h"
 #include "gameplay/street_loader.h"
 #include "gameplay/street_paths.h"
 #include "gameplay/taxi_manager.h"
@@ -111,6 +112,7 @@ void LevelServices::restoreShopCopies() {
 
 void LevelServices::updatePlay() {
     TStopSign::updateAll();
+    activePowerUps->updatePowerUps();
     taxiManager->updateAll();
     miasto->updateAllObiekty();
     klienci->updateAll();
@@ -121,6 +123,7 @@ void LevelServices::updatePlay() {
     heliManager->update();
 }
 
+void LevelServices::giveBackPickedPowerUp() { TPowerUp::getBack(); }
 void LevelServices::removeAssistants() { assManager->usunAsystentow(); }
 void LevelServices::setAssistant(int slot) { assManager->ustawAsystenta(slot, slot + 1); }
 
@@ -173,6 +176,8 @@ void LevelServices::queueWorld() {
     taxiManager->rysujLinieDoCelow();
     streetPaths->drawAll();
     miasto->rysujObiekty();
+    TPowerUp::drawHotSpot(TPowerUp::getHotSpotPowerUp());
+    TPowerUp::drawPropaganda(TPowerUp::getPropagandaPowerUp());
     drawWeather();
     klienci->rysujWszystkich();
     taxiManager->rysujWszystkie();
