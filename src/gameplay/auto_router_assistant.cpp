@@ -7,6 +7,7 @@
 #include "gameplay/klient.h"
 #include "gameplay/obiekt.h"
 #include "gameplay/road_position_guard.h"
+#include "gameplay/route_lengths.h"
 #include "gameplay/taxi_manager.h"
 #include "platform/diagnostics.h"
 
@@ -138,8 +139,6 @@ void TAutoRouter::cheapestInsertion(ListaZadan& stops) {
 void TAutoRouter::znajdzOptymalnaDlaAsystenta(int index, ListaZadan& stops) {
     int n = int(stops.size());
     if (!cabServices->assistant(index, assistantNow)) return;
-    startPlanning(n);
-    stickyDest.clear();
     platform::diagnosticf("badany asystent: %d ===========\n", index);
     RoadPositionAt start(assistantNow.odcinek, assistantNow.pos);
     if (n > maxStopsSearched) {
@@ -147,6 +146,8 @@ void TAutoRouter::znajdzOptymalnaDlaAsystenta(int index, ListaZadan& stops) {
         cabServices->updateTasks(index);
         return;
     }
+    startPlanning(n);
+    stickyDest.clear();
     if (n > 1) {
         lista = stops;
         path.assign(lista.begin(), lista.end());

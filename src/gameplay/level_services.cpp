@@ -94,7 +94,7 @@ void LevelServices::runShop() {
     upgradeManager->cash = profile->totalScore;
     TSCDoc owned = CreateTSCFile();
     upgradeManager->saveToTSC(owned);
-    assManager->ustawAsystentow(owned);
+    if (assManager) assManager->ustawAsystentow(owned);
 }
 
 // Without its pop-up an award is simply added to the player's.
@@ -112,20 +112,24 @@ void LevelServices::restoreShopCopies() {
 
 void LevelServices::updatePlay() {
     TStopSign::updateAll();
-    activePowerUps->updatePowerUps();
+    if (activePowerUps) activePowerUps->updatePowerUps();
     taxiManager->updateAll();
     miasto->updateAllObiekty();
     klienci->updateAll();
     captionManager->updateAll();
     tips->updateAll();
     TSpark::UpdateAll();
-    assManager->update();
+    if (assManager) assManager->update();
     heliManager->update();
 }
 
 void LevelServices::giveBackPickedPowerUp() { TPowerUp::getBack(); }
-void LevelServices::removeAssistants() { assManager->usunAsystentow(); }
-void LevelServices::setAssistant(int slot) { assManager->ustawAsystenta(slot, slot + 1); }
+void LevelServices::removeAssistants() {
+    if (assManager) assManager->usunAsystentow();
+}
+void LevelServices::setAssistant(int slot) {
+    if (assManager) assManager->ustawAsystenta(slot, slot + 1);
+}
 
 void LevelServices::updateTip() {
     if (hud->actTip) hud->actTip->update();
@@ -186,7 +190,7 @@ void LevelServices::queueWorld() {
 void LevelServices::queueOverHud() {
     captionManager->drawAll();
     tips->rysujWszystkie();
-    assManager->draw();
+    if (assManager) assManager->draw();
     drawComboParticles();
     heliManager->drawPackages();
 }

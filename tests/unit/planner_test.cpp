@@ -266,15 +266,15 @@ TEST_F(AssistantPlanner, LongQueuesAreOrderedByCheapestInsertion) {
         z->obiekt = b(ids[size_t(i)]);
         stops.push_back(z);
     }
-    autoRouter->znajdzOptymalnaDlaAsystenta(2, stops);
+    OrderRecorder planner;
+    planner.znajdzOptymalnaDlaAsystenta(2, stops);
     std::string order;
     for (const ZadaniePtr& z : stops) order += z->obiekt->map_id + " ";
     EXPECT_EQ(order, "s0 s1 s2 s3 s4 s5 s6 s7 s8 s9 ");
     EXPECT_EQ(seat.updated, 2);
-    EXPECT_LT(lengths.asked.size(), 400u);  // n² legs, not n! orders
+    EXPECT_TRUE(planner.orders.empty());
 
     stops.resize(7);
-    lengths.asked.clear();
-    autoRouter->znajdzOptymalnaDlaAsystenta(2, stops);
-    EXPECT_EQ(ordersTried().size(), 5040u);
+    planner.znajdzOptymalnaDlaAsystenta(2, stops);
+    EXPECT_EQ(planner.orders.size(), 5040u);
 }
