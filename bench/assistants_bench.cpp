@@ -3,6 +3,7 @@
 // three passengers and six stops; the update alone, its worst frame reported.
 #include "game_day.h"
 #include "gameplay/ass_manager.h"
+#include "player/profile.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ void updateOnly() {
 
 static void BM_BusyFrameWithFourAssistants(benchmark::State& state) {
     startDayOne();
+    profile->helpTipAv = 1;  // the tip-catch help, a modal loop, has been seen
     fillTheDay();
     giveTheAssistantsWork();
     measureFrames(state, updateOnly);
