@@ -44,7 +44,9 @@ void updateOnly() {
 // form and the countdown, with a clock that never runs out.
 void startDayOne() {
     startHeadlessGame();
-    mapScreen->select(1, 1);
+    mapScreen->aktualnyStage = mapScreen->markerOf(1);
+    mapScreen->aktualnyLevel = 1;
+    mapScreen->handOverChoice();
     startLevel();
     hud->goalsOk();
     for (int i = 0; miasto->stanGry != 1 && i < 600; ++i) frame();

@@ -5,11 +5,14 @@
 #include "frame/mouse.h"
 #include "frame/options.h"
 #include "frame/zbuffer.h"
+#include "frontend/map_popup.h"
 #include "frontend/map_screen.h"
 #include "frontend/profile.h"
+#include "frontend/stage_score.h"
 #include "frontend/title_screen.h"
 #include "gameplay/auto_router.h"
 #include "gameplay/hud.h"
+#include "gameplay/hud_services.h"
 #include "gameplay/in_game_menu.h"
 #include "gameplay/klienci.h"
 #include "gameplay/level_sequencer.h"
@@ -22,6 +25,15 @@
 #include "gameplay/street_paths.h"
 #include "gameplay/taxi_manager.h"
 #include "gameplay/ulice.h"
+
+namespace {
+// The heads-up display's day caption comes from the world map.
+class MapHudServices : public HudServices {
+public:
+    std::string levelTxtData(int stageId, int day) override { return mapScreen->getLevelTxtData(stageId, day); }
+};
+MapHudServices mapHudServices;
+}  // namespace
 
 void createGlobals() {
     miasto = new TMiasto();
@@ -39,7 +51,11 @@ void createGlobals() {
     inGameMenu = new TInGameMenu();
     titleScreen = new TTitleScreen();
     mapScreen = new TMapScreen();
+    stageScore = new TStageScore();
+    mapPopUp = new TMapPopUp();
+    hudServices = &mapHudServices;
     profile = new TProfile();  // the current profile, until the profile list exists
+    profiles = new TProfiles();
     options = new TOptions();
     freshAutoRouter();
     streetLoader = new TStreetLoader();

@@ -11,6 +11,9 @@
 #include "frame/texts.h"
 #include "frame/weather.h"
 #include "frame/zbuffer.h"
+#include "frontend/map_popup.h"
+#include "frontend/map_screen.h"
+#include "frontend/stage_score.h"
 #include "frontend/title_screen.h"
 #include "gameplay/cab_def.h"
 #include "gameplay/hud.h"
@@ -35,6 +38,8 @@ void loadCursors() {
 }
 
 void loadMusicAndParticles() {
+    mapPopUp->setup();
+    mapScreen->setup();
     songManager->loadSong("sfx/menu.ogg", 1);
     songManager->loadSong("sfx/vantru-gplay2b.ogg", 1);
     songManager->loadSong("sfx/vantru-gplay2b-end.ogg", 0);
@@ -75,6 +80,7 @@ void runLoadingSteps() {
     step();  // 6
     step();  // 7
     hud->wgrajGfx();
+    stageScore->setup();
     step();  // 8
     loadWeatherImages();
     step();  // 9

@@ -1,5 +1,5 @@
-// Placeholders for the screens behind the title menu; play goes through the
-// world map's stand-in straight to the day after the last one won.
+// The screens behind the title menu: placeholders for the profiles, options
+// and credits; play opens the world map.
 #include "frame/menu_screens.h"
 
 #include "frontend/map_screen.h"
@@ -10,5 +10,5 @@ void ensureProfile() {}
 void showProfiles() {}
 void showOptions(const std::string&) {}
 void showCredits() {}
-bool runWorldMap() { return mapScreen->selectFromTitle(); }
+bool runWorldMap() { return mapScreen->mainLoop() != 0; }
 void runLevels() { runStageLoop(); }

@@ -1,6 +1,6 @@
 // The screens behind the title menu and the player's profile, as the title
 // loop reaches them. Until those screens exist, these are simple placeholders:
-// no profile dialog, options or credits open, and play starts the next day.
+// no profile dialog, options or credits open; play opens the world map.
 #pragma once
 #include <string>
 
@@ -9,5 +9,5 @@ void ensureProfile();              // asks for a new profile while none exists
 void showProfiles();
 void showOptions(const std::string& mode);
 void showCredits();
-bool runWorldMap();  // true when a day was chosen to play
+bool runWorldMap();  // true when a day was chosen on the world map and loaded
 void runLevels();

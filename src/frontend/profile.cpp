@@ -1,23 +1,113 @@
-// The profile stand-in's bookkeeping.
+// The profile stand-in's bookkeeping: day records, stars, weeks and stages.
 #include "frontend/profile.h"
 
 #include <algorithm>
 
+#include "gameplay/level_sequencer.h"
+
 TProfile* profile = nullptr;
+TProfiles* profiles = nullptr;
+int (*stageDaysOnMap)(int stageId) = nullptr;
+
+namespace {
+// The last stage and its last day, whose record above one star means the
+// campaign was played through.
+constexpr int kFinalStage = 8, kFinalDay = 7;
+constexpr int kMapStages = 9;
+}  // namespace
 
 void TProfile::zapiszLevel(int stage, int level, int score, int stars, int flag) {
-    for (LevelRecord& r : levels)
-        if (r.stage == stage && r.level == level) {
-            r.score = std::max(r.score, score);
-            r.stars = std::max(r.stars, stars);
-            return;
-        }
-    levels.push_back({stage, level, score, stars});
+    TLevel* r = znajdzLevel(stage, level);
+    if (!r) r = &levelsList.emplace_back();
+    r->stage = stage;
+    r->level = level;
+    ++r->ileRazy;
+    r->bestScore = std::max(r->bestScore, score);
+    r->stars = std::max(r->stars, stars);
 }
 
 void TProfile::zapiszPostep(int stage, int level, int score) {
     aktualnyStage = stage;
     aktualnyLevel = level;
+}
+
+TLevel* TProfile::znajdzLevel(int stage, int level) {
+    for (TLevel& r : levelsList)
+        if (r.stage == stage && r.level == level) return &r;
+    return nullptr;
+}
+
+int TProfile::znajdzNagrodyLevelu(int stage, int level) {
+    const TLevel* r = znajdzLevel(stage, level);
+    return r ? r->stars : -1;
+}
+
+int TProfile::znajdzPunktyLevelu(int stage, int level) {
+    const TLevel* r = znajdzLevel(stage, level);
+    return r ? r->bestScore : 0;
+}
+
+int TProfile::getMaxLevelByStage(int stage) const {
+    int best = 1;
+    for (const TLevel& r : levelsList)
+        if (r.stage == stage) best = std::max(best, r.level);
+    return best;
+}
+
+int TProfile::levelPassed(int stage, int level) { return znajdzLevel(stage, level) ? 1 : 0; }
+
+int TProfile::countStars(int) {
+    stars = 0;
+    for (const TLevel& r : levelsList) stars += r.stars + 1;
+    return stars;
+}
+
+int TProfile::czyOdblokowanyStage(int stageId) const {
+    if (stars == 0) return 0;
+    for (const TWeekData& w : levelSequencer->weeks)
+        if (w.stageId == stageId && w.stars <= stars) return 1;
+    return 0;
+}
+
+std::vector<TMapStageData> TProfile::getStagesList() const {
+    std::vector<TMapStageData> list;
+    for (int id = 1; id <= kMapStages; ++id)
+        if (czyOdblokowanyStage(id)) list.push_back({id, 1});
+    return list;
+}
+
+// Without a world map no stage counts as complete.
+int TProfile::czyZaliczonyStage(int stageId) {
+    if (!stageDaysOnMap) return 0;
+    for (int d = 1, days = stageDaysOnMap(stageId); d <= days; ++d)
+        if (!znajdzLevel(stageId, d)) return 0;
+    return 1;
+}
+
+int TProfile::playedALL() {
+    const TLevel* r = znajdzLevel(kFinalStage, kFinalDay);
+    return r && r->stars > 0 ? 1 : 0;
+}
+
+int TProfile::getHighestLevel(const TWeekData* w) const {
+    if (!w) return 0;
+    int e = w->week == 2 ? 7 : 0;
+    for (const TLevel& r : levelsList)
+        if (r.stage == w->stageId && r.stars >= 0 && r.level > e) e = r.level;
+    return e;
+}
+
+void TProfile::getHighestWeek() {
+    highestWeek = 1;
+    countStars();
+    for (const TWeekData& w : levelSequencer->weeks)
+        if (w.stars <= stars) highestWeek = w.nr;
+}
+
+TWeekData* TProfile::getMyWeek(int nr) const {
+    for (TWeekData* w : myWeeks)
+        if (w && w->nr == nr) return w;
+    return nullptr;
 }
 
 bool TProfile::hasAward(int id) const { return std::find(awards.begin(), awards.end(), id) != awards.end(); }

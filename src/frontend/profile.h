@@ -1,33 +1,75 @@
 // Stand-in for the player's profile until the profiles land: the cash, the
-// current week, stage and day, the stored day results and awards, in memory.
+// current week, stage and day, the day records and their stars, the weeks
+// announced on the world map and the awards, in memory.
 #pragma once
 #include <string>
 #include <vector>
 
+class TWeekData;
+
+// One played day: the best score and the highest goal reached (0 to 4, the
+// day's star count less one).
+struct TLevel {
+    int stage = 0, level = 0, bestScore = 0, stars = 0, ileRazy = 0;
+};
+
+// A stage id and whether the stage is open.
+struct TMapStageData {
+    int stageID = 0;
+    int a = 0;
+};
+
 class TProfile {
 public:
-    struct LevelRecord {
-        int stage = 0, level = 0, score = 0, stars = 0;
-    };
-
-    std::string name;
+    std::string nazwa;
     int totalScore = 0;
     int week = 1;
+    int highestWeek = 1;
     int aktualnyStage = 1;
     int aktualnyLevel = 1;
-    std::vector<LevelRecord> levels;
+    int developer = 0;
+    int stars = 0;
+    int lastStars = 0;  // star total when the world map last looked
+    std::vector<TLevel> levelsList;
+    std::vector<TWeekData*> myWeeks;  // weeks whose unlocking the map announced
     std::vector<int> awards;
 
-    // A day's result: its record is replaced when it improves, else added.
+    // A day's result: its record keeps the best score and stars.
     void zapiszLevel(int stage, int level, int score, int stars, int flag);
     void zapiszPostep(int stage, int level, int score);
-    int getHighestWeek() const { return week; }
+    TLevel* znajdzLevel(int stage, int level);
+    int znajdzNagrodyLevelu(int stage, int level);  // -1 without a record
+    int znajdzPunktyLevelu(int stage, int level);   // 0 without a record
+    int getMaxLevelByStage(int stage) const;        // at least 1
+    int levelPassed(int stage, int level);
+    int countStars(int unused = 0);
+    int czyOdblokowanyStage(int stageId) const;
+    std::vector<TMapStageData> getStagesList() const;
+    // Every day of the stage, as many as the world map gives it, has a record.
+    int czyZaliczonyStage(int stageId);
+    int playedALL();
+    int getHighestLevel(const TWeekData* week) const;
+    void getHighestWeek();
+    TWeekData* getMyWeek(int nr) const;
     bool hasAward(int id) const;
-    // Every day of the stage passed; no stage counts as passed until the profiles land.
-    bool czyZaliczonyStage(int stageId) const { return false; }
     void addAward(int id) { awards.push_back(id); }
     void restartGame();
     void nextTip() {}
 };
 
+// The profile store's file operations on the current profile; the stand-in
+// keeps everything in memory, so both do nothing.
+class TProfiles {
+public:
+    virtual ~TProfiles() = default;
+    // Writes the current profile's progress file under a name ("" its own).
+    virtual void zapisz(const std::string& name) {}
+    // Reads the day records of the profile's progress file again.
+    virtual void pobierzLevele(TProfile& p) {}
+};
+
 extern TProfile* profile;
+extern TProfiles* profiles;
+
+// The days the world map gives a stage; set by the map, 0 until it is.
+extern int (*stageDaysOnMap)(int stageId);

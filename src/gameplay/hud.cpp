@@ -131,7 +131,7 @@ void THUD::ustawCele() {
         std::string id = std::to_string(10 + i), key = "%goalVal" + std::to_string(i + 1) + "%";
         goalsForm->setLabel(id, replaced(goalsForm->getLabel(id), key, std::to_string(gvalue[i])));
     }
-    std::string day = hudServices->levelTxtData(mapScreen->aktualnyStage.id, mapScreen->aktualnyLevel);
+    std::string day = hudServices->levelTxtData(mapScreen->stageId(), mapScreen->aktualnyLevel);
     goalsForm->setLabel("500", replaced(goalsForm->getLabel("500"), "%lvlData%", day));
 }
 
@@ -209,7 +209,7 @@ void THUD::startSummary() {
     count = 0;
     if (tipsCollected != tipsTotal) amazingCatch = 0;
     hudServices->recordStatistics(*this);
-    profile->zapiszLevel(mapScreen->aktualnyStage.id, mapScreen->aktualnyLevel, int(levelScore),
+    profile->zapiszLevel(mapScreen->stageId(), mapScreen->aktualnyLevel, int(levelScore),
                          sprawdzIleGwiazdek(), 0);
     levelServices->stopMusic(0);
     levelServices->playMusic("sfx/" + miasto->musicEndFile, 1);

@@ -138,7 +138,7 @@ void THUD::podmienDaneNaFormularzu() {
     form.setLabel("9", txtScoreTitle);
     const int grade = sprawdzIleGwiazdek();
     if (grade >= 0) form.setLabel("115", txtScore[grade]);
-    form.setLabel("500", hudServices->levelTxtData(mapScreen->aktualnyStage.id, mapScreen->aktualnyLevel));
+    form.setLabel("500", hudServices->levelTxtData(mapScreen->stageId(), mapScreen->aktualnyLevel));
 }
 
 namespace {

@@ -173,11 +173,11 @@ int TLevelSequencer::nastepny() {
     p.totalScore = static_cast<int>(std::trunc(p.totalScore + levelScore));
     const int score = static_cast<int>(levelScore);
     p.zapiszLevel(aktualnyStage.id, stageLevel, score, hud->sprawdzIleGwiazdek(), 0);
-    if (!p.hasAward(kManyDaysAward) && p.levels.size() > kManyDaysRecords) {
+    if (!p.hasAward(kManyDaysAward) && p.levelsList.size() > kManyDaysRecords) {
         p.addAward(kManyDaysAward);
         levelServices->giveAward(kManyDaysAward);
     }
-    levelServices->saveProfile(p.name);
+    levelServices->saveProfile(p.nazwa);
 
     // A week missing from the file keeps the profile's week as it was.
     p.getHighestWeek();

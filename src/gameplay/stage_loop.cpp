@@ -64,8 +64,10 @@ bool TStageLoop::frame() {
 bool TStageLoop::runPendingAction() {
     if (pendingAction == -2) {
         levelServices->stopMusic(0);
-        profile->aktualnyStage = mapScreen->aktualnyStage.id;
-        profile->aktualnyLevel = mapScreen->aktualnyLevel;
+        if (int stage = mapScreen->stageId()) {
+            profile->aktualnyStage = stage;
+            profile->aktualnyLevel = mapScreen->aktualnyLevel;
+        }
     }
     levelServices->stopMagicMusic();
     if (mapScreen->mainLoop() == 0) return false;

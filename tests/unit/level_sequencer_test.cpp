@@ -120,7 +120,7 @@ TEST_F(LevelSequencer, LastDayOfTheGameStoresNothing) {
     play(8, 7);
     levelScore = 900;
     EXPECT_EQ(sequencer.nastepny(), 0);
-    EXPECT_TRUE(player.levels.empty());
+    EXPECT_TRUE(player.levelsList.empty());
     EXPECT_EQ(player.totalScore, 0);
     EXPECT_EQ(map.runs, 0);
 }
@@ -130,9 +130,9 @@ TEST_F(LevelSequencer, WonDayIsStoredThenTheMapChoosesTheNext) {
     display.dodajPunkty(250.7f);
     player.week = 5;
     EXPECT_EQ(sequencer.nastepny(), 1);
-    ASSERT_EQ(player.levels.size(), 1u);
-    EXPECT_EQ(player.levels[0].score, 250);
-    EXPECT_EQ(player.levels[0].stars, 1);  // the grade: the second goal (200) reached
+    ASSERT_EQ(player.levelsList.size(), 1u);
+    EXPECT_EQ(player.levelsList[0].bestScore, 250);
+    EXPECT_EQ(player.levelsList[0].stars, 1);  // the grade: the second goal (200) reached
     EXPECT_EQ(player.totalScore, 250);
     EXPECT_EQ(player.week, 5);  // stage 8 has no week in this file: the week stays
     EXPECT_EQ(sequencer.stageLevel, 7);
@@ -145,14 +145,14 @@ TEST_F(LevelSequencer, LeavingTheMapReturnsTwoWithTheResultStored) {
     levelScore = 150;
     map.answer = 0;
     EXPECT_EQ(sequencer.nastepny(), 2);
-    EXPECT_EQ(player.levels.size(), 1u);
+    EXPECT_EQ(player.levelsList.size(), 1u);
     EXPECT_EQ(player.week, 1);
     EXPECT_FALSE(services.called("shop"));
 }
 
 TEST_F(LevelSequencer, ManyDaysAwardComesOnceWithTheNinetyEighthRecord) {
     play(8, 1);
-    for (int i = 0; i < 97; ++i) player.levels.push_back({1, 100 + i, 100, 1});
+    for (int i = 0; i < 97; ++i) player.levelsList.push_back({1, 100 + i, 100, 1});
     levelScore = 100;
     map.answer = 0;
     sequencer.nastepny();
@@ -160,19 +160,4 @@ TEST_F(LevelSequencer, ManyDaysAwardComesOnceWithTheNinetyEighthRecord) {
     sequencer.stageLevel = 2;
     sequencer.nastepny();
     EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "award 24"), 1);
-}
-
-TEST_F(LevelSequencer, PlayFromTheTitleTakesTheDayAfterTheLastOneWon) {
-    sequencer.wczytajUstawienia();
-    ASSERT_TRUE(map.selectFromTitle());
-    EXPECT_EQ(sequencer.stage, 1);
-    EXPECT_EQ(sequencer.stageLevel, 1);
-    EXPECT_TRUE(services.calls.empty());  // the level loads when the stage loop starts it
-    player.zapiszLevel(1, 2, 300, 1, 0);  // day 2 won, as the advance stores it
-    player.zapiszPostep(1, 2, 300);
-    ASSERT_TRUE(map.selectFromTitle());
-    EXPECT_EQ(sequencer.stageLevel, 3);
-    player.aktualnyLevel = 4;  // the stage's last day won: it is offered again
-    ASSERT_TRUE(map.selectFromTitle());
-    EXPECT_EQ(sequencer.stageLevel, 4);
 }
