@@ -1,0 +1,122 @@
+// A world map on a small campaign made in code: stages 1 and 2 of fourteen
+// days, stage 3 of seven, the hidden stage 8 and its stand-in 9, the city
+// guide; six weeks with their stars; a profile whose saves are counted.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/delta_time.h"
+#include "frame/global_snd.h"
+#include "frame/mouse.h"
+#include "frame/options.h"
+#include "frame/song_manager.h"
+#include "frontend/map_screen.h"
+#include "frontend/profile.h"
+#include "gameplay/hud.h"
+#include "gameplay/level_sequencer.h"
+#include "platform/clock.h"
+
+class CountingProfiles : public TProfiles {
+public:
+    int saves = 0;
+    void zapisz(const std::string& name) override { ++saves; }
+};
+
+class MapFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved = {levelSequencer, profile, profiles, mapScreen, mouse, globalSnd, songManager, options, hud};
+        levelSequencer = &sequencer;
+        profile = &player;
+        profiles = &store;
+        mapScreen = &map;
+        mouse = &pointer;
+        globalSnd = &sounds;
+        songManager = &songs;
+        options = &opts;
+        hud = &display;
+        opts.soundVol = 0;  // effects are only recorded
+        sounds.onPlay = [this](const std::string& id) { heard.push_back(id); };
+        if (!frameTimer) frameTimer = new TDeltaTime(60);
+        platform::useSteppedClock(100000);
+        frameDelta = 1.0f;
+        stageDaysOnMap = [](int id) { return mapScreen->getStageDays(id); };
+        TCard::flightProgress = 0;
+
+        const int weekTable[][3] = {{1, 1, 0}, {1, 2, 10}, {2, 1, 30}, {2, 2, 45}, {3, 1, 60}, {8, 1, 150}};
+        for (const auto& w : weekTable) {
+            TWeekData d;
+            d.stageId = w[0];
+            d.week = w[1];
+            d.stars = w[2];
+            d.nr = int(sequencer.weeks.size()) + 1;
+            sequencer.weeks.push_back(d);
+        }
+        addMarker(1, "STAGE", 14);
+        addMarker(2, "STAGE", 14);
+        addMarker(3, "STAGE", 7, 1);
+        addMarker(8, "HIDDEN", 7);
+        addMarker(9, "HIDDEN", 0);
+        addMarker(10, "VTRPEDIA", 0);
+        map.txtWeek = "Week";
+        map.txtLevel = "Day";
+    }
+    void TearDown() override {
+        levelSequencer = saved.sequencer;
+        profile = saved.player;
+        profiles = saved.store;
+        mapScreen = saved.map;
+        mouse = saved.pointer;
+        globalSnd = saved.sounds;
+        songManager = saved.songs;
+        options = saved.opts;
+        hud = saved.display;
+        stageDaysOnMap = nullptr;
+    }
+
+public:  // the rule tables' set-up functions reach the helpers
+    void addMarker(int id, const char* typ, int days, int night = 0) {
+        auto m = std::make_shared<TMapStage>();
+        m->id = id;
+        m->typ = typ;
+        m->days = days;
+        m->dayOrNight = night;
+        m->title = "Stage " + std::to_string(id);
+        map.mapStages.push_back(m);
+    }
+    // Records for days first to last of a stage, each with the same stars.
+    void played(int stage, int first, int last, int stars) {
+        for (int d = first; d <= last; ++d) player.levelsList.push_back(TLevel{stage, d, 100, stars, 1});
+    }
+    const TCard* card(int day) const {
+        for (const auto& c : map.cards)
+            if (c->stageId == map.stageId() && c->nr + 1 == day) return c.get();
+        return nullptr;
+    }
+
+    TLevelSequencer sequencer;
+    TProfile player;
+    CountingProfiles store;
+    TMapScreen map;
+    TMouse pointer;
+    TGlobalSnd sounds;
+    TSongManager songs;
+    TOptions opts;
+    THUD display;
+    std::vector<std::string> heard;  // effects asked for, in order
+
+private:
+    struct {
+        TLevelSequencer* sequencer;
+        TProfile* player;
+        TProfiles* store;
+        TMapScreen* map;
+        TMouse* pointer;
+        TGlobalSnd* sounds;
+        TSongManager* songs;
+        TOptions* opts;
+        THUD* display;
+    } saved{};
+};
