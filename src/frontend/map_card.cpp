@@ -22,8 +22,10 @@ BitmapFontPtr TCard::nameFont;
 float quadratic(float a, float m, float b, float t) { return a + 2 * t * (m - a) + t * t * (a + b - 2 * m); }
 
 namespace {
+// Cards spin in flight: without filtering the software renderer turns them
+// far faster, and at rest they are drawn unturned at their own size.
 platform::Image loadCentred(const std::string& path) {
-    platform::Image img = platform::loadImage(BDIR + path);
+    platform::Image img = platform::loadImage(BDIR + path, platform::IMG_MASK);
     platform::midHandleImage(img);
     return img;
 }
@@ -151,6 +153,7 @@ void TCard::drawMeActual() const {
 }
 
 void TCard::drawDayName() const {
+    if (txtAlpha == 0) return;  // in flight: nothing to see
     float sx, sy;
     platform::getScale(sx, sy);
     platform::setAlpha(passed ? txtAlpha : 0.3f * txtAlpha);

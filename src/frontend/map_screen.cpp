@@ -63,7 +63,8 @@ void TMapScreen::setup() {
     const int plain = platform::IMG_FILTER;
     playBack_back = loadCentred("gfx/map2/map_day_weektab_back.png", plain);
     playBack = {loadCentred("gfx/map2/map_day_weektab.png", plain), loadCentred("gfx/map2/map_night_weektab.png", plain)};
-    cityLights = platform::loadImage(BDIR + "gfx/map2/map_icon_city_beam.png", plain);
+    // The beams turn every frame; unfiltered, the software renderer turns them far faster.
+    cityLights = platform::loadImage(BDIR + "gfx/map2/map_icon_city_beam.png", 0);
     platform::setImageHandle(cityLights, 7, 22);
     weekDim = {createDim(0, 0), createDim(0, 0)};
     weekDimStart = {createDim(-200, 400), createDim(-200, 400)};

@@ -143,7 +143,10 @@ void TMapScreen::_updateUnlocked() {
 
 void TMapScreen::draw() {
     resetDrawing();
+    // The backdrop is opaque: copied without blending, it looks the same and costs less.
+    platform::setBlend(platform::BLEND_SOLID);
     platform::drawImage(back, 0, 0);
+    platform::setBlend(platform::BLEND_ALPHA);
     _drawBeams(false);
     const int playerStage = stageGracza ? stageGracza->id : 0;
     for (const Stage& m : mapStages) m->draw(over.get(), clicked.get(), playerStage);
@@ -275,6 +278,7 @@ void TMapScreen::_drawButtons() const {
 }
 
 void TMapScreen::_drawFade() const {
+    if (fade == 0) return;
     resetDrawing();
     platform::setAlpha(fade);
     platform::setColor(0, 0, 0);
