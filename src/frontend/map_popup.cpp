@@ -8,6 +8,7 @@
 #include "frame/program.h"
 #include "frame/split_string.h"
 #include "frontend/map_screen.h"
+#include "frontend/modal_frame.h"
 #include "gameplay/miasto.h"
 #include "gameplay/paths.h"
 #include "platform/display.h"
@@ -32,15 +33,7 @@ void TMapPopUp::prepare(const std::string& newTitle, const std::string& text, in
 
 int TMapPopUp::mainLoop(const std::string& newTitle, const std::string& text, int mode) {
     prepare(newTitle, text, mode);
-    while (!done()) {
-        clsLetterbox();
-        mouse->fetchState();
-        updateDelta();
-        update();
-        draw();
-        mouse->Draw(1.0f, 1.0f);
-        platform::present();
-    }
+    while (!done()) modalFrame([this] { update(); }, [this] { draw(); });
     return 0;
 }
 

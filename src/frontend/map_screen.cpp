@@ -13,6 +13,7 @@
 #include "frame/sparks.h"
 #include "frame/texts.h"
 #include "frame/tsc.h"
+#include "frontend/modal_frame.h"
 #include "frontend/stage_score.h"
 #include "gameplay/hud.h"
 #include "gameplay/level_sequencer.h"
@@ -188,15 +189,7 @@ int TMapScreen::mainLoop() {
     return wynik;
 }
 
-void TMapScreen::frame() {
-    clsLetterbox();
-    mouse->fetchState();
-    updateDelta();
-    update();
-    draw();
-    mouse->Draw(1.0f, 1.0f);
-    platform::present();
-}
+void TMapScreen::frame() { modalFrame([this] { update(); }, [this] { draw(); }); }
 
 void TMapScreen::actOnInput() {
     if (mouse->leftPressed() && overCard) {
@@ -272,15 +265,7 @@ void TMapScreen::goAwards() {
 
 void TMapScreen::fadeMeDown() {
     dFade = 1;
-    while (fade < 1) {
-        clsLetterbox();
-        mouse->fetchState();
-        updateDelta();
-        _updateFade();
-        draw();
-        mouse->Draw(1.0f, 1.0f);
-        platform::present();
-    }
+    while (fade < 1) modalFrame([this] { _updateFade(); }, [this] { draw(); });
 }
 
 void TMapScreen::addAllLevels() {

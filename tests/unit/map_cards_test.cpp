@@ -213,3 +213,32 @@ TEST_F(MapInProgramFolder, MenuReturnsZeroAndSaves) {
     EXPECT_EQ(map.markerOf(9)->v, 1);
     EXPECT_EQ(map.getStageDays(1), 14);
 }
+
+// With no current stage the stand-in marker is drawn as for stage 0; a week
+// whose stage has no marker is announced without a picture and without a crash.
+TEST_F(MapInProgramFolder, DrawingCopesWithMissingStages) {
+    map.setup();
+    resetDrawingState();
+    auto decoy = map.markerOf(9);
+    decoy->v = decoy->a = 1;
+    auto centre = [&] {
+        platform::cls();
+        map.draw();
+        platform::Image grab = platform::grabImage(float(decoy->x), float(decoy->y), 1, 1);
+        return platform::imagePixmap(grab).read(0, 0);
+    };
+    map.stageGracza = map.markerOf(8);
+    const uint32_t without = centre();
+    map.stageGracza = nullptr;
+    EXPECT_NE(centre(), without);
+
+    TWeekData orphan;
+    orphan.stageId = 5;
+    orphan.week = 1;
+    map.newWeek = &orphan;
+    map.openTime = platform::millis() + 1000;
+    map.uAlpha = 1;
+    map.update();
+    map.draw();
+    EXPECT_EQ(map.uAlpha, 1.0f);
+}

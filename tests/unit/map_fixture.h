@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,16 +28,15 @@ public:
 class MapFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved = {levelSequencer, profile, profiles, mapScreen, mouse, globalSnd, songManager, options, hud};
-        levelSequencer = &sequencer;
-        profile = &player;
-        profiles = &store;
-        mapScreen = &map;
-        mouse = &pointer;
-        globalSnd = &sounds;
-        songManager = &songs;
-        options = &opts;
-        hud = &display;
+        install(levelSequencer, &sequencer);
+        install(profile, &player);
+        install(profiles, static_cast<TProfiles*>(&store));
+        install(mapScreen, &map);
+        install(mouse, &pointer);
+        install(globalSnd, &sounds);
+        install(songManager, &songs);
+        install(options, &opts);
+        install(hud, &display);
         opts.soundVol = 0;  // effects are only recorded
         sounds.onPlay = [this](const std::string& id) { heard.push_back(id); };
         if (!frameTimer) frameTimer = new TDeltaTime(60);
@@ -64,16 +64,15 @@ protected:
         map.txtLevel = "Day";
     }
     void TearDown() override {
-        levelSequencer = saved.sequencer;
-        profile = saved.player;
-        profiles = saved.store;
-        mapScreen = saved.map;
-        mouse = saved.pointer;
-        globalSnd = saved.sounds;
-        songManager = saved.songs;
-        options = saved.opts;
-        hud = saved.display;
+        for (auto it = restore.rbegin(); it != restore.rend(); ++it) (*it)();
         stageDaysOnMap = nullptr;
+    }
+    // Points a global at the test's instance until the test ends.
+    template <typename T>
+    void install(T*& global, T* value) {
+        T* old = global;
+        restore.push_back([&global, old] { global = old; });
+        global = value;
     }
 
 public:  // the rule tables' set-up functions reach the helpers
@@ -107,16 +106,7 @@ public:  // the rule tables' set-up functions reach the helpers
     THUD display;
     std::vector<std::string> heard;  // effects asked for, in order
 
+
 private:
-    struct {
-        TLevelSequencer* sequencer;
-        TProfile* player;
-        TProfiles* store;
-        TMapScreen* map;
-        TMouse* pointer;
-        TGlobalSnd* sounds;
-        TSongManager* songs;
-        TOptions* opts;
-        THUD* display;
-    } saved{};
+    std::vector<std::function<void()>> restore;
 };
