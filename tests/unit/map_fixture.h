@@ -41,6 +41,7 @@ protected:
         sounds.onPlay = [this](const std::string& id) { heard.push_back(id); };
         if (!frameTimer) frameTimer = new TDeltaTime(60);
         platform::useSteppedClock(100000);
+        updateDelta();  // the next frame's delta measures from here
         frameDelta = 1.0f;
         stageDaysOnMap = [](int id) { return mapScreen->getStageDays(id); };
         TCard::flightProgress = 0;
