@@ -49,8 +49,8 @@ void startDayOne() {
     mapScreen->handOverChoice();
     startLevel();
     hud->goalsOk();
-    for (int i = 0; miasto->stanGry != 1 && i < 600; ++i) frame();
-    hud->czas = 1 << 30;
+    for (int i = 0; miasto->stanGry != stan::play && i < 600; ++i) frame();
+    levelFigures.czas = 1 << 30;
 }
 
 void fillTheDay() {

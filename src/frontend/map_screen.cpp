@@ -18,7 +18,9 @@
 #include "gameplay/hud.h"
 #include "gameplay/level_sequencer.h"
 #include "platform/clock.h"
+#include "platform/diagnostics.h"
 #include "platform/display.h"
+#include "platform/files.h"
 #include "platform/input.h"
 
 TMapScreen* mapScreen = nullptr;
@@ -73,7 +75,6 @@ void TMapScreen::setup() {
     weekDimM = {createDim(152, 400), createDim(332, 400)};
     starsBox = platform::loadImage(BDIR + "gfx/map/stars_box.png");
     platform::setImageHandle(starsBox, float(platform::imageWidth(starsBox)), 0);
-    stageDaysOnMap = [](int id) { return mapScreen->getStageDays(id); };
 }
 
 void TMapScreen::loadStages(const std::string& file) {
@@ -136,7 +137,7 @@ void TMapScreen::prepare() {
     cards.clear();
     _vtrPediaClicked = 0;
     clicked = nullptr;
-    profiles->pobierzLevele(*profile);
+    reloadDayRecords();
     stageGracza = markerOf(profile->aktualnyStage);
     title.reset();
     profile->getHighestWeek();
@@ -153,11 +154,24 @@ void TMapScreen::prepare() {
     for (int i = 0; i < 10; ++i) updateDelta();
     dFade = 0;
     fade = 1;
-    stageData = profile->getStagesList();
+    stageData = getStagesList(*profile);
     _prepareEraseCards();
     setEarliestUnplayedLevel();
     setEarliestUnplayedLevel();
     _prepareUnlocked();
+}
+
+// A progress file that cannot be read leaves the records in memory as they are.
+void TMapScreen::reloadDayRecords() {
+    const std::string file = profiles->profileFile(profile->nazwa);
+    if (file.empty() || platform::fileType(file) != platform::FileType::file) return;
+    try {
+        TSCDoc doc = CreateTSCFile();
+        LoadTSCFile(doc, file);
+        TProfiles::pobierzLevele(*profile, doc);
+    } catch (const DataError& e) {
+        platform::diagnostic(std::string("The day records stay as they were: ") + e.what() + "\n");
+    }
 }
 
 // Without a chosen stage the profile keeps its own stage and day.

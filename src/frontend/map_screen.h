@@ -11,12 +11,13 @@
 #include "frame/my_button.h"
 #include "frontend/map_card.h"
 #include "frontend/map_stage.h"
-#include "frontend/profile.h"
 #include "frontend/stage_title.h"
+#include "gameplay/world_map.h"
+#include "player/profile.h"
 
 class TWeekData;
 
-class TMapScreen {
+class TMapScreen : public TWorldMap {
 public:
     using Stage = std::shared_ptr<TMapStage>;
     using Card = std::shared_ptr<TCard>;
@@ -34,7 +35,6 @@ public:
     float beamRot = 0.0f, dBeamRot = 5.0f;
     std::vector<Stage> mapStages;
     Stage clicked, over;
-    int aktualnyLevel = 1;
     Stage aktualnyStage;
     Stage stageGracza;
     int levelGracza = 1;
@@ -61,11 +61,9 @@ public:
     float uAlpha = 0.0f, duAlpha = 0.0f;
     std::string txtUnlocked1, txtUnlocked2, txtNotToMuchStars, txtNotToMuchStarsTitle, txtAllLevels,
         txtAllLevelsTitle;
-    float fade = 0.0f, dFade = 0.0f;
     int wynik = 0;  // 0 menu, 1 play, 2 the awards room
     int _vtrPediaClicked = 0;
 
-    virtual ~TMapScreen() = default;
 
     // Loading, once at start-up.
     void setup();
@@ -73,9 +71,11 @@ public:
     void loadTexts(const std::string& file);
 
     // A visit: prepare, frames, finish. 1 when a day was confirmed and loaded, 0 for the menu.
-    virtual int mainLoop();
+    int mainLoop() override;
     void prepare();
     void finish();
+    // Reads the current profile's day records from its progress file again.
+    void reloadDayRecords();
 
     TMapStage* getMapStageByStageNr(int id) const;
     int getStageDays(int id) const;
@@ -119,8 +119,7 @@ public:
     void _updateCards(int flag);
     void _updateCardsSpec();
 
-    // The id of the chosen stage, 0 while there is none.
-    int stageId() const { return aktualnyStage ? aktualnyStage->id : 0; }
+    int stageId() const override { return aktualnyStage ? aktualnyStage->id : 0; }
     Stage markerOf(int id) const;
 
     // Rule steps, open for the tests.
@@ -153,5 +152,8 @@ private:
     void _drawButtons() const;
     void _drawFade() const;
 };
+
+// One entry, open, for every stage 1 to 9 the profile's stars unlock.
+std::vector<TMapStageData> getStagesList(const TProfile& p);
 
 extern TMapScreen* mapScreen;

@@ -14,7 +14,15 @@ constexpr uint32_t kAnnounceMs = 2500;
 // A week of cards; a stage longer than this has a second week.
 constexpr int kWeekDays = 7;
 constexpr int kHiddenLastStage = 8;
+constexpr int kStagesWithIds = 9;
 }  // namespace
+
+std::vector<TMapStageData> getStagesList(const TProfile& p) {
+    std::vector<TMapStageData> list;
+    for (int id = 1; id <= kStagesWithIds; ++id)
+        if (p.czyOdblokowanyStage(id)) list.push_back({id, 1});
+    return list;
+}
 
 TMapScreen::Stage TMapScreen::markerOf(int id) const {
     for (const Stage& m : mapStages)

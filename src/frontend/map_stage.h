@@ -12,6 +12,12 @@ struct TDim {
 };
 TDim createDim(int x, int y);
 
+// A stage id and whether the stage is open.
+struct TMapStageData {
+    int stageID = 0;
+    int a = 0;
+};
+
 class TMapStage {
 public:
     enum Look { gfxNormal, gfxOver, gfxSelect, gfxLocked };

@@ -14,7 +14,7 @@
 #include "frame/options.h"
 #include "frame/song_manager.h"
 #include "frontend/map_screen.h"
-#include "frontend/profile.h"
+#include "player/profile.h"
 #include "gameplay/hud.h"
 #include "gameplay/level_sequencer.h"
 #include "platform/clock.h"
@@ -43,7 +43,8 @@ protected:
         platform::useSteppedClock(100000);
         updateDelta();  // the next frame's delta measures from here
         frameDelta = 1.0f;
-        stageDaysOnMap = [](int id) { return mapScreen->getStageDays(id); };
+        profileLinks.weeks = &sequencer.weeks;
+        profileLinks.stageDays = [](int id) { return mapScreen->getStageDays(id); };
         TCard::flightProgress = 0;
 
         const int weekTable[][3] = {{1, 1, 0}, {1, 2, 10}, {2, 1, 30}, {2, 2, 45}, {3, 1, 60}, {8, 1, 150}};
@@ -66,7 +67,7 @@ protected:
     }
     void TearDown() override {
         for (auto it = restore.rbegin(); it != restore.rend(); ++it) (*it)();
-        stageDaysOnMap = nullptr;
+        profileLinks = ProfileLinks{};
     }
     // Points a global at the test's instance until the test ends.
     template <typename T>

@@ -1,6 +1,6 @@
 // The screens behind the title menu: placeholders for the profiles, options
 // and credits; play opens the world map.
-#include "frame/menu_screens.h"
+#include "game/menu_screens.h"
 
 #include "frontend/map_screen.h"
 #include "gameplay/stage_loop.h"

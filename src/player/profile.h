@@ -2,10 +2,12 @@
 // current week, stage and day, the day records and their stars, the weeks
 // announced on the world map and the awards, in memory.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
-class TWeekData;
+#include "frame/tsc.h"
+#include "player/stage.h"
 
 // One played day: the best score and the highest goal reached (0 to 4, the
 // day's star count less one).
@@ -13,11 +15,13 @@ struct TLevel {
     int stage = 0, level = 0, bestScore = 0, stars = 0, ileRazy = 0;
 };
 
-// A stage id and whether the stage is open.
-struct TMapStageData {
-    int stageID = 0;
-    int a = 0;
+// What a profile asks of the rest of the game; the game sets these at
+// start-up. Unset, a profile stands alone: no weeks and no stage days.
+struct ProfileLinks {
+    const std::vector<TWeekData>* weeks = nullptr;  // the campaign's weeks in order
+    std::function<int(int stageId)> stageDays;      // 0 for a stage the map lacks
 };
+extern ProfileLinks profileLinks;
 
 class TProfile {
 public:
@@ -44,7 +48,6 @@ public:
     int levelPassed(int stage, int level);
     int countStars(int unused = 0);
     int czyOdblokowanyStage(int stageId) const;
-    std::vector<TMapStageData> getStagesList() const;
     // Every day of the stage, as many as the world map gives it, has a record.
     int czyZaliczonyStage(int stageId);
     int playedALL();
@@ -58,18 +61,17 @@ public:
 };
 
 // The profile store's file operations on the current profile; the stand-in
-// keeps everything in memory, so both do nothing.
+// keeps everything in memory: nothing is written and there are no files.
 class TProfiles {
 public:
     virtual ~TProfiles() = default;
     // Writes the current profile's progress file under a name ("" its own).
     virtual void zapisz(const std::string& name) {}
-    // Reads the day records of the profile's progress file again.
-    virtual void pobierzLevele(TProfile& p) {}
+    // Reads a progress file's day records into a profile.
+    static void pobierzLevele(TProfile& p, const TSCDoc& doc) {}
+    // The progress file of a player.
+    std::string profileFile(const std::string& name) const { return ""; }
 };
 
 extern TProfile* profile;
 extern TProfiles* profiles;
-
-// The days the world map gives a stage; set by the map, 0 until it is.
-extern int (*stageDaysOnMap)(int stageId);

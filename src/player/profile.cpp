@@ -1,19 +1,21 @@
 // The profile stand-in's bookkeeping: day records, stars, weeks and stages.
-#include "frontend/profile.h"
+#include "player/profile.h"
 
 #include <algorithm>
 
-#include "gameplay/level_sequencer.h"
-
 TProfile* profile = nullptr;
 TProfiles* profiles = nullptr;
-int (*stageDaysOnMap)(int stageId) = nullptr;
+ProfileLinks profileLinks;
 
 namespace {
 // The last stage and its last day, whose record above one star means the
 // campaign was played through.
 constexpr int kFinalStage = 8, kFinalDay = 7;
-constexpr int kMapStages = 9;
+
+const std::vector<TWeekData>& weeks() {
+    static const std::vector<TWeekData> none;
+    return profileLinks.weeks ? *profileLinks.weeks : none;
+}
 }  // namespace
 
 void TProfile::zapiszLevel(int stage, int level, int score, int stars, int flag) {
@@ -64,22 +66,15 @@ int TProfile::countStars(int) {
 
 int TProfile::czyOdblokowanyStage(int stageId) const {
     if (stars == 0) return 0;
-    for (const TWeekData& w : levelSequencer->weeks)
+    for (const TWeekData& w : weeks())
         if (w.stageId == stageId && w.stars <= stars) return 1;
     return 0;
 }
 
-std::vector<TMapStageData> TProfile::getStagesList() const {
-    std::vector<TMapStageData> list;
-    for (int id = 1; id <= kMapStages; ++id)
-        if (czyOdblokowanyStage(id)) list.push_back({id, 1});
-    return list;
-}
-
 // Without a world map no stage counts as complete.
 int TProfile::czyZaliczonyStage(int stageId) {
-    if (!stageDaysOnMap) return 0;
-    for (int d = 1, days = stageDaysOnMap(stageId); d <= days; ++d)
+    if (!profileLinks.stageDays) return 0;
+    for (int d = 1, days = profileLinks.stageDays(stageId); d <= days; ++d)
         if (!znajdzLevel(stageId, d)) return 0;
     return 1;
 }
@@ -100,7 +95,7 @@ int TProfile::getHighestLevel(const TWeekData* w) const {
 void TProfile::getHighestWeek() {
     highestWeek = 1;
     countStars();
-    for (const TWeekData& w : levelSequencer->weeks)
+    for (const TWeekData& w : weeks())
         if (w.stars <= stars) highestWeek = w.nr;
 }
 

@@ -1,0 +1,109 @@
+// Creation of the global instances, in the order the rest of the game relies on
+// (the Overview's), and their destruction in reverse order at exit.
+#include "game/globals.h"
+
+#include "frame/branding.h"
+#include "frame/delta_time.h"
+#include "frame/global_snd.h"
+#include "frame/loading_screen.h"
+#include "frame/mouse.h"
+#include "frame/options.h"
+#include "frame/playlog_sender.h"
+#include "frame/song_manager.h"
+#include "frame/zbuffer.h"
+#include "frontend/map_popup.h"
+#include "frontend/map_screen.h"
+#include "frontend/stage_score.h"
+#include "frontend/title_screen.h"
+#include "gameplay/auto_router.h"
+#include "gameplay/hud.h"
+#include "gameplay/hud_services.h"
+#include "gameplay/in_game_menu.h"
+#include "gameplay/klienci.h"
+#include "gameplay/level_sequencer.h"
+#include "gameplay/mapa.h"
+#include "gameplay/miasto.h"
+#include "gameplay/obiekt.h"
+#include "gameplay/paths.h"
+#include "gameplay/route.h"
+#include "gameplay/street_loader.h"
+#include "gameplay/street_paths.h"
+#include "gameplay/taxi_manager.h"
+#include "gameplay/ulice.h"
+#include "gameplay/world_map.h"
+#include "player/profile.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+// Deletes of the instances made so far, in the order they were made.
+std::vector<std::function<void()>> destroyers;
+
+// The heads-up display's day caption comes from the world map.
+class MapHudServices : public HudServices {
+public:
+    std::string levelTxtData(int stageId, int day) override { return mapScreen->getLevelTxtData(stageId, day); }
+};
+MapHudServices mapHudServices;
+
+template <class T, class... Args>
+void make(T*& global, Args&&... args) {
+    global = new T(std::forward<Args>(args)...);
+    destroyers.push_back([&global] {
+        delete global;
+        global = nullptr;
+    });
+}
+}  // namespace
+
+void createGlobals() {
+    make(songManager);
+    make(globalSnd);
+    make(branding);
+    make(playlogSender);
+    make(frameTimer, 60);
+    make(miasto);
+    make(taxiManager);
+    make(ulice);
+    make(klienci);
+    make(managerObiektow);
+    make(mouse);
+    make(hud);
+    mouse->summaryShowing = [] { return hud->czyRysowacLevelSummary != 0; };
+    make(mapa);
+    make(paths);
+    make(zBuffer);
+    make(levelSequencer);
+    make(inGameMenu);
+    make(titleScreen);
+    make(mapScreen);
+    worldMap = mapScreen;
+    make(stageScore);
+    make(mapPopUp);
+    hudServices = &mapHudServices;
+    make(profile);  // the current profile, until the profile list exists
+    make(profiles);
+    make(options);
+    freshAutoRouter();
+    make(streetLoader);
+    make(streetPaths);
+    make(roadPosition);
+    make(loadingScreen);
+}
+
+void destroyGlobals() {
+    worldMap = nullptr;
+    while (!destroyers.empty()) {
+        destroyers.back()();
+        destroyers.pop_back();
+    }
+}
+
+void loadDefinitions() {
+    levelSequencer->wczytajUstawienia();
+    profileLinks.weeks = &levelSequencer->weeks;
+    profileLinks.stageDays = [](int stageId) { return mapScreen->getStageDays(stageId); };
+    managerObiektow->wgrajDefinicjeObiektow();
+}
