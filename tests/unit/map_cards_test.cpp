@@ -242,3 +242,31 @@ TEST_F(MapInProgramFolder, DrawingCopesWithMissingStages) {
     map.draw();
     EXPECT_EQ(map.uAlpha, 1.0f);
 }
+
+// The game's own map files against its campaign files.
+TEST_F(MapInProgramFolder, EveryWeekHasAMarkerWithItsStagesDays) {
+    sequencer.wczytajUstawienia();
+    map.setup();
+    ASSERT_FALSE(sequencer.weeks.empty());
+    EXPECT_EQ(sequencer.weeks.front().stars, 0);
+    for (const TWeekData& w : sequencer.weeks) {
+        const TMapStage* m = map.getMapStageByStageNr(w.stageId);
+        ASSERT_NE(m, nullptr) << "stage " << w.stageId;
+        EXPECT_EQ(m->days, sequencer.getStageById(w.stageId)->maxLevels) << "stage " << w.stageId;
+    }
+    int guides = 0, position = 0, hiddenAt[10] = {};
+    for (const auto& m : map.mapStages) {
+        ++position;
+        if (m->isTyp("VTRPEDIA")) ++guides;
+        if (m->id >= 1 && m->id <= 9) {
+            EXPECT_EQ(m->isTyp("HIDDEN"), m->id >= 8) << m->id;
+            hiddenAt[m->id] = position;
+        }
+        EXPECT_GT(platform::imageWidth(m->gfx[TMapStage::gfxNormal]), 0) << m->id;
+    }
+    EXPECT_EQ(guides, 1);
+    EXPECT_LT(hiddenAt[8], hiddenAt[9]);
+    EXPECT_GT(platform::imageHeight(map.playBack[0]), 60);  // else the tab's hit box is empty
+    EXPECT_GT(platform::imageHeight(map.playBack[1]), 60);
+    for (const char* id : {"OK", "MENU", "STATS"}) EXPECT_NE(TMyButton2::getButton(map.buttons, id), nullptr) << id;
+}
