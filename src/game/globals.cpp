@@ -9,10 +9,12 @@
 #include "frame/mouse.h"
 #include "frame/options.h"
 #include "frame/playlog_sender.h"
+#include "frame/program.h"
 #include "frame/song_manager.h"
 #include "frame/zbuffer.h"
 #include "frontend/map_popup.h"
 #include "frontend/map_screen.h"
+#include "frontend/profile_dialogs.h"
 #include "frontend/stage_score.h"
 #include "frontend/title_screen.h"
 #include "gameplay/auto_router.h"
@@ -20,7 +22,9 @@
 #include "gameplay/hud_services.h"
 #include "gameplay/in_game_menu.h"
 #include "gameplay/klienci.h"
+#include "gameplay/level_figures.h"
 #include "gameplay/level_sequencer.h"
+#include "gameplay/level_services.h"
 #include "gameplay/mapa.h"
 #include "gameplay/miasto.h"
 #include "gameplay/obiekt.h"
@@ -31,7 +35,9 @@
 #include "gameplay/taxi_manager.h"
 #include "gameplay/ulice.h"
 #include "gameplay/world_map.h"
+#include "player/award_list.h"
 #include "player/profile.h"
+#include "player/upgrade_manager.h"
 
 #include <functional>
 #include <utility>
@@ -83,8 +89,9 @@ void createGlobals() {
     make(stageScore);
     make(mapPopUp);
     hudServices = &mapHudServices;
-    make(profile);  // the current profile, until the profile list exists
     make(profiles);
+    make(profileDialogs);
+    make(upgradeManager);
     make(options);
     freshAutoRouter();
     make(streetLoader);
@@ -101,9 +108,31 @@ void destroyGlobals() {
     }
 }
 
+namespace {
+
+// What the profile reads of the campaign, the world map and the level's end.
+void linkProfiles() {
+    profileLinks.weeks = &levelSequencer->weeks;
+    // The map's days of a stage; the campaign's while the map has no marker for it.
+    profileLinks.stageDays = [](int stageId) {
+        if (mapScreen->getMapStageByStageNr(stageId)) return mapScreen->getStageDays(stageId);
+        const TStage* stage = levelSequencer->getStageById(stageId);
+        return stage ? stage->maxLevels : 0;
+    };
+    profileLinks.levelEndFlags = [] {
+        return LevelEndFlags{levelFigures.manualFilling, levelFigures.amazingCatch, levelFigures.bylNiezadowolony};
+    };
+    profileLinks.giveAward = [](int id) { levelServices->giveAward(id); };
+}
+
+}  // namespace
+
 void loadDefinitions() {
     levelSequencer->wczytajUstawienia();
-    profileLinks.weeks = &levelSequencer->weeks;
-    profileLinks.stageDays = [](int stageId) { return mapScreen->getStageDays(stageId); };
     managerObiektow->wgrajDefinicjeObiektow();
+    TAwards::_setupAwards(BDIR + "data/awards.tsc", BDIR + "data/texts.txt");
+    upgradeManager->loadCatalogue(BDIR + "data/upgrades.tsc", BDIR + "data/texts.txt");
+    linkProfiles();
+    profiles->profilesUrl = profilesUrl;
+    profiles->wczytajListe();
 }

@@ -13,6 +13,7 @@
 #include "frame/zbuffer.h"
 #include "frontend/map_popup.h"
 #include "frontend/map_screen.h"
+#include "frontend/profile_dialogs.h"
 #include "frontend/stage_score.h"
 #include "frontend/title_screen.h"
 #include "gameplay/cab_def.h"
@@ -49,6 +50,7 @@ void loadScreens() {
     loadParticleImage(1, BDIR + "gfx/particle-2.png");
     loadParticleImage(2, BDIR + "gfx/particles/nutka.png");
     titleScreen->wgrajGfx();
+    profileDialogs->wczytajGUI();
 }
 
 void loadGreeting() {

@@ -1,13 +1,17 @@
-// The screens behind the title menu: placeholders for the profiles, options
-// and credits; play opens the world map.
+// The screens behind the title menu: the profile dialogs, and placeholders
+// for the options and credits; play opens the world map.
 #include "game/menu_screens.h"
 
 #include "frontend/map_screen.h"
+#include "frontend/profile_dialogs.h"
 #include "gameplay/stage_loop.h"
+#include "player/profile.h"
 
-std::string currentProfileName() { return ""; }
-void ensureProfile() {}
-void showProfiles() {}
+std::string currentProfileName() { return profile ? profile->nazwa : ""; }
+void ensureProfile() {
+    if (!profile) profileDialogs->pokazNew();
+}
+void showProfiles() { profileDialogs->pokaz(); }
 void showOptions(const std::string&) {}
 void showCredits() {}
 bool runWorldMap() { return mapScreen->mainLoop() != 0; }

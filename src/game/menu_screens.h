@@ -1,6 +1,7 @@
 // The screens behind the title menu and the player's profile, as the title
-// loop reaches them. Until those screens exist, these are simple placeholders:
-// no profile dialog, options or credits open; play opens the world map.
+// loop reaches them. The profile dialogs are in; until the other screens
+// exist, they are simple placeholders: no options or credits open. Play
+// opens the world map.
 #pragma once
 #include <string>
 

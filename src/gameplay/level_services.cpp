@@ -23,6 +23,8 @@
 #include "gameplay/street_paths.h"
 #include "gameplay/taxi_manager.h"
 #include "gameplay/ulice.h"
+#include "player/profile.h"
+#include "player/upgrade_manager.h"
 #include "platform/display.h"
 
 namespace {
@@ -76,6 +78,25 @@ void LevelServices::addCabCombo() {
 }
 
 void LevelServices::createPlayLog(int reason) { ::createPlayLog(reason); }
+
+void LevelServices::runShop() {
+    if (!upgradeManager || !profile) return;
+    upgradeManager->takeSnapshots(profile->totalScore);
+    upgradeManager->cash = profile->totalScore;
+}
+
+// Without its pop-up an award is simply added to the player's.
+void LevelServices::giveAward(int id) {
+    if (profile) profile->addAward(id);
+}
+
+void LevelServices::saveProfile(const std::string& name) {
+    if (profiles) profiles->zapisz(name);
+}
+
+void LevelServices::restoreShopCopies() {
+    if (upgradeManager) upgradeManager->restoreSnapshots();
+}
 
 void LevelServices::updatePlay() {
     TStopSign::updateAll();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "level_fixture.h"
 #include "platform/files.h"
@@ -152,7 +153,10 @@ TEST_F(LevelSequencer, LeavingTheMapReturnsTwoWithTheResultStored) {
 
 TEST_F(LevelSequencer, ManyDaysAwardComesOnceWithTheNinetyEighthRecord) {
     play(8, 1);
-    for (int i = 0; i < 97; ++i) player.levelsList.push_back({1, 100 + i, 100, 1});
+    auto definition = std::make_shared<TAward>();
+    definition->id = 24;
+    const auto definitions = std::exchange(awardList, {definition});
+    for (int i = 0; i < 97; ++i) player.levelsList.push_back({1, 100 + i, 100, 1, 1});
     levelFigures.levelScore = 100;
     map.answer = 0;
     sequencer.nastepny();
@@ -160,4 +164,5 @@ TEST_F(LevelSequencer, ManyDaysAwardComesOnceWithTheNinetyEighthRecord) {
     sequencer.stageLevel = 2;
     sequencer.nastepny();
     EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "award 24"), 1);
+    awardList = definitions;
 }

@@ -207,7 +207,7 @@ TEST_F(MapInProgramFolder, MenuReturnsZeroAndSaves) {
     platform::setFrameObserver(nullptr);
     EXPECT_EQ(result, 0);
     EXPECT_LT(frames, 50);  // no fade on the way out
-    EXPECT_EQ(store.saves, 1);
+    EXPECT_TRUE(takeSavedFile());
     EXPECT_EQ(player.aktualnyStage, 1);
     EXPECT_EQ(player.aktualnyLevel, 3);
     EXPECT_EQ(map.markerOf(9)->v, 1);

@@ -1,6 +1,6 @@
 // A world map on a small campaign made in code: stages 1 and 2 of fourteen
 // days, stage 3 of seven, the hidden stage 8 and its stand-in 9, the city
-// guide; six weeks with their stars; a profile whose saves are counted.
+// guide; six weeks with their stars; a profile saved into a folder of its own.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -15,22 +15,21 @@
 #include "frame/song_manager.h"
 #include "frontend/map_screen.h"
 #include "player/profile.h"
+#include "platform/files.h"
+#include "temp_folder.h"
 #include "gameplay/hud.h"
 #include "gameplay/level_sequencer.h"
 #include "platform/clock.h"
-
-class CountingProfiles : public TProfiles {
-public:
-    int saves = 0;
-    void zapisz(const std::string& name) override { ++saves; }
-};
 
 class MapFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         install(levelSequencer, &sequencer);
         install(profile, &player);
-        install(profiles, static_cast<TProfiles*>(&store));
+        install(profiles, &store);
+        store.profilesUrl = folder.path;
+        store.wybrany = &player;
+        player.nazwa = "Tester";
         install(mapScreen, &map);
         install(mouse, &pointer);
         install(globalSnd, &sounds);
@@ -91,6 +90,13 @@ public:  // the rule tables' set-up functions reach the helpers
     void played(int stage, int first, int last, int stars) {
         for (int d = first; d <= last; ++d) player.levelsList.push_back(TLevel{stage, d, 100, stars, 1});
     }
+    // The profile was written since the last look (its file is taken away).
+    bool takeSavedFile() {
+        const std::string file = store.profileFile(player.nazwa);
+        if (platform::fileType(file) != platform::FileType::file) return false;
+        std::filesystem::remove(file);
+        return true;
+    }
     const TCard* card(int day) const {
         for (const auto& c : map.cards)
             if (c->stageId == map.stageId() && c->nr + 1 == day) return c.get();
@@ -98,8 +104,9 @@ public:  // the rule tables' set-up functions reach the helpers
     }
 
     TLevelSequencer sequencer;
+    TempFolder folder{"vantro-map"};
     TProfile player;
-    CountingProfiles store;
+    TProfiles store;
     TMapScreen map;
     TMouse pointer;
     TGlobalSnd sounds;

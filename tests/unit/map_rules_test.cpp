@@ -166,7 +166,7 @@ TEST_F(MapRules, VisitEndStoresTheChoiceAndSavesEvenWithoutAStage) {
     EXPECT_EQ(player.aktualnyStage, 1);
     EXPECT_EQ(player.aktualnyLevel, 4);
     EXPECT_EQ(player.lastStars, 3);
-    EXPECT_EQ(store.saves, 1);
+    EXPECT_TRUE(takeSavedFile());
 
     // No marker for the profile's stage and no week to lead to one.
     sequencer.weeks.clear();
@@ -179,7 +179,7 @@ TEST_F(MapRules, VisitEndStoresTheChoiceAndSavesEvenWithoutAStage) {
     map.finish();
     EXPECT_EQ(player.aktualnyStage, 5);
     EXPECT_EQ(player.aktualnyLevel, 6);
-    EXPECT_EQ(store.saves, 2);
+    EXPECT_TRUE(takeSavedFile());
 }
 
 TEST_F(MapRules, DayCaptionsNameTheWeekAndTheDayWithinIt) {
@@ -193,6 +193,6 @@ TEST_F(MapRules, DeveloperKeyRecordsEveryDayAtFiveStars) {
     EXPECT_EQ(player.levelsList.size(), size_t(14 + 14 + 7 + 7));
     EXPECT_TRUE(std::all_of(player.levelsList.begin(), player.levelsList.end(),
                             [](const TLevel& r) { return r.stars == 4; }));
-    EXPECT_EQ(store.saves, 1);
+    EXPECT_TRUE(takeSavedFile());
     EXPECT_EQ(player.czyZaliczonyStage(8), 1);
 }
