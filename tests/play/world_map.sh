@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The world map from the title, in a program folder of its own with the
-# developer switch: the map with the first week announced, a day card and its
-# goals screen (back, then play), the day's goals, the day lost at once and
-# retried, then won with the developer's money key and continued back onto
-# the map, where the card shows its stars. Screenshots of each step.
+# developer switch: the offered player name taken, the map with the first
+# week announced, a day card and its goals screen (back, then play), the
+# day's goals, the day lost at once and retried, then won with the
+# developer's money key and continued back onto the map, where the card shows
+# its stars and the won day is in the progress file. Screenshots of each step.
 set -euo pipefail
 runner="$1"; game="$2"; work="$3"
 rm -rf "$work"; mkdir -p "$work/game" "$work/home" "$work/shots"
@@ -13,6 +14,8 @@ cat > "$work/map.play" <<'PLAY'
 wait 60
 key Space
 wait 400
+key Return
+wait 30
 click 688 261
 wait 150
 shot map.png
@@ -50,4 +53,5 @@ shot map_after.png
 end
 PLAY
 "$runner" "$work/map.play" --content "$work/game" --data-home "$work/home" --shots "$work/shots"
+grep -q 'lvl1=' "$work/home/Vantro/profiles/"profile-*.txt || { echo "the won day is not in the progress file"; exit 1; }
 echo "world map: ok"
