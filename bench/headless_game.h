@@ -1,6 +1,7 @@
 // Starts the real game once for a benchmark: headless (SDL's dummy drivers),
 // a scratch data folder, the program folder as working directory, and a
-// clock that each presented frame steps by one frame.
+// clock that each presented frame steps by one frame; a new player is made,
+// as the title asks for one before play.
 #pragma once
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include "game/run.h"
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "player/profile.h"
 
 // True on the first call, when the game was just started.
 inline bool startHeadlessGame() {
@@ -24,5 +26,6 @@ inline bool startHeadlessGame() {
     platform::useSteppedClock(100000);
     platform::setFrameObserver([] { platform::stepClock(1000.0 / 60.0); });
     startUp();
+    profiles->stworzNowy("bench");
     return true;
 }
