@@ -14,5 +14,6 @@ void ensureProfile() {
 void showProfiles() { profileDialogs->pokaz(); }
 void showOptions(const std::string&) {}
 void showCredits() {}
-bool runWorldMap() { return mapScreen->mainLoop() != 0; }
+// The map keeps a player's progress: without a current player there is no map.
+bool runWorldMap() { return profile && mapScreen->mainLoop() != 0; }
 void runLevels() { runStageLoop(); }
