@@ -266,8 +266,8 @@ bool TMapScreen::handOverChoice() {
     seq.stageLevel = aktualnyLevel;
     seq.aktualnyStage = TStage{"", aktualnyStage->days, aktualnyStage->id};
     seq.stage = aktualnyStage->id;
-    hud->actTip = 0;
-    profile->nextTip();
+    hud->actTip = nullptr;
+    if (profile) profile->nextTip();  // each day chosen brings the next help-strip tip
     seq.wgraj();
     return true;
 }

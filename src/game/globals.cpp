@@ -18,6 +18,9 @@
 #include "frontend/stage_score.h"
 #include "frontend/title_screen.h"
 #include "gameplay/auto_router.h"
+#include "gameplay/captions.h"
+#include "gameplay/heli.h"
+#include "gameplay/help_tip.h"
 #include "gameplay/hud.h"
 #include "gameplay/hud_services.h"
 #include "gameplay/in_game_menu.h"
@@ -33,6 +36,7 @@
 #include "gameplay/street_loader.h"
 #include "gameplay/street_paths.h"
 #include "gameplay/taxi_manager.h"
+#include "gameplay/tips.h"
 #include "gameplay/ulice.h"
 #include "gameplay/world_map.h"
 #include "player/award_list.h"
@@ -76,12 +80,14 @@ void createGlobals() {
     make(klienci);
     make(managerObiektow);
     make(mouse);
+    make(captionManager);
     make(hud);
     mouse->summaryShowing = [] { return hud->czyRysowacLevelSummary != 0; };
     make(mapa);
     make(paths);
     make(zBuffer);
     make(levelSequencer);
+    make(tips);
     make(inGameMenu);
     make(titleScreen);
     make(mapScreen);
@@ -92,11 +98,13 @@ void createGlobals() {
     make(profiles);
     make(profileDialogs);
     make(upgradeManager);
+    mouse->chosenTipper = [] { return profile ? profile->wybranyTipper : 0; };
     make(options);
     freshAutoRouter();
     make(streetLoader);
     make(streetPaths);
     make(roadPosition);
+    make(heliManager);
     make(loadingScreen);
 }
 
@@ -123,6 +131,7 @@ void linkProfiles() {
         return LevelEndFlags{levelFigures.manualFilling, levelFigures.amazingCatch, levelFigures.bylNiezadowolony};
     };
     profileLinks.giveAward = [](int id) { levelServices->giveAward(id); };
+    profileLinks.showTip = showHelpTip;
 }
 
 }  // namespace

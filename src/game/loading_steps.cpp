@@ -17,12 +17,15 @@
 #include "frontend/stage_score.h"
 #include "frontend/title_screen.h"
 #include "gameplay/cab_def.h"
+#include "gameplay/captions.h"
+#include "gameplay/heli.h"
 #include "gameplay/hud.h"
 #include "gameplay/in_game_menu.h"
 #include "gameplay/klienci.h"
 #include "gameplay/miasto.h"
 #include "gameplay/paths.h"
 #include "gameplay/taxi_manager.h"
+#include "gameplay/tips.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 
@@ -77,12 +80,15 @@ void runLoadingSteps() {
     miasto->wgrajGfx();
     paths->wgrajGfx();
     klienci->wgrajObrazki();
+    captionManager->wgrajGfx();
     step();  // 6
-    step();  // 7
+    tips->wgrajGfx();
     hud->wgrajGfx();
     stageScore->setup();
+    step();  // 7
     step();  // 8
     loadWeatherImages();
+    heliManager->setup();
     step();  // 9
     loadMusicAndParticles();
     step();  // 10

@@ -14,6 +14,9 @@
 #include "frame/sparks.h"
 #include "frame/weather.h"
 #include "frame/zbuffer.h"
+#include "gameplay/captions.h"
+#include "gameplay/heli.h"
+#include "gameplay/help_tip.h"
 #include "gameplay/hud.h"
 #include "gameplay/klienci.h"
 #include "gameplay/mapa.h"
@@ -22,6 +25,7 @@
 #include "gameplay/street_loader.h"
 #include "gameplay/street_paths.h"
 #include "gameplay/taxi_manager.h"
+#include "gameplay/tips.h"
 #include "gameplay/ulice.h"
 #include "player/profile.h"
 #include "player/upgrade_manager.h"
@@ -33,6 +37,9 @@ LevelServices gameServices;
 
 LevelServices* levelServices = &gameServices;
 
+void LevelServices::clearCaptions() { captionManager->clear(); }
+void LevelServices::clearTips() { tips->clear(); }
+void LevelServices::clearHeliPackages() { heliManager->clear(); }
 void LevelServices::clearWeather() { weatherList.clear(); }
 void LevelServices::stopEngine() { globalSnd->silnik_stop(); }
 void LevelServices::clearTrails() { streetPaths->clearPaths(); }
@@ -103,8 +110,18 @@ void LevelServices::updatePlay() {
     taxiManager->updateAll();
     miasto->updateAllObiekty();
     klienci->updateAll();
+    captionManager->updateAll();
+    tips->updateAll();
     TSpark::UpdateAll();
+    heliManager->update();
 }
+
+void LevelServices::updateTip() {
+    if (hud->actTip) hud->actTip->update();
+}
+
+void LevelServices::dropTipCoin() { tips->dodaj(400, 450, 1.0f, 1, 1.0f, 0); }
+void LevelServices::startHelicopter() { heliManager->start(); }
 
 void LevelServices::updateBuildings() { miasto->updateAllObiekty(); }
 
@@ -153,14 +170,22 @@ void LevelServices::queueWorld() {
     taxiManager->rysujWszystkie();
 }
 
-void LevelServices::queueOverHud() { drawComboParticles(); }
+void LevelServices::queueOverHud() {
+    captionManager->drawAll();
+    tips->rysujWszystkie();
+    drawComboParticles();
+    heliManager->drawPackages();
+}
 
 void LevelServices::drawQueue() {
     zBuffer->sortAllLayers();
     zBuffer->drawAllLayers();
 }
 
-void LevelServices::drawOverQueue() { updateEmitters(); }
+void LevelServices::drawOverQueue() {
+    heliManager->draw();
+    updateEmitters();
+}
 
 float LevelServices::beginFrame() {
     updateDelta();
