@@ -1,7 +1,6 @@
 // Starts the real game once for a benchmark: headless (SDL's dummy drivers),
 // a scratch data folder, the program folder as working directory, and a
-// clock that each presented frame steps by one frame; a new player is made,
-// as the title asks for one before play.
+// clock that each presented frame steps by one frame.
 #pragma once
 #include <unistd.h>
 
@@ -11,14 +10,13 @@
 #include "game/run.h"
 #include "platform/clock.h"
 #include "platform/display.h"
-#include "player/profile.h"
 
 // True on the first call, when the game was just started.
 inline bool startHeadlessGame() {
     static bool started = false;
     if (started) return false;
     started = true;
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 0);  // the environment may name another
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     char home[] = "/tmp/vantro-bench-XXXXXX";
     setenv("XDG_DATA_HOME", mkdtemp(home), 1);
@@ -26,6 +24,5 @@ inline bool startHeadlessGame() {
     platform::useSteppedClock(100000);
     platform::setFrameObserver([] { platform::stepClock(1000.0 / 60.0); });
     startUp();
-    profiles->stworzNowy("bench");
     return true;
 }
