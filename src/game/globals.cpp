@@ -15,6 +15,7 @@
 #include "frontend/map_popup.h"
 #include "frontend/map_screen.h"
 #include "frontend/profile_dialogs.h"
+#include "frontend/shop_screen.h"
 #include "frontend/stage_score.h"
 #include "frontend/title_screen.h"
 #include "gameplay/auto_router.h"
@@ -33,6 +34,7 @@
 #include "gameplay/obiekt.h"
 #include "gameplay/paths.h"
 #include "gameplay/route.h"
+#include "gameplay/shop.h"
 #include "gameplay/street_loader.h"
 #include "gameplay/street_paths.h"
 #include "gameplay/taxi_manager.h"
@@ -99,6 +101,8 @@ void createGlobals() {
     make(profileDialogs);
     make(upgradeManager);
     mouse->chosenTipper = [] { return profile ? profile->wybranyTipper : 0; };
+    make(shopScreen);
+    shop = shopScreen;
     make(options);
     freshAutoRouter();
     make(streetLoader);
@@ -110,6 +114,7 @@ void createGlobals() {
 
 void destroyGlobals() {
     worldMap = nullptr;
+    shop = nullptr;
     while (!destroyers.empty()) {
         destroyers.back()();
         destroyers.pop_back();

@@ -14,6 +14,7 @@
 #include "frontend/map_popup.h"
 #include "frontend/map_screen.h"
 #include "frontend/profile_dialogs.h"
+#include "frontend/shop_screen.h"
 #include "frontend/stage_score.h"
 #include "frontend/title_screen.h"
 #include "gameplay/cab_def.h"
@@ -54,6 +55,7 @@ void loadScreens() {
     loadParticleImage(2, BDIR + "gfx/particles/nutka.png");
     titleScreen->wgrajGfx();
     profileDialogs->wczytajGUI();
+    shopScreen->setup();
 }
 
 void loadGreeting() {

@@ -22,6 +22,7 @@
 #include "gameplay/mapa.h"
 #include "gameplay/miasto.h"
 #include "gameplay/paths.h"
+#include "gameplay/shop.h"
 #include "gameplay/street_loader.h"
 #include "gameplay/street_paths.h"
 #include "gameplay/taxi_manager.h"
@@ -87,9 +88,7 @@ void LevelServices::addCabCombo() {
 void LevelServices::createPlayLog(int reason) { ::createPlayLog(reason); }
 
 void LevelServices::runShop() {
-    if (!upgradeManager || !profile) return;
-    upgradeManager->takeSnapshots(profile->totalScore);
-    upgradeManager->cash = profile->totalScore;
+    if (shop) shop->mainLoop();
 }
 
 // Without its pop-up an award is simply added to the player's.
