@@ -262,14 +262,27 @@ void TMapScreen::goOk() {
 
 bool TMapScreen::handOverChoice() {
     if (!aktualnyStage) return false;
+    nameChoiceToSequencer();
+    hud->actTip = nullptr;
+    if (profile) profile->nextTip();  // each day chosen brings the next help-strip tip
+    levelSequencer->wgraj();
+    return true;
+}
+
+bool TMapScreen::select(int stageId, int day) {
+    Stage marker = markerOf(stageId);
+    if (!marker) return false;
+    aktualnyStage = marker;
+    aktualnyLevel = day;
+    nameChoiceToSequencer();
+    return true;
+}
+
+void TMapScreen::nameChoiceToSequencer() {
     TLevelSequencer& seq = *levelSequencer;
     seq.stageLevel = aktualnyLevel;
     seq.aktualnyStage = TStage{"", aktualnyStage->days, aktualnyStage->id};
     seq.stage = aktualnyStage->id;
-    hud->actTip = nullptr;
-    if (profile) profile->nextTip();  // each day chosen brings the next help-strip tip
-    seq.wgraj();
-    return true;
 }
 
 void TMapScreen::goAwards() {

@@ -113,6 +113,10 @@ public:
     // The second half of a confirmation: the chosen day goes to the level
     // sequencer and is loaded. False when no stage is chosen.
     bool handOverChoice();
+    // Chooses a stage's marker and a day and names them to the level
+    // sequencer without loading (for tools); false when the map has no marker
+    // for the stage.
+    bool select(int stageId, int day);
 
     void update();
     void draw();
@@ -132,6 +136,7 @@ public:
     void _prepareUnlocked();
 
 private:
+    void nameChoiceToSequencer();
     void chooseDay(const Stage& stage, int day);
     void sendCardsOfChosenStage(const char* ofWeek, const char* otherWeek);
     void actOnInput();
