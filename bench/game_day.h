@@ -36,7 +36,9 @@ inline void levelFrame() {
 inline void startDayOne() {
     startHeadlessGame();
     if (!profile) profiles->stworzNowy("Bench");
-    mapScreen->select(1, 1);
+    mapScreen->aktualnyStage = mapScreen->markerOf(1);
+    mapScreen->aktualnyLevel = 1;
+    mapScreen->handOverChoice();
     startLevel();
     hud->goalsOk();
     for (int i = 0; miasto->stanGry != stan::play && i < 600; ++i) levelFrame();

@@ -12,8 +12,11 @@
 #include "frame/program.h"
 #include "frame/song_manager.h"
 #include "frame/zbuffer.h"
+#include "frontend/map_popup.h"
 #include "frontend/map_screen.h"
 #include "frontend/profile_dialogs.h"
+#include "frontend/shop_screen.h"
+#include "frontend/stage_score.h"
 #include "frontend/title_screen.h"
 #include "gameplay/ass_manager.h"
 #include "gameplay/auto_router.h"
@@ -21,6 +24,7 @@
 #include "gameplay/heli.h"
 #include "gameplay/help_tip.h"
 #include "gameplay/hud.h"
+#include "gameplay/hud_services.h"
 #include "gameplay/in_game_menu.h"
 #include "gameplay/klienci.h"
 #include "gameplay/level_figures.h"
@@ -32,6 +36,7 @@
 #include "gameplay/paths.h"
 #include "gameplay/power_ups.h"
 #include "gameplay/route.h"
+#include "gameplay/shop.h"
 #include "gameplay/street_loader.h"
 #include "gameplay/street_paths.h"
 #include "gameplay/taxi_manager.h"
@@ -49,6 +54,13 @@
 namespace {
 // Deletes of the instances made so far, in the order they were made.
 std::vector<std::function<void()>> destroyers;
+
+// The heads-up display's day caption comes from the world map.
+class MapHudServices : public HudServices {
+public:
+    std::string levelTxtData(int stageId, int day) override { return mapScreen->getLevelTxtData(stageId, day); }
+};
+MapHudServices mapHudServices;
 
 template <class T, class... Args>
 void make(T*& global, Args&&... args) {
@@ -84,10 +96,15 @@ void createGlobals() {
     make(titleScreen);
     make(mapScreen);
     worldMap = mapScreen;
+    make(stageScore);
+    make(mapPopUp);
+    hudServices = &mapHudServices;
     make(profiles);
     make(profileDialogs);
     make(upgradeManager);
     mouse->chosenTipper = [] { return profile ? profile->wybranyTipper : 0; };
+    make(shopScreen);
+    shop = shopScreen;
     make(options);
     freshAutoRouter();
     make(streetLoader);
@@ -103,6 +120,7 @@ void createGlobals() {
 
 void destroyGlobals() {
     worldMap = nullptr;
+    shop = nullptr;
     while (!destroyers.empty()) {
         destroyers.back()();
         destroyers.pop_back();
@@ -114,7 +132,9 @@ namespace {
 // What the profile reads of the campaign, the world map and the level's end.
 void linkProfiles() {
     profileLinks.weeks = &levelSequencer->weeks;
+    // The map's days of a stage; the campaign's while the map has no marker for it.
     profileLinks.stageDays = [](int stageId) {
+        if (mapScreen->getMapStageByStageNr(stageId)) return mapScreen->getStageDays(stageId);
         const TStage* stage = levelSequencer->getStageById(stageId);
         return stage ? stage->maxLevels : 0;
     };

@@ -11,7 +11,11 @@
 #include "frame/texts.h"
 #include "frame/weather.h"
 #include "frame/zbuffer.h"
+#include "frontend/map_popup.h"
+#include "frontend/map_screen.h"
 #include "frontend/profile_dialogs.h"
+#include "frontend/shop_screen.h"
+#include "frontend/stage_score.h"
 #include "frontend/title_screen.h"
 #include "gameplay/cab_def.h"
 #include "gameplay/captions.h"
@@ -39,6 +43,8 @@ void loadCursors() {
 }
 
 void loadMusicAndParticles() {
+    mapPopUp->setup();
+    mapScreen->setup();
     songManager->loadSong("sfx/menu.ogg", 1);
     songManager->loadSong("sfx/vantru-gplay2b.ogg", 1);
     songManager->loadSong("sfx/vantru-gplay2b-end.ogg", 0);
@@ -51,6 +57,7 @@ void loadScreens() {
     loadParticleImage(2, BDIR + "gfx/particles/nutka.png");
     titleScreen->wgrajGfx();
     profileDialogs->wczytajGUI();
+    shopScreen->setup();
 }
 
 void loadGreeting() {
@@ -82,6 +89,7 @@ void runLoadingSteps() {
     tips->wgrajGfx();
     hud->wgrajGfx();
     powerUpButtons->wczytajPowerUps();
+    stageScore->setup();
     step();  // 7
     step();  // 8
     loadWeatherImages();

@@ -141,17 +141,18 @@ void THUD::goalsOk() {
 
 void THUD::ustawCele() {
     goalsForm = TForm::Create(BDIR + "data/gui/goals-cfg.txt", miasto->resources);
+    goalsForm->requireButtons({"1"});
     levelFigures.topScore = levelFigures.goals[developer ? 4 : 3];
     for (const char* id : {"5", "14"}) {
         if (auto label = goalsForm->getLabelObject(id)) label->enable = label->visible = developer;
     }
-    if (levelFigures.topScore <= 0) platform::diagnosticf("ERROR: the day's top goal is %d; the goal bar stays empty\n", levelFigures.topScore);
+    if (levelFigures.topScore <= 0) platform::diagnosticf("The day's top goal is %d; the goal bar stays empty\n", levelFigures.topScore);
     levelFigures.markGoals();
     for (int i = 0; i < 5; ++i) {
         std::string id = std::to_string(10 + i), key = "%goalVal" + std::to_string(i + 1) + "%";
         goalsForm->setLabel(id, replaced(goalsForm->getLabel(id), key, std::to_string(levelFigures.gvalue[i])));
     }
-    std::string day = hudServices->levelTxtData(worldMap->aktualnyStage.id, worldMap->aktualnyLevel);
+    std::string day = hudServices->levelTxtData(worldMap->stageId(), worldMap->aktualnyLevel);
     goalsForm->setLabel("500", replaced(goalsForm->getLabel("500"), "%lvlData%", day));
 }
 
@@ -213,7 +214,7 @@ void THUD::startSummary() {
     count = 0;
     if (levelFigures.tipsCollected != levelFigures.tipsTotal) levelFigures.amazingCatch = 0;
     hudServices->recordStatistics(*this);
-    profile->zapiszLevel(worldMap->aktualnyStage.id, worldMap->aktualnyLevel, int(levelFigures.levelScore),
+    profile->zapiszLevel(worldMap->stageId(), worldMap->aktualnyLevel, int(levelFigures.levelScore),
                          sprawdzIleGwiazdek(), 0);
     levelServices->stopMusic(0);
     levelServices->playMusic("sfx/" + miasto->musicEndFile, 1);

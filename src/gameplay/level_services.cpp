@@ -24,6 +24,7 @@
 #include "gameplay/miasto.h"
 #include "gameplay/paths.h"
 #include "gameplay/power_ups.h"
+#include "gameplay/shop.h"
 #include "gameplay/street_loader.h"
 #include "gameplay/street_paths.h"
 #include "gameplay/taxi_manager.h"
@@ -89,12 +90,11 @@ void LevelServices::addCabCombo() {
 void LevelServices::createPlayLog(int reason) { ::createPlayLog(reason); }
 
 void LevelServices::runShop() {
-    if (!upgradeManager || !profile) return;
-    upgradeManager->takeSnapshots(profile->totalScore);
-    upgradeManager->cash = profile->totalScore;
+    if (shop) shop->mainLoop();
+    if (!upgradeManager || !assManager) return;
     TSCDoc owned = CreateTSCFile();
     upgradeManager->saveToTSC(owned);
-    if (assManager) assManager->ustawAsystentow(owned);
+    assManager->ustawAsystentow(owned);
 }
 
 // Without its pop-up an award is simply added to the player's.
