@@ -156,9 +156,11 @@ void THUD::ustawCele() {
     goalsForm->setLabel("500", replaced(goalsForm->getLabel("500"), "%lvlData%", day));
 }
 
-// Five goals once the profile has passed every one of the eight stages.
+// Five goals once the profile has passed every one of the eight stages; with
+// no player chosen (a headless start) there is nobody to have passed them.
 int THUD::checkIfDeveloper() {
     developer = 0;
+    if (!profile) return developer;
     for (int stage = 1; stage <= 8; ++stage)
         if (!profile->czyZaliczonyStage(stage)) return developer;
     developer = 1;
