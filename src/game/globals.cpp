@@ -12,15 +12,19 @@
 #include "frame/program.h"
 #include "frame/song_manager.h"
 #include "frame/zbuffer.h"
+#include "frontend/map_popup.h"
 #include "frontend/map_screen.h"
 #include "frontend/profile_dialogs.h"
 #include "frontend/shop_screen.h"
+#include "frontend/stage_score.h"
 #include "frontend/title_screen.h"
+#include "gameplay/ass_manager.h"
 #include "gameplay/auto_router.h"
 #include "gameplay/captions.h"
 #include "gameplay/heli.h"
 #include "gameplay/help_tip.h"
 #include "gameplay/hud.h"
+#include "gameplay/hud_services.h"
 #include "gameplay/in_game_menu.h"
 #include "gameplay/klienci.h"
 #include "gameplay/level_figures.h"
@@ -30,6 +34,7 @@
 #include "gameplay/miasto.h"
 #include "gameplay/obiekt.h"
 #include "gameplay/paths.h"
+#include "gameplay/power_ups.h"
 #include "gameplay/route.h"
 #include "gameplay/shop.h"
 #include "gameplay/street_loader.h"
@@ -49,6 +54,14 @@
 namespace {
 // Deletes of the instances made so far, in the order they were made.
 std::vector<std::function<void()>> destroyers;
+
+// The heads-up display's day caption comes from the world map.
+class MapHudServices : public HudServices {
+public:
+    std::string levelTxtData(int stageId, int day) override { return mapScreen->getLevelTxtData(stageId, day); }
+    std::string levelTxtData2(int stageId, int day) override { return mapScreen->getLevelTxtData2(stageId, day); }
+};
+MapHudServices mapHudServices;
 
 template <class T, class... Args>
 void make(T*& global, Args&&... args) {
@@ -84,6 +97,9 @@ void createGlobals() {
     make(titleScreen);
     make(mapScreen);
     worldMap = mapScreen;
+    make(stageScore);
+    make(mapPopUp);
+    hudServices = &mapHudServices;
     make(profiles);
     make(profileDialogs);
     make(upgradeManager);
@@ -94,6 +110,10 @@ void createGlobals() {
     freshAutoRouter();
     make(streetLoader);
     make(streetPaths);
+    make(streetPathsASS);
+    make(assManager);
+    make(activePowerUps);
+    make(powerUpButtons);
     make(roadPosition);
     make(heliManager);
     make(loadingScreen);
@@ -113,7 +133,9 @@ namespace {
 // What the profile reads of the campaign, the world map and the level's end.
 void linkProfiles() {
     profileLinks.weeks = &levelSequencer->weeks;
+    // The map's days of a stage; the campaign's while the map has no marker for it.
     profileLinks.stageDays = [](int stageId) {
+        if (mapScreen->getMapStageByStageNr(stageId)) return mapScreen->getStageDays(stageId);
         const TStage* stage = levelSequencer->getStageById(stageId);
         return stage ? stage->maxLevels : 0;
     };

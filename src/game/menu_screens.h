@@ -1,7 +1,7 @@
 // The screens behind the title menu and the player's profile, as the title
 // loop reaches them. The profile dialogs are in; until the other screens
-// exist, they are simple placeholders: no options or credits open, and play
-// starts the next day.
+// exist, they are simple placeholders: no options or credits open. Play
+// opens the world map.
 #pragma once
 #include <string>
 
@@ -10,5 +10,5 @@ void ensureProfile();              // asks for a new profile while none exists
 void showProfiles();
 void showOptions(const std::string& mode);
 void showCredits();
-bool runWorldMap();  // true when a day was chosen to play
+bool runWorldMap();  // true when a day was chosen on the world map and loaded
 void runLevels();

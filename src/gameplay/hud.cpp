@@ -13,6 +13,8 @@
 #include "frame/program.h"
 #include "frame/sparks.h"
 #include "gameplay/cab_services.h"
+#include "gameplay/ass_manager.h"
+#include "gameplay/power_ups.h"
 #include "gameplay/captions.h"
 #include "gameplay/help_tip.h"
 #include "gameplay/hud_services.h"
@@ -44,6 +46,19 @@ std::string replaced(std::string text, const std::string& key, const std::string
 
 HudServices* hudServices = &defaultHudServices;
 
+bool HudServices::assistantsCarrying() { return assManager && assManager->nieWszyscyWysiedli(); }
+void HudServices::endPowerUps() {
+    if (activePowerUps) activePowerUps->endLevel();
+}
+void HudServices::updatePowerUpButtons() {
+    if (powerUpButtons) powerUpButtons->updatePowerUps();
+}
+void HudServices::drawPowerUpButtons() {
+    if (powerUpButtons) powerUpButtons->rysujPowerUps();
+}
+void THUD::checkPowerUps() {
+    if (powerUpButtons) powerUpButtons->checkPowerUps();
+}
 bool HudServices::tipCoinsInAir() { return tips && !tips->lista.empty(); }
 void HudServices::goalCaption(const platform::Image& label) { captionManager->dodaj("", 400, 10, 3, 3, label, ""); }
 
@@ -137,13 +152,15 @@ void THUD::ustawCele() {
         std::string id = std::to_string(10 + i), key = "%goalVal" + std::to_string(i + 1) + "%";
         goalsForm->setLabel(id, replaced(goalsForm->getLabel(id), key, std::to_string(levelFigures.gvalue[i])));
     }
-    std::string day = hudServices->levelTxtData(worldMap->aktualnyStage.id, worldMap->aktualnyLevel);
+    std::string day = hudServices->levelTxtData(worldMap->stageId(), worldMap->aktualnyLevel);
     goalsForm->setLabel("500", replaced(goalsForm->getLabel("500"), "%lvlData%", day));
 }
 
-// Five goals once the profile has passed every one of the eight stages.
+// Five goals once the profile has passed every one of the eight stages; with
+// no player chosen (a headless start) there is nobody to have passed them.
 int THUD::checkIfDeveloper() {
     developer = 0;
+    if (!profile) return developer;
     for (int stage = 1; stage <= 8; ++stage)
         if (!profile->czyZaliczonyStage(stage)) return developer;
     developer = 1;
@@ -199,7 +216,7 @@ void THUD::startSummary() {
     count = 0;
     if (levelFigures.tipsCollected != levelFigures.tipsTotal) levelFigures.amazingCatch = 0;
     hudServices->recordStatistics(*this);
-    profile->zapiszLevel(worldMap->aktualnyStage.id, worldMap->aktualnyLevel, int(levelFigures.levelScore),
+    profile->zapiszLevel(worldMap->stageId(), worldMap->aktualnyLevel, int(levelFigures.levelScore),
                          sprawdzIleGwiazdek(), 0);
     levelServices->stopMusic(0);
     levelServices->playMusic("sfx/" + miasto->musicEndFile, 1);

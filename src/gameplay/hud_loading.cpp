@@ -54,6 +54,12 @@ void loadHelpStrip(const TSCDoc& doc, const TTxtFile& texts, const BitmapFontPtr
 }
 }  // namespace
 
+std::array<platform::Image, 5> smallStarImages;
+
+void loadSmallStarImages() {
+    for (int i = 0; i < 5; ++i) smallStarImages[i] = load("gfx/star_" + std::to_string(i + 1) + "_small.png");
+}
+
 void THUD::wgrajGfx() {
     const int smooth = platform::IMG_FILTER;
     tlo = load("gfx/hud/hud_top_back.png");
@@ -107,7 +113,6 @@ void THUD::wgrajGfx() {
     goalPurple = load("gfx/gui/stageGoal_panel.png");
     const char* labels[4] = {"goal", "expert", "master", "supreme"};
     for (int i = 0; i < 4; ++i) scoreLabels[i] = load("gfx/fonts/" + std::string(labels[i]) + "-score.png");
-    for (int i = 0; i < 5; ++i) smallStars[i] = load("gfx/star_" + std::to_string(i + 1) + "_small.png");
     for (int i = 0; i < 6; ++i) gradeStars[i] = loadCentred("gfx/map2/map_star" + std::to_string(i) + ".png");
 
     fontPorada = platform::loadBitmapFont(BDIR + "gfx/fonts/whitesmall_22.fnt");

@@ -144,7 +144,7 @@ void THUD::podmienDaneNaFormularzu() {
     form.setLabel("9", txtScoreTitle);
     const int grade = sprawdzIleGwiazdek();
     if (grade >= 0) form.setLabel("115", txtScore[grade]);
-    form.setLabel("500", hudServices->levelTxtData(worldMap->aktualnyStage.id, worldMap->aktualnyLevel));
+    form.setLabel("500", hudServices->levelTxtData(worldMap->stageId(), worldMap->aktualnyLevel));
 }
 
 namespace {

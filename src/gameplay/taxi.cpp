@@ -22,7 +22,6 @@
 #include "gameplay/ulice.h"
 #include "platform/clock.h"
 #include "platform/random.h"
-#include "player/profile.h"
 
 int fuelLowLevel = 0;
 int fuelLowWarned = 0;
@@ -35,21 +34,15 @@ std::string upper(std::string s) {
     return s;
 }
 
-// The profile counter a delivery to a destination kind adds to, if any.
-int TProfile::*destinationCounter(const TObiekt* d) {
-    std::string kind = d->tdo ? upper(d->tdo->real_id) : "";
-    if (kind == "BASEBALL" || kind == "S3FOOTBALL") return &TProfile::zabraniNaMecz;
-    if (kind == "S3AIRPORT") return &TProfile::zabraniNaLotnisko;
-    if (kind == "S3ZOO") return &TProfile::zabraniDoZoo;
-    return nullptr;
-}
+}  // namespace
 
-struct DropRating {
-    int row;
-    int trailKind;  // -1: no sparkle trail
-    int trailPoints;
-    float tipBase;
-};
+std::string destinationCounter(const TObiekt* d) {
+    std::string kind = d->tdo ? upper(d->tdo->real_id) : "";
+    if (kind == "BASEBALL" || kind == "S3FOOTBALL") return "zabraniNaMecz";
+    if (kind == "S3AIRPORT") return "zabraniNaLotnisko";
+    if (kind == "S3ZOO") return "zabraniDoZoo";
+    return "";
+}
 
 DropRating rateDropOff(float mood) {
     if (mood == MOOD_HAPPY) return {0, 0, 20, 20};
@@ -57,8 +50,6 @@ DropRating rateDropOff(float mood) {
         return mood == MOOD_ONTIME ? DropRating{1, 1, 10, 10} : DropRating{2, -1, 0, 0};
     return {-1, -1, 0, 0};
 }
-
-}  // namespace
 
 TTaxi::TTaxi() { fuel = cabServices->getTankCapacity(); }
 
@@ -191,10 +182,8 @@ int TTaxi::wysadzPasazera(TKlient* p) {
     levelFigures.countDropOff(mood);
     TTaxi* player = taxiManager && taxiManager->wybranaTaxowa ? taxiManager->wybranaTaxowa : this;
     float comboAdd = rating.tipBase * comboFactor(player->combo);
-    if (int TProfile::*counter = destinationCounter(d); counter && profile) {
-        ++(profile->*counter);
-        cabServices->checkDestinationAwards();
-    }
+    std::string counter = destinationCounter(d);
+    if (!counter.empty()) cabServices->countDestination(counter);
     float factor = cabServices->checkHotSpot(d) ? 2.0f : 1.0f;
     cabServices->dodajTipy(d->x, d->y, mood, p->typ ? p->typ->id : 0, factor, comboAdd);
     klienci.erase(std::remove(klienci.begin(), klienci.end(), p), klienci.end());

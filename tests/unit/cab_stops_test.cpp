@@ -97,7 +97,6 @@ TEST_F(CabStops, DeliveriesToAwardDestinationsAreCountedInTheProfile) {
     EXPECT_EQ(player.zabraniDoZoo, 1);
     EXPECT_EQ(player.zabraniNaMecz, 2);
     EXPECT_EQ(player.zabraniLimuzyna, 0);
-    EXPECT_EQ(services.destinationChecks, 5);  // after each counted delivery only
     profile = savedProfile;
 }
 

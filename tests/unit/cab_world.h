@@ -65,8 +65,6 @@ public:
         captions.push_back(text);
     }
     void comboCaption(int index) override { comboCaptions.push_back(index); }
-    int destinationChecks = 0;
-    void checkDestinationAwards() override { ++destinationChecks; }
     void dodajTipy(int, int, float mood, int kind, float factor, float comboAdd) override {
         tips.push_back({mood, kind, factor, comboAdd});
     }
