@@ -69,7 +69,7 @@ float TInGameMenu::formAlpha() const {
 
 void rysujMenu(float delta) {
     if (miasto->form)
-        miasto->form->setLabel("500", hudServices->levelTxtData2(worldMap->aktualnyStage.id, worldMap->aktualnyLevel));
+        miasto->form->setLabel("500", hudServices->levelTxtData2(worldMap->stageId(), worldMap->aktualnyLevel));
     inGameMenu->update(delta);
     inGameMenu->rysuj();
     levelServices->drawMenuForm(inGameMenu->formAlpha());
