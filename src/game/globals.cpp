@@ -17,6 +17,7 @@
 #include "frontend/shop_screen.h"
 #include "frontend/title_screen.h"
 #include "gameplay/auto_router.h"
+#include "gameplay/award_popup.h"
 #include "gameplay/captions.h"
 #include "gameplay/heli.h"
 #include "gameplay/help_tip.h"
@@ -88,6 +89,7 @@ void createGlobals() {
     make(profileDialogs);
     make(upgradeManager);
     mouse->chosenTipper = [] { return profile ? profile->wybranyTipper : 0; };
+    make(dajAward);
     make(shopScreen);
     shop = shopScreen;
     make(options);

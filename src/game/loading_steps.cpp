@@ -14,6 +14,7 @@
 #include "frontend/profile_dialogs.h"
 #include "frontend/shop_screen.h"
 #include "frontend/title_screen.h"
+#include "gameplay/award_popup.h"
 #include "gameplay/cab_def.h"
 #include "gameplay/captions.h"
 #include "gameplay/heli.h"
@@ -51,6 +52,7 @@ void loadScreens() {
     titleScreen->wgrajGfx();
     profileDialogs->wczytajGUI();
     shopScreen->setup();
+    dajAward->setup();
 }
 
 void loadGreeting() {

@@ -12,6 +12,7 @@
 #include "frame/mouse.h"
 #include "frame/program.h"
 #include "frame/sparks.h"
+#include "gameplay/award_checks.h"
 #include "gameplay/cab_services.h"
 #include "gameplay/captions.h"
 #include "gameplay/help_tip.h"
@@ -45,6 +46,9 @@ std::string replaced(std::string text, const std::string& key, const std::string
 HudServices* hudServices = &defaultHudServices;
 
 bool HudServices::tipCoinsInAir() { return tips && !tips->lista.empty(); }
+void HudServices::awardChecks() {
+    runAwardChecks([](int id) { levelServices->giveAward(id); });
+}
 void HudServices::goalCaption(const platform::Image& label) { captionManager->dodaj("", 400, 10, 3, 3, label, ""); }
 
 bool dialogHoldsLevel() { return miasto->stanGry == stan::dialogOpen || miasto->stanGry == stan::tipHelpOpen; }

@@ -13,6 +13,7 @@
 #include "frame/song_manager.h"
 #include "frame/sparks.h"
 #include "frame/weather.h"
+#include "gameplay/award_popup.h"
 #include "frame/zbuffer.h"
 #include "gameplay/captions.h"
 #include "gameplay/heli.h"
@@ -91,9 +92,12 @@ void LevelServices::runShop() {
     if (shop) shop->mainLoop();
 }
 
-// Without its pop-up an award is simply added to the player's.
+// Without the pop-up (tools, tests) a defined award is simply added to the player's.
 void LevelServices::giveAward(int id) {
-    if (profile) profile->addAward(id);
+    if (dajAward)
+        dajAward->mainLoop(id);
+    else if (profile && TAward::getAwardById(id))
+        profile->addAward(id);
 }
 
 void LevelServices::saveProfile(const std::string& name) {

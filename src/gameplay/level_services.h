@@ -2,7 +2,7 @@
 // in the order they ask it: the level's clear and load, music and effects,
 // one frame of play, the in-level menu with its dialogs, the scene, and the
 // frame around it. The base class does it with the game's own subsystems;
-// what is not built yet (power-ups, assistants, the award pop-up, the help
+// what is not built yet (power-ups, assistants, the help
 // and tips dialogs, the yes-or-no dialog, the in-level options, the
 // right-click help, the credits) does nothing, a dialog answering "no".
 // Tests replace the instance
