@@ -15,6 +15,7 @@
 #include "frontend/map_screen.h"
 #include "frontend/profile_dialogs.h"
 #include "frontend/shop_screen.h"
+#include "frontend/stats_screen.h"
 #include "frontend/title_screen.h"
 #include "gameplay/auto_router.h"
 #include "gameplay/award_popup.h"
@@ -91,6 +92,7 @@ void createGlobals() {
     mouse->chosenTipper = [] { return profile ? profile->wybranyTipper : 0; };
     make(dajAward);
     make(shopScreen);
+    make(stats);
     shop = shopScreen;
     make(options);
     freshAutoRouter();

@@ -13,6 +13,7 @@
 #include "frame/zbuffer.h"
 #include "frontend/profile_dialogs.h"
 #include "frontend/shop_screen.h"
+#include "frontend/stats_screen.h"
 #include "frontend/title_screen.h"
 #include "gameplay/award_popup.h"
 #include "gameplay/cab_def.h"
@@ -53,6 +54,7 @@ void loadScreens() {
     profileDialogs->wczytajGUI();
     shopScreen->setup();
     dajAward->setup();
+    stats->setup();
 }
 
 void loadGreeting() {
