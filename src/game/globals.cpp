@@ -12,6 +12,7 @@
 #include "frame/program.h"
 #include "frame/song_manager.h"
 #include "frame/zbuffer.h"
+#include "frontend/credits_screen.h"
 #include "frontend/map_screen.h"
 #include "frontend/profile_dialogs.h"
 #include "frontend/shop_screen.h"
@@ -93,6 +94,9 @@ void createGlobals() {
     make(dajAward);
     make(shopScreen);
     make(stats);
+    make(creditsScreen);
+    make(creditsScreen2);
+    creditsRoll = [] { creditsScreen->pokaz(); };
     shop = shopScreen;
     make(options);
     freshAutoRouter();
@@ -106,6 +110,7 @@ void createGlobals() {
 void destroyGlobals() {
     worldMap = nullptr;
     shop = nullptr;
+    creditsRoll = nullptr;
     while (!destroyers.empty()) {
         destroyers.back()();
         destroyers.pop_back();

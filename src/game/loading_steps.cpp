@@ -11,6 +11,7 @@
 #include "frame/texts.h"
 #include "frame/weather.h"
 #include "frame/zbuffer.h"
+#include "frontend/credits_screen.h"
 #include "frontend/profile_dialogs.h"
 #include "frontend/shop_screen.h"
 #include "frontend/stats_screen.h"
@@ -55,6 +56,8 @@ void loadScreens() {
     shopScreen->setup();
     dajAward->setup();
     stats->setup();
+    creditsScreen->setup();
+    creditsScreen2->setup();
 }
 
 void loadGreeting() {

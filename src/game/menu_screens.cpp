@@ -1,8 +1,9 @@
-// The screens behind the title menu: the profile dialogs, and placeholders
-// for the rest; play goes through the world map's stand-in straight to the
+// The screens behind the title menu: the profile dialogs, the credits, and
+// placeholders for the rest; play goes through the world map's stand-in straight to the
 // day after the last one won.
 #include "game/menu_screens.h"
 
+#include "frontend/credits_screen.h"
 #include "frontend/map_screen.h"
 #include "frontend/profile_dialogs.h"
 #include "gameplay/stage_loop.h"
@@ -14,6 +15,6 @@ void ensureProfile() {
 }
 void showProfiles() { profileDialogs->pokaz(); }
 void showOptions(const std::string&) {}
-void showCredits() {}
+void showCredits() { creditsScreen2->pokaz(); }
 bool runWorldMap() { return mapScreen->selectFromTitle(); }
 void runLevels() { runStageLoop(); }

@@ -1,7 +1,7 @@
 // The screens behind the title menu and the player's profile, as the title
-// loop reaches them. The profile dialogs are in; until the other screens
-// exist, they are simple placeholders: no options or credits open, and play
-// starts the next day.
+// loop reaches them. The profile dialogs and the credits are in; until the
+// other screens exist, they are simple placeholders: no options open, and
+// play starts the next day.
 #pragma once
 #include <string>
 

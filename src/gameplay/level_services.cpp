@@ -100,6 +100,12 @@ void LevelServices::giveAward(int id) {
         profile->addAward(id);
 }
 
+std::function<void()> creditsRoll;
+
+void LevelServices::runCredits() {
+    if (creditsRoll) creditsRoll();
+}
+
 void LevelServices::saveProfile(const std::string& name) {
     if (profiles) profiles->zapisz(name);
 }

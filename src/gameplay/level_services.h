@@ -4,10 +4,11 @@
 // frame around it. The base class does it with the game's own subsystems;
 // what is not built yet (power-ups, assistants, the help
 // and tips dialogs, the yes-or-no dialog, the in-level options, the
-// right-click help, the credits) does nothing, a dialog answering "no".
+// right-click help) does nothing, a dialog answering "no".
 // Tests replace the instance
 // with a recorder to see the order of the calls.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,7 @@ public:
     virtual void addCabCombo();
     virtual void giveAward(int id);
     virtual void saveProfile(const std::string& name);
-    virtual void runCredits() {}
+    virtual void runCredits();
     virtual void createPlayLog(int reason);
     // The shop's copies of the upgrades: restored when a level restarts.
     virtual void restoreShopCopies();
@@ -103,3 +104,6 @@ public:
 };
 
 extern LevelServices* levelServices;
+
+// The end-of-game credits, set by the game's start-up (the screen lives in the front end).
+extern std::function<void()> creditsRoll;
