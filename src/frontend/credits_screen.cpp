@@ -5,14 +5,13 @@
 
 #include "frame/delta_time.h"
 #include "frame/fonts.h"
-#include "frame/letterbox.h"
+#include "frame/modal_frame.h"
 #include "frame/mouse.h"
 #include "frame/program.h"
 #include "frame/song_manager.h"
 #include "frame/texts.h"
 #include "frontend/title_screen.h"
 #include "gameplay/miasto.h"
-#include "platform/display.h"
 #include "platform/input.h"
 
 std::array<platform::BitmapFontPtr, 2> creditsFonts;
@@ -95,13 +94,7 @@ void TCreditsRoll::update() {
 int TCreditsRoll::mainLoop() {
     prepare();
     do {
-        clsLetterbox();
-        updateDelta();
-        mouse->update();
-        update();
-        draw();
-        mouse->Draw(1.0f, 1.0f);
-        platform::present();
+        modalFrame([this] { update(); }, [this] { draw(); });
         if (platform::keyHit(platform::key::Escape) || mouse->leftPressed()) leave();
     } while (!finished());
     platform::flushKeys();

@@ -8,12 +8,10 @@
 #include "frame/fonts.h"
 #include "frame/form.h"
 #include "frame/widget.h"
-#include "frame/letterbox.h"
-#include "frame/mouse.h"
+#include "frame/modal_frame.h"
 #include "frame/program.h"
 #include "frame/resources.h"
 #include "frame/texts.h"
-#include "platform/display.h"
 #include "player/award_list.h"
 #include "player/profile.h"
 #include "player/upgrade_item.h"
@@ -120,13 +118,7 @@ void TStats::update() {
 void TStats::mainLoop() {
     prepare();
     do {
-        clsLetterbox();
-        updateDelta();
-        mouse->update();
-        update();
-        draw();
-        mouse->Draw(1.0f, 1.0f);
-        platform::present();
+        modalFrame([this] { update(); }, [this] { draw(); });
         auto close = form ? form->Button("1") : nullptr;
         if (close && close->click) da = 0;
     } while (p != 0 || dp != 0);

@@ -7,13 +7,12 @@
 #include "frame/delta_time.h"
 #include "frame/fonts.h"
 #include "frame/global_snd.h"
-#include "frame/letterbox.h"
+#include "frame/modal_frame.h"
 #include "frame/mouse.h"
 #include "frame/program.h"
 #include "frame/sparks.h"
 #include "gameplay/miasto.h"
 #include "platform/diagnostics.h"
-#include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/random.h"
 #include "player/profile.h"
@@ -81,13 +80,7 @@ void TDajAward::mainLoop(int id) {
     if (!prepare(id)) return;
     globalSnd->playDzwiek("award", 1.0f);
     while (!finished()) {
-        clsLetterbox();
-        updateDelta();
-        mouse->fetchState(0);
-        update();
-        draw();
-        mouse->Draw(1.0f, 1.0f);
-        platform::present();
+        modalFrame([this] { update(); }, [this] { draw(); });
         if (mouse->leftPressed()) goExit();
     }
 }
