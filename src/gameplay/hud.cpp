@@ -130,11 +130,12 @@ void THUD::goalsOk() {
 
 void THUD::ustawCele() {
     goalsForm = TForm::Create(BDIR + "data/gui/goals-cfg.txt", miasto->resources);
+    goalsForm->requireButtons({"1"});
     levelFigures.topScore = levelFigures.goals[developer ? 4 : 3];
     for (const char* id : {"5", "14"}) {
         if (auto label = goalsForm->getLabelObject(id)) label->enable = label->visible = developer;
     }
-    if (levelFigures.topScore <= 0) platform::diagnosticf("ERROR: the day's top goal is %d; the goal bar stays empty\n", levelFigures.topScore);
+    if (levelFigures.topScore <= 0) platform::diagnosticf("The day's top goal is %d; the goal bar stays empty\n", levelFigures.topScore);
     levelFigures.markGoals();
     for (int i = 0; i < 5; ++i) {
         std::string id = std::to_string(10 + i), key = "%goalVal" + std::to_string(i + 1) + "%";

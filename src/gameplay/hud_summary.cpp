@@ -62,6 +62,7 @@ std::string scoreText(float score) {
 
 void THUD::loadLevelEndForm() {
     levelEndForm = TForm::Create(BDIR + "data/gui/level-summary-cfg.txt", miasto->resources);
+    levelEndForm->requireButtons({"1", "201"});
 }
 
 void THUD::updateSummary() {
