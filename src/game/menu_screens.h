@@ -1,7 +1,6 @@
 // The screens behind the title menu and the player's profile, as the title
-// loop reaches them. The profile dialogs are in; until the other screens
-// exist, they are simple placeholders: no options or credits open. Play
-// opens the world map.
+// loop reaches them. The profile dialogs and the credits are in; until the
+// options screen exists it is a placeholder. Play opens the world map.
 #pragma once
 #include <string>
 

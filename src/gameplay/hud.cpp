@@ -12,6 +12,7 @@
 #include "frame/mouse.h"
 #include "frame/program.h"
 #include "frame/sparks.h"
+#include "gameplay/award_checks.h"
 #include "gameplay/cab_services.h"
 #include "gameplay/ass_manager.h"
 #include "gameplay/power_ups.h"
@@ -60,6 +61,9 @@ void THUD::checkPowerUps() {
     if (powerUpButtons) powerUpButtons->checkPowerUps();
 }
 bool HudServices::tipCoinsInAir() { return tips && !tips->lista.empty(); }
+void HudServices::awardChecks() {
+    runAwardChecks([](int id) { levelServices->giveAward(id); });
+}
 void HudServices::goalCaption(const platform::Image& label) { captionManager->dodaj("", 400, 10, 3, 3, label, ""); }
 
 bool dialogHoldsLevel() { return miasto->stanGry == stan::dialogOpen || miasto->stanGry == stan::tipHelpOpen; }
