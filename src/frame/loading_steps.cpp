@@ -11,14 +11,20 @@
 #include "frame/texts.h"
 #include "frame/weather.h"
 #include "frame/zbuffer.h"
+#include "frontend/options_screen.h"
 #include "frontend/title_screen.h"
 #include "gameplay/cab_def.h"
+#include "gameplay/help_box.h"
+#include "gameplay/help_tips.h"
 #include "gameplay/hud.h"
 #include "gameplay/in_game_menu.h"
+#include "gameplay/in_game_options.h"
 #include "gameplay/klienci.h"
 #include "gameplay/miasto.h"
 #include "gameplay/paths.h"
 #include "gameplay/taxi_manager.h"
+#include "gameplay/tips_panel.h"
+#include "gameplay/yes_or_no.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 
@@ -48,6 +54,16 @@ void loadScreens() {
     titleScreen->wgrajGfx();
 }
 
+// Both options forms show the screen mode the full-screen hot key switches to.
+void loadOptionsForms() {
+    optionsScreen->wgrajGUI(titleScreen->res);
+    inGameOptions->wgrajGUI(miasto->resources);
+    fullScreenCaptionHook = [](const std::string& caption) {
+        optionsScreen->setScreenCaption(caption);
+        inGameOptions->setScreenCaption(caption);
+    };
+}
+
 void loadGreeting() {
     pauseFont = platform::loadBitmapFont(BDIR + "gfx/fonts/whitesmall_22.fnt");
     if (pauseFont) pauseFont->setAlign(platform::TextAlign::centre);
@@ -63,6 +79,8 @@ void runLoadingSteps() {
     loadCursors();
     step();  // 2
     step();  // 3
+    optionsScreen->wgrajGfx();
+    inGameOptions->wgrajGfx();
     klienci->wgrajDefinicje();
     step();  // 4
     zBuffer->setup(15);
@@ -75,13 +93,18 @@ void runLoadingSteps() {
     step();  // 6
     step();  // 7
     hud->wgrajGfx();
+    helpTips->setup();
     step();  // 8
+    yesOrNo->setup();
     loadWeatherImages();
+    tipsPanel->setup();
     step();  // 9
+    helpBox->setup();
     loadMusicAndParticles();
     step();  // 10
     inGameMenu->wgrajGfx();
     loadScreens();
+    loadOptionsForms();
     step();  // 11
     step();  // 12
     globalSnd->setup(step);  // 13 and 14

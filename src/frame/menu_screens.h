@@ -1,6 +1,6 @@
 // The screens behind the title menu and the player's profile, as the title
 // loop reaches them. Until those screens exist, these are simple placeholders:
-// no profile dialog, options or credits open, and play starts the next day.
+// no profile dialog or credits open, and play starts the next day.
 #pragma once
 #include <string>
 

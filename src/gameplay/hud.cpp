@@ -48,7 +48,8 @@ void THUD::update() {
     if (mouse && mouse->chosenTipper && mouse->chosenTipper() != 0) collectorUsed = 1;
     updateBlink();
     if (mouse) overMenu = mouse->x >= 611 && mouse->x <= 764 && mouse->y >= 5 && mouse->y <= 34;
-    if (platform::keyHit(platform::key::Escape)) {
+    // A dialog holding the level reads Escape itself.
+    if (!dialogHoldsLevel() && platform::keyHit(platform::key::Escape)) {
         if (platform::fileType("cheats.txt") == platform::FileType::file) quitGame();
         menuStart();
     }

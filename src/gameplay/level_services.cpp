@@ -14,15 +14,21 @@
 #include "frame/sparks.h"
 #include "frame/weather.h"
 #include "frame/zbuffer.h"
+#include "gameplay/help_box.h"
+#include "gameplay/help_tips.h"
 #include "gameplay/hud.h"
+#include "gameplay/in_game_options.h"
 #include "gameplay/klienci.h"
+#include "gameplay/level_sequencer.h"
 #include "gameplay/mapa.h"
 #include "gameplay/miasto.h"
 #include "gameplay/paths.h"
 #include "gameplay/street_loader.h"
 #include "gameplay/street_paths.h"
 #include "gameplay/taxi_manager.h"
+#include "gameplay/tips_panel.h"
 #include "gameplay/ulice.h"
+#include "gameplay/yes_or_no.h"
 #include "platform/display.h"
 
 namespace {
@@ -115,6 +121,18 @@ void LevelServices::drawMenuForm(float alpha) {
     miasto->form->Draw();
 }
 
+void LevelServices::runShop() {
+    if (levelSequencer->aktualnyStage.id != 1 || levelSequencer->stageLevel != 1) return;
+    hud->czyRysowacCele = 0;
+    if (!hud->checkIfDeveloper()) helpTips->mainLoop();
+    hud->czyRysowacCele = 1;
+}
+
+void LevelServices::runHelpTips() { helpTips->mainLoop(); }
+void LevelServices::runTipsPanel() { tipsPanel->mainLoop(); }
+bool LevelServices::askYesOrNo(int text) { return yesOrNo->mainLoop(text, 1) == 1; }
+void LevelServices::runInGameOptions() { inGameOptions->pokaz(); }
+
 void LevelServices::spawnCountdown(int index) { spawnTextParticle(index, 400, 300); }
 
 void LevelServices::drawMap() {
@@ -139,7 +157,12 @@ void LevelServices::drawQueue() {
     zBuffer->drawAllLayers();
 }
 
-void LevelServices::drawOverQueue() { updateEmitters(); }
+void LevelServices::drawOverQueue() {
+    helpBox->draw();
+    updateEmitters();
+}
+
+void LevelServices::updateHelpBox() { helpBox->update(); }
 
 float LevelServices::beginFrame() {
     updateDelta();

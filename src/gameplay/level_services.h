@@ -3,15 +3,18 @@
 // one frame of play, the in-level menu with its dialogs, the scene, and the
 // frame around it. The base class does it with the game's own subsystems;
 // what is not built yet (captions, tip coins, power-ups, assistants, the
-// helicopter, the shop, awards, the profile file, the help and tips dialogs,
-// the yes-or-no dialog, the in-level options, the right-click help, the
-// credits) does nothing, a dialog answering "no". Tests replace the instance
+// helicopter, the shop, awards, the profile file, the help-strip tips, the
+// right-click help, the credits) does nothing. Tests replace the instance
 // with a recorder to see the order of the calls.
 #pragma once
+#include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "frame/tsc.h"
+
+class THelpTip;
 
 class LevelServices {
 public:
@@ -46,7 +49,9 @@ public:
 
     // Between levels: the shop, the player's cab, awards, credits, the
     // profile file and the play log.
-    virtual void runShop() {}
+    // Until the shop is in, only its first-day branch: the help pages on day
+    // 1 of stage 1, unless every stage is complete.
+    virtual void runShop();
     virtual void setCabFuel(float fuel);
     virtual void addCabCombo();
     virtual void giveAward(int id) {}
@@ -71,10 +76,14 @@ public:
     virtual int menuClick();
     virtual void resetMenuForm();
     virtual void drawMenuForm(float alpha);
-    virtual void runHelpTips() {}
-    virtual void runTipsPanel() {}
-    virtual bool askYesOrNo(int text) { return false; }
-    virtual void runInGameOptions() {}
+    virtual void runHelpTips();
+    virtual void runTipsPanel();
+    virtual bool askYesOrNo(int text);
+    virtual void runInGameOptions();
+    // The level's help-strip tips in their order, and one of them drawn on the
+    // tips panel (moved by dy, at alpha).
+    virtual std::deque<std::shared_ptr<THelpTip>> helpStripTips() { return {}; }
+    virtual void drawPanelTip(const THelpTip& tip, int dy, float alpha) {}
     virtual void runRightClickHelp() {}
     virtual void spawnCountdown(int index);
     virtual void giveBackPickedPowerUp() {}
@@ -91,6 +100,8 @@ public:
     virtual void queueOverHud();
     virtual void drawQueue();
     virtual void drawOverQueue();
+    // The out-of-fuel box's step, once a frame of the in-level loop.
+    virtual void updateHelpBox();
 
     // The frame around it: timer and pointer before (answering the frame's
     // delta factor), pointer and present after.
