@@ -27,6 +27,7 @@ THelpBox* helpBox = nullptr;
 
 namespace {
 constexpr int kKey9 = platform::key::N1 + 8;
+constexpr int kMaxPlacementTries = 100000;
 
 float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
 
@@ -105,12 +106,14 @@ THelpBox::Place THelpBox::getDims() {
     auto [yFrom, yTo] = placementRange(h, 60, 590);
     uint32_t start = platform::millis();
     Place spot;
-    for (;;) {
+    // The try count bounds the search where the clock stands still between
+    // frames, as in scripted play.
+    for (int tries = 1;; ++tries) {
         spot = {platform::rndInt(xFrom, xTo), platform::rndInt(yFrom, yTo)};
         TDim1 box = makeDim(spot.x - w / 2, spot.y - h / 2, w, h);
         bool free = !prostokatyKoliduja(box, cab) && !prostokatyKoliduja(box, hq) &&
                     !prostokatyKoliduja(cab, box) && !prostokatyKoliduja(hq, box);
-        if (free || platform::millis() > start + 100) return spot;
+        if (free || platform::millis() > start + 100 || tries == kMaxPlacementTries) return spot;
     }
 }
 

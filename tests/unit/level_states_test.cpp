@@ -72,14 +72,15 @@ TEST_F(LevelStates, EscapeTogglesTheMenuOnlyWhenNothingHoldsTheLevel) {
         int goalsForm;
         int summary;
         int expected;
+        bool leftForDialog;  // the hit is still there for the dialog to read
     } cases[] = {
-        {"play opens the menu", 1, 0, 0, 4},
-        {"the menu closes at once into play", 4, 0, 0, 1},
-        {"the countdown opens the menu", 500, 0, 0, 4},
-        {"the goals form ignores it", 1, 1, 0, 1},
-        {"the summary ignores it", 1, 0, 1, 1},
-        {"a dialog ignores it", 10, 0, 0, 10},
-        {"the tip-catch help ignores it", 10000, 0, 0, 10000},
+        {"play opens the menu", 1, 0, 0, 4, false},
+        {"the menu closes at once into play", 4, 0, 0, 1, false},
+        {"the countdown opens the menu", 500, 0, 0, 4, false},
+        {"the goals form ignores it", 1, 1, 0, 1, false},
+        {"the summary ignores it", 1, 0, 1, 1, false},
+        {"a dialog ignores it", 10, 0, 0, 10, true},
+        {"the tip-catch help ignores it", 10000, 0, 0, 10000, true},
     };
     for (const Case& c : cases) {
         city.stanGry = c.stanGry;
@@ -89,6 +90,7 @@ TEST_F(LevelStates, EscapeTogglesTheMenuOnlyWhenNothingHoldsTheLevel) {
         pressEscape();
         city.updateAll();
         EXPECT_EQ(city.stanGry, c.expected) << c.name;
+        EXPECT_EQ(platform::keyHit(platform::key::Escape) > 0, c.leftForDialog) << c.name;
     }
 }
 
