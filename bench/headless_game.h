@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "frame/program.h"
+#include "game/run.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 

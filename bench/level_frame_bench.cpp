@@ -47,8 +47,8 @@ void startDayOne() {
     mapScreen->select(1, 1);
     startLevel();
     hud->goalsOk();
-    for (int i = 0; miasto->stanGry != 1 && i < 600; ++i) frame();
-    hud->czas = 1 << 30;
+    for (int i = 0; miasto->stanGry != stan::play && i < 600; ++i) frame();
+    levelFigures.czas = 1 << 30;
 }
 
 void fillTheDay() {

@@ -2,7 +2,7 @@
 // the number of heap allocations a frame makes.
 #include <benchmark/benchmark.h>
 
-#include "frame/title_loop.h"
+#include "game/title_loop.h"
 
 #include "allocation_count.h"
 #include "headless_game.h"

@@ -1,5 +1,5 @@
 // The draw queue against drawing directly: 2,000 mixed images and texts per
-// frame, queued, sorted and drawn through TZBuffer, or the same draws issued
+// frame, queued, sorted and drawn through TZBuffer, or the same draws made
 // straight to the platform in the queue's final order; and the queue's own
 // cost without drawing. Headless display.
 #include <benchmark/benchmark.h>

@@ -1,5 +1,5 @@
 // The game's entry point; everything else starts from programEntry.
-#include "frame/program.h"
+#include "game/run.h"
 
 int main() {
     programEntry();

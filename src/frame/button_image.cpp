@@ -24,7 +24,7 @@ std::string trimmed(const std::string& s) {
 
 }  // namespace
 
-void TButtonImage::takeSize() {
+void TButtonImage::TakeSize() {
     const platform::Image& sizer = normalImage ? normalImage : overImage;
     width = platform::imageWidth(sizer);
     height = platform::imageHeight(sizer);
@@ -50,7 +50,7 @@ std::shared_ptr<TButtonImage> TButtonImage::Create(int x, int y, const std::stri
     b->clickSound = sounds[1];
     b->textColor = color;
     b->fontOnOver = std::move(fontOnOver);
-    b->takeSize();
+    b->TakeSize();
     return b;
 }
 
@@ -72,7 +72,7 @@ std::shared_ptr<TButtonImage> TButtonImage::CreateFromList(const TBlock& block,
     if (auto v = block.find("textColor")) b->textColor = readColor(*v);
     b->fadeInOut = block.whole("fadeInOut", 0);
     b->alpha = 1.0f;
-    b->takeSize();
+    b->TakeSize();
     return b;
 }
 
@@ -116,7 +116,7 @@ void TButtonImage::Update() {
     if (!wasClick && click) globalSnd->gui_Click();
 }
 
-void TButtonImage::drawImages() const {
+void TButtonImage::DrawImages() const {
     float px = float(x) + xo, py = float(y) + yo;
     auto draw = [&](const platform::Image& img) {
         if (img) platform::drawImage(img, px, py);
@@ -134,7 +134,7 @@ void TButtonImage::drawImages() const {
     }
 }
 
-void TButtonImage::drawCaption() const {
+void TButtonImage::DrawCaption() const {
     const FontRef& f = over && hasFont(fontOnOver) ? fontOnOver : font;
     float cx = float(x) + xo + float(width / 2), cy = float(y) + yo + float(height / 2);
     if (auto bm = std::get_if<BitmapFontPtr>(&f); bm && *bm) {
@@ -149,7 +149,7 @@ void TButtonImage::drawCaption() const {
 void TButtonImage::Draw() {
     if (!visible) return;
     platform::setColor(255, 255, 255);
-    drawImages();
+    DrawImages();
     platform::setColor(textColor[0], textColor[1], textColor[2]);
-    if (!text.empty()) drawCaption();
+    if (!text.empty()) DrawCaption();
 }

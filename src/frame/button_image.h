@@ -45,7 +45,7 @@ public:
     float alpha = 0;  // fade level of the over image
 
 private:
-    void takeSize();
-    void drawImages() const;
-    void drawCaption() const;
+    void TakeSize();
+    void DrawImages() const;
+    void DrawCaption() const;
 };

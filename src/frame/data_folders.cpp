@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "frame/options.h"
+#include "platform/diagnostics.h"
 #include "platform/files.h"
 
 std::string dataDir;
@@ -19,7 +20,7 @@ const char* const titleFile = "data/title.tsc";
 const char* const defaultProfilesName = "profiles";
 
 void printLine(const std::string& line) {
-    std::fputs((line + "\n").c_str(), stdout);
+    platform::diagnostic(line + "\n");
 }
 
 bool isAbsolute(const char* path) { return path && path[0] == '/'; }

@@ -2,7 +2,6 @@
 #include "frame/delta_time.h"
 #include "frame/global_snd.h"
 #include "frame/letterbox.h"
-#include "frame/loading_steps.h"
 #include "frame/mouse.h"
 #include "frame/options.h"
 #include "frame/program.h"

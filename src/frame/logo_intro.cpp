@@ -90,18 +90,18 @@ int TLogoGO::Draw() {
                                           &TLogoGO::Stage4,  &TLogoGO::Stage5,  &TLogoGO::Stage6,
                                           &TLogoGO::Stage7,  &TLogoGO::Stage8,  &TLogoGO::stage9};
     if ((this->*stages[stage])() == 1) NextStage();
-    drawFade();
+    DrawFade();
     return 0;
 }
 
-void TLogoGO::applyFadeRule() {
+void TLogoGO::ApplyFadeRule() {
     if (stage == 8 || stage == 9 || stage == 12) dFade = 0.0f;
     if (stage == 11 || stage == 13 || stage == 14) dFade = 1.0f;
 }
 
 void TLogoGO::NextStage() {
     stage += 1;
-    applyFadeRule();
+    ApplyFadeRule();
     timer.reset();
 }
 
@@ -112,12 +112,12 @@ void TLogoGO::nextStage2() {
         stage += 1;
     else
         return;
-    applyFadeRule();
+    ApplyFadeRule();
 }
 
 void TLogoGO::update() { fade = approach(fade, dFade, 0.05f * frameDelta); }
 
-void TLogoGO::drawFade() {
+void TLogoGO::DrawFade() {
     platform::setColor(0, 0, 0);
     platform::setAlpha(fade);
     platform::drawRect(0, 0, 800, 600);
@@ -125,31 +125,31 @@ void TLogoGO::drawFade() {
     platform::setAlpha(1.0f);
 }
 
-void TLogoGO::drawPanel(float alpha) { drawAt(bmpBigRect, float(x), float(y), alpha); }
+void TLogoGO::DrawPanel(float alpha) { drawAt(bmpBigRect, float(x), float(y), alpha); }
 
-void TLogoGO::drawBar(float width, float alpha) {
+void TLogoGO::DrawBar(float width, float alpha) {
     platform::setColor(126, 145, 242);
     platform::setAlpha(alpha);
     platform::drawRect(float(x) + barRight - width, float(y), width, barHeight);
     platform::setColor(255, 255, 255);
 }
 
-void TLogoGO::drawFullLogo() {
-    drawPanel(1);
-    drawBar(260, 1);
+void TLogoGO::DrawFullLogo() {
+    DrawPanel(1);
+    DrawBar(260, 1);
     drawAt(bmpCircle, float(x + 11), float(y), 1);
     drawAt(bmpFrame, float(x + 11), float(y), 1);
 }
 
-void TLogoGO::drawLetterAtRest(int i) {
+void TLogoGO::DrawLetterAtRest(int i) {
     drawAt(olvesta[size_t(i)], float(xpos[size_t(i)]), float(ypos[size_t(i)]), 1);
 }
 
-void TLogoGO::drawSlogan(float alpha) { drawAt(bmpGames, float(x + 11), float(y + 110), alpha); }
+void TLogoGO::DrawSlogan(float alpha) { drawAt(bmpGames, float(x + 11), float(y + 110), alpha); }
 
 // Letters fall at a pixel per millisecond from y -100, one after another,
 // then hop above their rest line with a damped bounce for 1080 ms.
-bool TLogoGO::dropLetters(int first, int last, bool secondRow) {
+bool TLogoGO::DropLetters(int first, int last, bool secondRow) {
     int t = timer.ticks();
     bool allRest = true;
     int step = first <= last ? 1 : -1;
@@ -201,7 +201,7 @@ int TLogoGO::stage0() {
 
 int TLogoGO::Stage1() {
     int t = timer.ticks();
-    drawPanel(std::min(float(t) / 500.0f, 1.0f));
+    DrawPanel(std::min(float(t) / 500.0f, 1.0f));
     return t > 500 ? 1 : 0;
 }
 
@@ -210,8 +210,8 @@ int TLogoGO::Stage1() {
 int TLogoGO::Stage2() {
     float w = std::pow(float(timer.ticks()) / 100.0f, 3.0f);
     float shown = std::min(w, barFull);
-    drawPanel(1);
-    drawBar(shown, shown / barFull);
+    DrawPanel(1);
+    DrawBar(shown, shown / barFull);
     drawAt(bmpFrame, float(x + 11), float(y), shown / barFull);
     return w > barFull ? 1 : 0;
 }
@@ -220,43 +220,43 @@ int TLogoGO::Stage3() {
     int t = timer.ticks();
     float w = t > 0 ? 200.0f * std::log(float(t) / 100.0f) : 0.0f;
     float shown = std::clamp(w, 0.0f, barFull);
-    drawPanel(1);
-    drawBar(260, 1);
+    DrawPanel(1);
+    DrawBar(260, 1);
     drawAt(bmpCircle, float(x + 11), float(y), 1);
-    drawBar(barFull - shown, 1);
+    DrawBar(barFull - shown, 1);
     drawAt(bmpFrame, float(x + 11), float(y), 1);
     return w > barFull ? 1 : 0;
 }
 
 int TLogoGO::Stage4() {
-    drawFullLogo();
-    return dropLetters(0, 2, false) ? 1 : 0;
+    DrawFullLogo();
+    return DropLetters(0, 2, false) ? 1 : 0;
 }
 
 int TLogoGO::Stage5() {
-    drawFullLogo();
-    for (int i = 0; i <= 2; ++i) drawLetterAtRest(i);
-    return dropLetters(6, 3, true) ? 1 : 0;
+    DrawFullLogo();
+    for (int i = 0; i <= 2; ++i) DrawLetterAtRest(i);
+    return DropLetters(6, 3, true) ? 1 : 0;
 }
 
 int TLogoGO::Stage6() {
-    drawFullLogo();
-    for (int i = 0; i < 7; ++i) drawLetterAtRest(i);
-    drawSlogan(std::min(float(timer.ticks()) / 500.0f, 1.0f));
+    DrawFullLogo();
+    for (int i = 0; i < 7; ++i) DrawLetterAtRest(i);
+    DrawSlogan(std::min(float(timer.ticks()) / 500.0f, 1.0f));
     return 1;
 }
 
 int TLogoGO::Stage7() {
-    drawFullLogo();
-    for (int i = 0; i < 7; ++i) drawLetterAtRest(i);
-    drawSlogan(1);
+    DrawFullLogo();
+    for (int i = 0; i < 7; ++i) DrawLetterAtRest(i);
+    DrawSlogan(1);
     return timer.ticks() > 1000 ? 1 : 0;
 }
 
 int TLogoGO::Stage8() {
-    drawFullLogo();
-    for (int i = 0; i < 7; ++i) drawLetterAtRest(i);
-    drawSlogan(1);
+    DrawFullLogo();
+    for (int i = 0; i < 7; ++i) DrawLetterAtRest(i);
+    DrawSlogan(1);
     if (fade < 1.0f) return 0;
     platform::setClearColor(0, 0, 0);
     return 1;

@@ -31,7 +31,7 @@ public:
     int Stage8();
     int stage9();
     void update();
-    void drawFade();
+    void DrawFade();
 
     platform::Image bmpBigRect, bmpCircle, bmpFrame;
     std::array<platform::Image, 7> olvesta;
@@ -49,14 +49,14 @@ public:
     platform::Image tlo;
 
 private:
-    void applyFadeRule();
-    void drawPanel(float alpha);
-    void drawBar(float width, float alpha);
-    void drawFullLogo();
-    void drawLetterAtRest(int i);
+    void ApplyFadeRule();
+    void DrawPanel(float alpha);
+    void DrawBar(float width, float alpha);
+    void DrawFullLogo();
+    void DrawLetterAtRest(int i);
     // Drops and bounces the letters first..last of a stage; true once all rest.
-    bool dropLetters(int first, int last, bool secondRow);
-    void drawSlogan(float alpha);
+    bool DropLetters(int first, int last, bool secondRow);
+    void DrawSlogan(float alpha);
 };
 
 void runLogoIntro();

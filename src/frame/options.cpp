@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/diagnostics.h"
 #include "platform/files.h"
 
 TOptions* options = nullptr;
@@ -15,7 +16,7 @@ namespace {
 const char* const group = "Settings";
 
 void printLine(const std::string& line) {
-    std::fputs((line + "\n").c_str(), stdout);
+    platform::diagnostic(line + "\n");
 }
 
 // Volumes once stored as fractions of 1 read as steps of 10.
@@ -38,18 +39,18 @@ void TOptions::Load() {
     const std::string url = optionsFileUrl();
     if (platform::fileType(url) == platform::FileType::none) {
         CreateOptionsFile();
-        useDefaults();
+        UseDefaults();
         return;
     }
     try {
-        readFile();
+        ReadFile();
     } catch (const DataError& error) {
-        recoverDamagedFile(url, error.what());
+        RecoverDamagedFile(url, error.what());
     }
     file.reset();
 }
 
-void TOptions::readFile() {
+void TOptions::ReadFile() {
     file = CreateTSCFile();
     LoadTSCFile(file, optionsFileUrl());
     fullScreen = truncated(GetTSCNumber(file, group, "screenMode", 0));
@@ -58,7 +59,7 @@ void TOptions::readFile() {
 }
 
 // The values a freshly created options file holds.
-void TOptions::useDefaults() {
+void TOptions::UseDefaults() {
     fullScreen = 1;
     musicVol = 5.0f;
     soundVol = 7.0f;
@@ -66,13 +67,13 @@ void TOptions::useDefaults() {
 
 // The damaged file is kept beside the new one, so nothing the player had is
 // silently lost.
-void TOptions::recoverDamagedFile(const std::string& url, const std::string& error) {
+void TOptions::RecoverDamagedFile(const std::string& url, const std::string& error) {
     const std::string aside = url + ".damaged";
     printLine("The options file " + url + " could not be read (" + error + "); it is kept as " + aside +
               " and the default options are used");
     std::rename(url.c_str(), aside.c_str());
     CreateOptionsFile();
-    useDefaults();
+    UseDefaults();
 }
 
 void TOptions::Save() {
@@ -81,7 +82,7 @@ void TOptions::Save() {
     SetTSCNumber(file, group, "screenMode", static_cast<float>(fullScreen), 0, 0);
     SetTSCNumber(file, group, "musicVol", musicVol, 0, 0);
     SetTSCNumber(file, group, "soundVol", soundVol, 0, 0);
-    writeFile();
+    WriteFile();
     file.reset();
 }
 
@@ -94,11 +95,11 @@ void TOptions::CreateOptionsFile() {
     SetTSCNumber(file, group, "soundVol", 7, 0, 0);
     SetTSCNumber(file, group, "startingLevel", -1, 0, 0);
     SetTSCString(file, group, "lastProfile", "olvesta", 0, 0);
-    writeFile();
+    WriteFile();
     file.reset();
 }
 
-void TOptions::writeFile() {
+void TOptions::WriteFile() {
     try {
         SaveTSCFile(file, optionsFileUrl());
     } catch (const DataError& error) {

@@ -29,10 +29,10 @@ public:
     float soundVol = 6.0f;
 
 private:
-    void readFile();
-    void useDefaults();
-    void recoverDamagedFile(const std::string& url, const std::string& error);
-    void writeFile();
+    void ReadFile();
+    void UseDefaults();
+    void RecoverDamagedFile(const std::string& url, const std::string& error);
+    void WriteFile();
 };
 
 extern TOptions* options;

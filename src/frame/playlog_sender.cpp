@@ -7,6 +7,7 @@
 
 #include "platform/calendar.h"
 #include "platform/clock.h"
+#include "platform/diagnostics.h"
 #include "platform/random.h"
 
 TPlaylogSender* playlogSender = nullptr;
@@ -23,7 +24,7 @@ std::string without(std::string text, char c) {
 void printAnswerLine(std::string line) {
     for (char& c : line)
         if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
-    std::printf("%s\n", line.c_str());
+    platform::diagnosticf("%s\n", line.c_str());
 }
 
 }  // namespace

@@ -1,20 +1,23 @@
-// The program's spine: entry, start-up, the title loop, the global hot keys,
-// the pause screen and the two ways the program ends.
+// The settings many files read (the base directory, the version, the
+// developer flag, the greeting, the pause state and font), the global hot
+// keys, the pause screen and the two ways the program ends. The start-up
+// itself is in game/run.h.
 #pragma once
 #include <string>
+
+#include "platform/bmfont.h"
 
 extern std::string BDIR;         // put before every content path; always empty
 extern const std::string versionText;
 extern int developerMode;        // "cheats.txt" existed at start-up
 extern std::string helloText;
 extern int pauseScreenActive;
+extern platform::BitmapFontPtr pauseFont;
 
-void programEntry();
-// Everything from starting the platform to the first title frame.
-void startUp();
-[[noreturn]] void runGame();
 [[noreturn]] void quitGame();
 void onProgramExit();
+// Registers onProgramExit to run at exit, once.
+void registerExitHook();
 void checkGlobalHotkeys();
 void appEventHook();
 void runPauseScreen();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "frame/tsc_number.h"
+#include "platform/diagnostics.h"
 #include "platform/files.h"
 
 namespace {
@@ -14,21 +15,21 @@ unsigned char firstCode(const std::string& lowerName) {
 
 void reportMissingKey(const std::string& path, const std::string& name) {
     const std::string line = "The key " + path + "::" + name + " does not exist\n";
-    std::fputs(line.c_str(), stdout);
+    platform::diagnostic(line);
 }
 
 }  // namespace
 
-TTSCFile::TTSCFile() { clearIndex(); }
+TTSCFile::TTSCFile() { ClearIndex(); }
 
-void TTSCFile::clearIndex() { index.fill(KeyList.end()); }
+void TTSCFile::ClearIndex() { index.fill(KeyList.end()); }
 
 void TTSCFile::Load(const std::string& url) {
     const auto text = platform::loadText(url);
     if (!text) {
         KeyList.clear();
         GroupList.clear();
-        clearIndex();
+        ClearIndex();
         throw DataError("ERROR: Cannot read file " + url);
     }
     LoadFromText(*text);
@@ -37,19 +38,19 @@ void TTSCFile::Load(const std::string& url) {
 void TTSCFile::LoadFromText(std::string_view text) {
     KeyList.clear();
     GroupList.clear();
-    clearIndex();
+    ClearIndex();
     Parser.Parse(Lexer.Lex(text));
     KeyList.splice(KeyList.end(), Parser.KeyList);
     GroupList = std::move(Parser.GroupList);
     Parser.GroupList.clear();
-    optimizeKeys();
+    OptimizeKeys();
 }
 
 // Sorted by name, case-sensitively and stably, so that each first letter's
 // keys start at or after its index entry.
-void TTSCFile::optimizeKeys() {
+void TTSCFile::OptimizeKeys() {
     KeyList.sort([](const TTSCKey& a, const TTSCKey& b) { return a.Name < b.Name; });
-    clearIndex();
+    ClearIndex();
     for (auto link = KeyList.begin(); link != KeyList.end(); ++link) {
         KeyLink& entry = index[firstCode(link->lowerName)];
         if (entry == KeyList.end()) entry = link;
@@ -57,7 +58,7 @@ void TTSCFile::optimizeKeys() {
 }
 
 // Walks from the name's index entry to the end of the list.
-TTSCKey* TTSCFile::findKey(const std::string& path, const std::string& name) const {
+TTSCKey* TTSCFile::FindKey(const std::string& path, const std::string& name) const {
     const std::string lowerName = lowerCase(name);
     const std::string lowerPath = lowerCase(path);
     for (KeyLink link = index[firstCode(lowerName)]; link != KeyList.end(); ++link)
@@ -66,7 +67,7 @@ TTSCKey* TTSCFile::findKey(const std::string& path, const std::string& name) con
 }
 
 const TTSCKey* TTSCFile::ResolveKey(const std::string& path, const std::string& name) const {
-    return findKey(path, name);
+    return FindKey(path, name);
 }
 
 std::string TTSCFile::GetStringKey(const std::string& path, const std::string& name, int index) const {
@@ -86,20 +87,20 @@ float TTSCFile::GetNumberKey(const std::string& path, const std::string& name, i
 void TTSCFile::SetStringKey(const std::string& path, const std::string& name, const std::string& value,
                             int index, int check) {
     if (index < 0) return;
-    keyToSet(path, name, index, check).setValue(index, value, valueString);
+    KeyToSet(path, name, index, check).setValue(index, value, valueString);
 }
 
 void TTSCFile::SetNumberKey(const std::string& path, const std::string& name, float value, int index,
                             int check) {
     if (index < 0) return;
-    keyToSet(path, name, index, check).setValue(index, formatTSCNumber(value), valueNumber);
+    KeyToSet(path, name, index, check).setValue(index, formatTSCNumber(value), valueNumber);
 }
 
 // With index and check both 0 a new key is made even when one of that path
 // and name exists: the game's writers always build fresh documents.
-TTSCKey& TTSCFile::keyToSet(const std::string& path, const std::string& name, int index, int check) {
+TTSCKey& TTSCFile::KeyToSet(const std::string& path, const std::string& name, int index, int check) {
     if (check != 0 || index != 0) {
-        if (TTSCKey* key = findKey(path, name)) return *key;
+        if (TTSCKey* key = FindKey(path, name)) return *key;
     }
     return CreateKey(path, name);
 }

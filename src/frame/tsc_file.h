@@ -44,10 +44,10 @@ public:
     std::array<KeyLink, 256> index;
 
 private:
-    void optimizeKeys();
-    void clearIndex();
-    TTSCKey* findKey(const std::string& path, const std::string& name) const;
-    TTSCKey& keyToSet(const std::string& path, const std::string& name, int index, int check);
+    void OptimizeKeys();
+    void ClearIndex();
+    TTSCKey* FindKey(const std::string& path, const std::string& name) const;
+    TTSCKey& KeyToSet(const std::string& path, const std::string& name, int index, int check);
     TTSCKey& CreateKey(const std::string& path, const std::string& name);
     void SaveGroup(std::string& out, const TTSCGroup& group, const std::string& indent) const;
 };

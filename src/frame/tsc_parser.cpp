@@ -108,7 +108,7 @@ void TTSCParser::ParseValue(TTSCKey& key) {
         key.setValue(index, token.Value, valueNumber);
     } else if (token.ID == tokString) {
         key.setValue(index, token.Value, valueString);
-    } else if (const TTSCDefine* define = token.ID == tokIdent ? findDefine(token.Value) : nullptr) {
+    } else if (const TTSCDefine* define = token.ID == tokIdent ? FindDefine(token.Value) : nullptr) {
         key.setValue(index, define->Value, valueFromDefine);
     } else {
         ErrorAtPos(std::string("Unexpected token ") + tokenKindName(token.ID));
@@ -134,7 +134,7 @@ const TTSCToken& TTSCParser::ReadToken(int id) {
     return token;
 }
 
-const TTSCDefine* TTSCParser::findDefine(const std::string& ident) const {
+const TTSCDefine* TTSCParser::FindDefine(const std::string& ident) const {
     const std::string wanted = lowerCase(ident);
     const auto found = std::find_if(DefineList.rbegin(), DefineList.rend(),
                                     [&](const TTSCDefine& d) { return lowerCase(d.Ident) == wanted; });

@@ -37,5 +37,5 @@ private:
     const TTSCToken& LookAheadToken() const;
     const TTSCToken& ReadToken(int id);
     bool EOTS() const { return TokenPosition >= TokenArray.size(); }
-    const TTSCDefine* findDefine(const std::string& ident) const;
+    const TTSCDefine* FindDefine(const std::string& ident) const;
 };

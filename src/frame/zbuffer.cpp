@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "frame/my_button.h"
+#include "platform/diagnostics.h"
 
 TZBuffer* zBuffer = nullptr;
 
@@ -33,7 +34,7 @@ TZBufferItem* TZBuffer::newItem(int layer, float x, float y, int simple, float a
                                 int g, int b, float rot, float sx, float sy, int frame,
                                 int blendmode) {
     if (layer < 0 || layer >= ileWarstw) {
-        std::fprintf(stderr, "Draw queue: layer %d does not exist; item dropped\n", layer);
+        platform::diagnosticToErrf("Draw queue: layer %d does not exist; item dropped\n", layer);
         dropped = TZBufferItem{};
         return &dropped;
     }

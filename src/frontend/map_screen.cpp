@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "frontend/profile.h"
 #include "gameplay/level_sequencer.h"
+#include "player/profile.h"
 
 TMapScreen* mapScreen = nullptr;
 

@@ -2,18 +2,13 @@
 // and day and, asked to run, picks the day after the one just played and
 // loads it, so the campaign can be played through in order.
 #pragma once
-#include "gameplay/stage.h"
+#include "gameplay/world_map.h"
 
-class TMapScreen {
+class TMapScreen : public TWorldMap {
 public:
-    TStage aktualnyStage;
-    int aktualnyLevel = 1;
-    float fade = 0.0f, dFade = 0.0f;
-
-    virtual ~TMapScreen() = default;
     // 1 when a day was chosen and loaded; 0 when the player left (here:
     // the campaign has no day after the last one).
-    virtual int mainLoop();
+    int mainLoop() override;
     // Sets the sequencer on a stage and day and loads it, as a choice on the map does.
     void choose(int stageId, int day);
     // Sets the sequencer on a stage and day without loading; false for an unknown stage.

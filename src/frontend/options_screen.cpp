@@ -1,8 +1,6 @@
 // The title's options dialog: its loop and its per-click saving.
 #include "frontend/options_screen.h"
 
-#include <iostream>
-
 #include "frame/form.h"
 #include "frame/global_snd.h"
 #include "frame/mouse.h"
@@ -10,6 +8,7 @@
 #include "frame/program.h"
 #include "frame/song_manager.h"
 #include "frontend/title_screen.h"
+#include "platform/diagnostics.h"
 
 TOptionsScreen* optionsScreen = nullptr;
 
@@ -20,9 +19,9 @@ void TOptionsScreen::update() {
     int b = clickedButton();
     if (b < 0) return;
     changeLevels(b);
-    if (b >= 10 && b <= 19) std::cout << "SFX VOL 1 :" << sfxVol << std::endl;
+    if (b >= 10 && b <= 19) platform::diagnosticf("SFX VOL 1 :%d\n", sfxVol);
     storeLevels();
-    std::cout << "SOUND VOL : " << sfxVol << " VV : " << float(sfxVol) / 10.0f << std::endl;
+    platform::diagnosticf("SOUND VOL : %d VV : %g\n", sfxVol, double(sfxVol) / 10.0);
     globalSnd->applySoundVolume(float(sfxVol) / 10.0f);
     songManager->applyMusicVolume();
     options->Save();

@@ -10,6 +10,7 @@
 #include "frame/form.h"
 #include "frame/label.h"
 #include "platform/clock.h"
+#include "platform/diagnostics.h"
 #include "platform/random.h"
 
 TTitleScreen* titleScreen = nullptr;
@@ -69,7 +70,7 @@ void TTitleScreen::updateLogo(int now) {
         logoS = 1.0f;
         logoAlpha = 1.0f;
         logoX = 280;
-        std::cout << "ok" << std::endl;
+        platform::diagnostic("ok\n");
     } else {
         logoAlpha = std::min(1.0f, logoAlpha + 0.03f * frameDelta);
         logoS = std::min(1.0f, logoS + 0.02f * frameDelta);

@@ -14,6 +14,7 @@
 #include "gameplay/route_lengths.h"
 #include "gameplay/taxi_manager.h"
 #include "gameplay/ulice.h"
+#include "platform/diagnostics.h"
 
 TAutoRouter* autoRouter = nullptr;
 
@@ -201,7 +202,7 @@ void TAutoRouter::znajdzOptymalna(const std::string&, ListaZadan& stops, const s
     if (fixedFirst.empty() && cab->aktualneZadanie && cab->aktualneZadanie->obiekt) {
         const TObiekt* b = cab->aktualneZadanie->obiekt;
         float distance = std::hypot(float(b->x) - cab->cab.x, float(b->y) - cab->cab.y);
-        std::printf("jestem tu\ndetla: %g\n", double(distance));
+        platform::diagnosticf("jestem tu\ndetla: %g\n", double(distance));
         if (distance < 190) stickyDest = b->map_id;
     }
     if (n > 1) {
@@ -210,10 +211,10 @@ void TAutoRouter::znajdzOptymalna(const std::string&, ListaZadan& stops, const s
         QuickPerm(n);
         if (accepted) {
             stops.assign(bestPath.begin(), bestPath.begin() + n);
-            std::printf("wybrano: ");
+            platform::diagnosticf("wybrano: ");
             for (const ZadaniePtr& s : stops)
-                std::printf("%s, ", s->obiekt && s->obiekt->tdo ? s->obiekt->tdo->real_id.c_str() : "");
-            std::printf("\n");
+                platform::diagnosticf("%s, ", s->obiekt && s->obiekt->tdo ? s->obiekt->tdo->real_id.c_str() : "");
+            platform::diagnosticf("\n");
             cab->aktualneZadanie = nullptr;
             cab->uaktualnijZadania();
         }

@@ -9,6 +9,7 @@
 #include "gameplay/road_position_guard.h"
 #include "gameplay/route_lengths.h"
 #include "gameplay/taxi_manager.h"
+#include "platform/diagnostics.h"
 
 namespace {
 
@@ -116,12 +117,12 @@ void TAutoRouter::znajdzOptymalnaDlaAsystenta(int index, ListaZadan& stops) {
     int n = int(stops.size());
     if (!cabServices->assistant(index, assistantNow)) return;
     if (n > maxStopsSearched) {
-        std::printf("Assistant %d has %d stops; their order is kept\n", index, n);
+        platform::diagnosticf("Assistant %d has %d stops; their order is kept\n", index, n);
         return;
     }
     startPlanning(n);
     stickyDest.clear();
-    std::printf("badany asystent: %d ===========\n", index);
+    platform::diagnosticf("badany asystent: %d ===========\n", index);
     RoadPositionAt start(assistantNow.odcinek, assistantNow.pos);
     if (n > 1) {
         lista = stops;

@@ -18,7 +18,7 @@ constexpr int kRefuelCursor = 1;
 
 void TObiekt::update() {
     if (mouse->summaryShowing && mouse->summaryShowing()) return;
-    if (miasto->stanGry != 1 || mouse->id != 0) return;
+    if (miasto->stanGry != stan::play || mouse->id != 0) return;
     updatePointer(mouse->x, mouse->y, mouse->onOverInfo);
 }
 

@@ -8,6 +8,7 @@
 #include "frame/delta_time.h"
 #include "frame/tsc.h"
 #include "gameplay/taxi_manager.h"
+#include "platform/diagnostics.h"
 
 std::vector<std::unique_ptr<TCabDef>> cabDefinitions;
 std::array<platform::Image, 7> liftImages;
@@ -71,7 +72,7 @@ void TCabDef::loadDefs(const std::string& file) {
 
 TCabDef* TCabDef::findByID(int id) {
     for (auto& d : cabDefinitions) {
-        std::printf("%d\n", d->id);
+        platform::diagnosticf("%d\n", d->id);
         if (d->id == id) return d.get();
     }
     return cabDefinitions.empty() ? nullptr : cabDefinitions.front().get();

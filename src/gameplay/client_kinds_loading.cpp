@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "gameplay/klienci.h"
+#include "platform/diagnostics.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void TKlienci::wgrajDefinicje(const std::string& file) {
     LoadTSCFile(doc, file);
     int q = int(GetTSCNumber(doc, "clients", "quantity"));
     if (q > maxKinds) {
-        std::printf("%s defines %d client kinds; only the first %d are used\n", file.c_str(), q, maxKinds);
+        platform::diagnosticf("%s defines %d client kinds; only the first %d are used\n", file.c_str(), q, maxKinds);
         q = maxKinds;
     }
     for (int i = 1; i <= q; ++i) typ[i - 1] = readKind(doc, "clients::c" + std::to_string(i));

@@ -6,6 +6,7 @@
 #include "gameplay/level_sequencer.h"
 #include "gameplay/level_services.h"
 #include "gameplay/stage_loop.h"
+#include "platform/diagnostics.h"
 #include "platform/input.h"
 
 namespace {
@@ -26,9 +27,9 @@ void developerKeys() {
     if (platform::keyHit(letter('Q'))) hud->dodajPunkty(1000.0f);
     if (platform::keyHit(letter('T'))) {
         // The waiting list goes with the buildings' lists, so no client is left half-removed.
-        hud->czasGry = hud->czas;
+        levelFigures.czasGry = levelFigures.czas;
         levelServices->clearWaitingClients();
-        hud->customersTotal = 10;
+        levelFigures.customersTotal = 10;
     }
     if (platform::keyHit(letter('C'))) levelServices->addCabCombo();
     for (int slot = 0; slot < 4; ++slot)
@@ -41,10 +42,10 @@ void developerKeys() {
     int dx = int(platform::keyDown(key::Right)) - int(platform::keyDown(key::Left));
     if (platform::keyDown(key::Up) || platform::keyDown(key::Down)) {
         windaY += dy;
-        std::printf("TAssistant.windaY = %d\n", windaY);
+        platform::diagnosticf("TAssistant.windaY = %d\n", windaY);
     }
     if (platform::keyDown(key::Left) || platform::keyDown(key::Right)) {
         windaX += dx;
-        std::printf("TAssistant.windaX = %d\n", windaX);
+        platform::diagnosticf("TAssistant.windaX = %d\n", windaX);
     }
 }

@@ -75,7 +75,7 @@ void THelpTips::prepare() {
     alpha = 0.0f;
     dAlpha = 1.0f;
     setTip(0);
-    miasto->stanGry = 10;
+    miasto->stanGry = stan::dialogOpen;
 }
 
 void THelpTips::mainLoop() {
@@ -93,7 +93,7 @@ void THelpTips::close() {
     inGameMenu->startIntro();
     platform::flushMouse();
     mouse->Clear();
-    miasto->stanGry = 4;
+    miasto->stanGry = stan::inLevelMenu;
 }
 
 void THelpTips::update(float delta) {

@@ -7,13 +7,11 @@
 
 #include "frame/delta_time.h"
 #include "frame/form.h"
-#include "frame/label.h"
 #include "frame/global_snd.h"
+#include "frame/label.h"
 #include "frame/mouse.h"
 #include "frame/program.h"
 #include "frame/sparks.h"
-#include "frontend/map_screen.h"
-#include "frontend/profile.h"
 #include "gameplay/cab_services.h"
 #include "gameplay/hud_services.h"
 #include "gameplay/in_game_menu.h"
@@ -21,11 +19,13 @@
 #include "gameplay/mapa.h"
 #include "gameplay/miasto.h"
 #include "gameplay/taxi_manager.h"
+#include "gameplay/world_map.h"
 #include "platform/clock.h"
+#include "platform/diagnostics.h"
 #include "platform/files.h"
 #include "platform/input.h"
+#include "player/profile.h"
 
-float levelScore = 0.0f;
 
 THUD* hud = nullptr;
 
@@ -41,11 +41,11 @@ std::string replaced(std::string text, const std::string& key, const std::string
 
 HudServices* hudServices = &defaultHudServices;
 
-bool dialogHoldsLevel() { return miasto->stanGry == 10 || miasto->stanGry == 10000; }
+bool dialogHoldsLevel() { return miasto->stanGry == stan::dialogOpen || miasto->stanGry == stan::tipHelpOpen; }
 
 void THUD::update() {
     update_turbo();
-    if (mouse && mouse->chosenTipper && mouse->chosenTipper() != 0) collectorUsed = 1;
+    if (mouse && mouse->chosenTipper && mouse->chosenTipper() != 0) levelFigures.collectorUsed = 1;
     updateBlink();
     if (mouse) overMenu = mouse->x >= 611 && mouse->x <= 764 && mouse->y >= 5 && mouse->y <= 34;
     // A dialog holding the level reads Escape itself.
@@ -96,11 +96,11 @@ void THUD::updateGoalsForm() {
 
 void THUD::menuStart() {
     if (czyRysowacCele || czyRysowacLevelSummary || dialogHoldsLevel()) return;
-    if (miasto->stanGry == 4) {
-        miasto->stanGry = 1;
+    if (miasto->stanGry == stan::inLevelMenu) {
+        miasto->stanGry = stan::play;
         inGameMenu->startOutro();
     } else {
-        miasto->stanGry = 4;
+        miasto->stanGry = stan::inLevelMenu;
         inGameMenu->startIntro();
     }
 }
@@ -111,7 +111,7 @@ void THUD::goalsOk() {
     czyRysowacCele = 0;
     mouse->clickable = 1;
     mouse->reset();
-    miasto->stanGry = 1;
+    miasto->stanGry = stan::play;
     taxiManager->zatankuj();
     mouse->setMagnes();
     miasto->showCounting();
@@ -119,20 +119,17 @@ void THUD::goalsOk() {
 
 void THUD::ustawCele() {
     goalsForm = TForm::Create(BDIR + "data/gui/goals-cfg.txt", miasto->resources);
-    topScore = goals[developer ? 4 : 3];
+    levelFigures.topScore = levelFigures.goals[developer ? 4 : 3];
     for (const char* id : {"5", "14"}) {
         if (auto label = goalsForm->getLabelObject(id)) label->enable = label->visible = developer;
     }
-    if (topScore <= 0) std::fprintf(stderr, "ERROR: the day's top goal is %d; the goal bar stays empty\n", topScore);
-    for (int i = 0; i < 5; ++i) {
-        gvalue[i] = goals[i];
-        goals[i] = topScore > 0 ? goals[i] * 100 / topScore : 0;
-    }
+    if (levelFigures.topScore <= 0) platform::diagnosticf("ERROR: the day's top goal is %d; the goal bar stays empty\n", levelFigures.topScore);
+    levelFigures.markGoals();
     for (int i = 0; i < 5; ++i) {
         std::string id = std::to_string(10 + i), key = "%goalVal" + std::to_string(i + 1) + "%";
-        goalsForm->setLabel(id, replaced(goalsForm->getLabel(id), key, std::to_string(gvalue[i])));
+        goalsForm->setLabel(id, replaced(goalsForm->getLabel(id), key, std::to_string(levelFigures.gvalue[i])));
     }
-    std::string day = hudServices->levelTxtData(mapScreen->aktualnyStage.id, mapScreen->aktualnyLevel);
+    std::string day = hudServices->levelTxtData(worldMap->aktualnyStage.id, worldMap->aktualnyLevel);
     goalsForm->setLabel("500", replaced(goalsForm->getLabel("500"), "%lvlData%", day));
 }
 
@@ -146,46 +143,30 @@ int THUD::checkIfDeveloper() {
 }
 
 void THUD::dodajPunkty(float amount) {
-    levelScore += amount;
-    int reached = -1;
-    for (int i = 0; i < goalsCount(); ++i)
-        if (levelScore >= float(gvalue[i]) && !gachieved[i]) reached = i;
+    int reached = levelFigures.addMoney(amount, goalsCount());
     if (reached < 0) return;
-    // Only the highest new goal is flagged; a lower one passed at the same
-    // time is flagged by the next addition.
-    gachieved[reached] = 1;
-    std::printf("GACHIEVED (%d): 1\nGWIAZDEK : %d\n", reached, sprawdzIleGwiazdek());
+    platform::diagnosticf("GACHIEVED (%d): 1\nGWIAZDEK : %d\n", reached, sprawdzIleGwiazdek());
     if (reached < 4) hudServices->goalCaption(scoreLabels[reached]);
     if (globalSnd) globalSnd->play_goal_reached(reached);
 }
 
 int THUD::sprawdzIleGwiazdek() const {
-    for (int i = 4; i >= 0; --i)
-        if (gachieved[i]) return i;
-    return -1;
+    return levelFigures.stars();
 }
 
 void THUD::wyczyscStatystyki() {
-    customersServed = customersTotal = customersLost = 0;
-    earlyPickups = ontimePickups = latePickups = 0;
-    earlyDropoffs = ontimeDropoffs = lateDropoffs = 0;
-    tipsTotal = tipsCollected = 0;
-    for (int& t : responseTimes) t = 0;
+    levelFigures.clearTallies();
     podmienDane = 1;
 }
 
 // One level-clock second per second of play. Time outside play counts toward
 // the next tick; the end is tried on every tick once the clock is at its limit.
 void THUD::sprawdzZakonczenie() {
-    if (czyRysowacCele || miasto->stanGry != 1 || actTip) return;
-    unsigned now = platform::millis();
-    if (lastMS + 1000 >= now) return;
-    ++czasGry;
-    odOstatniegoZrzutu = std::max(0, odOstatniegoZrzutu - 1);
-    lastMS = now;
-    if (czasGry == czas && globalSnd) globalSnd->play_time_up();
-    if (czasGry <= czas) return;
-    czasGry = czas;
+    if (czyRysowacCele || miasto->stanGry != stan::play || actTip) return;
+    if (!levelFigures.advanceClock(platform::millis())) return;
+    if (levelFigures.czasGry == levelFigures.czas && globalSnd) globalSnd->play_time_up();
+    if (levelFigures.czasGry <= levelFigures.czas) return;
+    levelFigures.czasGry = levelFigures.czas;
     if (czyDostarczonoWszystkich() && !czyRysowacLevelSummary) startSummary();
 }
 
@@ -195,7 +176,7 @@ bool THUD::czyDostarczonoWszystkich() const {
     for (const auto& b : mapa->listaObiektow)
         if (!b->klienci.empty()) return false;
     if (hudServices->assistantsCarrying()) return false;
-    return odOstatniegoZrzutu < 1;
+    return levelFigures.odOstatniegoZrzutu < 1;
 }
 
 void THUD::startSummary() {
@@ -208,9 +189,9 @@ void THUD::startSummary() {
     czyRysowacLevelSummary = 1;
     endFormP = starsP = endFormCounter = 0.0f;
     count = 0;
-    if (tipsCollected != tipsTotal) amazingCatch = 0;
+    if (levelFigures.tipsCollected != levelFigures.tipsTotal) levelFigures.amazingCatch = 0;
     hudServices->recordStatistics(*this);
-    profile->zapiszLevel(mapScreen->aktualnyStage.id, mapScreen->aktualnyLevel, int(levelScore),
+    profile->zapiszLevel(worldMap->aktualnyStage.id, worldMap->aktualnyLevel, int(levelFigures.levelScore),
                          sprawdzIleGwiazdek(), 0);
     levelServices->stopMusic(0);
     levelServices->playMusic("sfx/" + miasto->musicEndFile, 1);

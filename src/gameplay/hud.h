@@ -9,13 +9,11 @@
 
 #include "frame/color.h"
 #include "frame/fonts.h"
+#include "gameplay/level_figures.h"
 #include "platform/draw.h"
 
 class TForm;
 struct QueuedImage;
-
-// The money earned in the level being played.
-extern float levelScore;
 
 class THUD {
 public:
@@ -55,33 +53,11 @@ public:
     std::string txtTurbo, txtPoradaPropaganda, txtPoradaHotSpot;
     std::string txtScore[5], txtScoreTitle, txtLevelFailed;
 
-    // Goals: as read from the level, then percentages of the top goal.
-    int goals[5] = {0, 0, 0, 0, 0};
-    int gvalue[5] = {0, 0, 0, 0, 0};
-    int gachieved[5] = {0, 0, 0, 0, 0};
-    int topScore = 0;
+    // Goals (their figures are in levelFigures).
     int developer = 0;  // five goals: every stage has been passed
     int czyRysowacCele = 1;  // the goals form shows
     std::shared_ptr<TForm> goalsForm;
     platform::Image goalsSplash, goalPurple, scoreLabels[4], smallStars[5];
-
-    // Level clock.
-    int czas = 0;     // the level time in seconds
-    int czasGry = 0;  // seconds played
-    unsigned lastMS = 0;  // the last clock tick
-    int odOstatniegoZrzutu = 0;  // clock ticks still to wait after the last drop-off
-
-    // Statistics of the level.
-    int highestCombo = 0;
-    int customersServed = 0, customersTotal = 0, customersLost = 0;
-    int earlyPickups = 0, ontimePickups = 0, latePickups = 0;
-    int earlyDropoffs = 0, ontimeDropoffs = 0, lateDropoffs = 0;
-    int tipsTotal = 0, tipsCollected = 0;
-    int responseTimes[4] = {0, 0, 0, 0};
-    int manualFilling = 0, nieHappy = 0, hotSpotUsed = 0, collectorUsed = 0;
-    int cashFromFares = 0, cashFromTips = 0, stopedAtGasStation = 0, bylNiezadowolony = 0;
-    int amazingCatch = 1;
-    int usePowerUp[6] = {0, 0, 0, 0, 0, 0};
 
     // Level summary.
     int czyRysowacLevelSummary = 0;
@@ -121,7 +97,7 @@ public:
     // Nobody rides in the player's cab, nobody waits, no assistant carries
     // anyone, and the last drop-off is a few ticks back.
     bool czyDostarczonoWszystkich() const;
-    bool levelTimeOver() const { return czasGry >= czas; }
+    bool levelTimeOver() const { return levelFigures.czasGry >= levelFigures.czas; }
     void startSummary();
 
     // Summary.

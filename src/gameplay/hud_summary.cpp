@@ -10,11 +10,11 @@
 #include "frame/mouse.h"
 #include "frame/program.h"
 #include "frame/sparks.h"
-#include "frontend/map_screen.h"
 #include "gameplay/hud.h"
 #include "gameplay/hud_services.h"
 #include "gameplay/level_services.h"
 #include "gameplay/miasto.h"
+#include "gameplay/world_map.h"
 
 namespace {
 constexpr float kDegToRad = 3.14159265f / 180.0f;
@@ -102,7 +102,7 @@ void THUD::summaryContinue() {
     czyRysowacLevelSummary = 0;
     if (levelEndForm) levelEndForm->Button("1")->reset();
     dajAwardy();
-    miasto->stanGry = 5;
+    miasto->stanGry = stan::levelDecided;
     levelServices->stopMagicMusic();
 }
 
@@ -117,28 +117,28 @@ void THUD::podmienDaneNaFormularzu() {
     podmienDane = 0;
     if (!levelEndForm) return;
     TForm& form = *levelEndForm;
-    const int tips = tipsTotal > 0 ? tipsCollected * 100 / tipsTotal : 0;
+    const int tips = levelFigures.tipsTotal > 0 ? levelFigures.tipsCollected * 100 / levelFigures.tipsTotal : 0;
     colourLabels(form, {"3", "11"}, shareColour(tips, 85, 60));
-    if (customersTotal == 0) customersTotal = 100;
-    const int served = customersServed * 100 / customersTotal;
+    if (levelFigures.customersTotal == 0) levelFigures.customersTotal = 100;
+    const int served = levelFigures.customersServed * 100 / levelFigures.customersTotal;
     colourLabels(form, {"2", "10"}, shareColour(served, 90, 70));
 
-    replaceIn(form, "108", "%cashFromFares%", "$" + std::to_string(cashFromFares) + ".00");
+    replaceIn(form, "108", "%cashFromFares%", "$" + std::to_string(levelFigures.cashFromFares) + ".00");
     replaceIn(form, "10", "%customersServed%", std::to_string(served) + "%");
     replaceIn(form, "11", "%tipsCollected%", std::to_string(tips) + "%");
-    replaceIn(form, "114", "%cashFromTips%", "$" + std::to_string(cashFromTips) + ".00");
-    replaceIn(form, "212", "%ultraFast%", std::to_string(earlyDropoffs));
-    replaceIn(form, "214", "%fast%", std::to_string(ontimeDropoffs));
-    replaceIn(form, "216", "%soso%", std::to_string(lateDropoffs));
-    replaceIn(form, "12", "%ultraFast%", std::to_string(earlyPickups));
-    replaceIn(form, "14", "%fast%", std::to_string(ontimePickups));
-    replaceIn(form, "16", "%soso%", std::to_string(latePickups));
+    replaceIn(form, "114", "%cashFromTips%", "$" + std::to_string(levelFigures.cashFromTips) + ".00");
+    replaceIn(form, "212", "%ultraFast%", std::to_string(levelFigures.earlyDropoffs));
+    replaceIn(form, "214", "%fast%", std::to_string(levelFigures.ontimeDropoffs));
+    replaceIn(form, "216", "%soso%", std::to_string(levelFigures.lateDropoffs));
+    replaceIn(form, "12", "%ultraFast%", std::to_string(levelFigures.earlyPickups));
+    replaceIn(form, "14", "%fast%", std::to_string(levelFigures.ontimePickups));
+    replaceIn(form, "16", "%soso%", std::to_string(levelFigures.latePickups));
     replaceIn(form, "17", "%slowashell%", "");
-    replaceIn(form, "18", "%yourScore%", scoreText(levelScore));
+    replaceIn(form, "18", "%yourScore%", scoreText(levelFigures.levelScore));
     form.setLabel("9", txtScoreTitle);
     const int grade = sprawdzIleGwiazdek();
     if (grade >= 0) form.setLabel("115", txtScore[grade]);
-    form.setLabel("500", hudServices->levelTxtData(mapScreen->aktualnyStage.id, mapScreen->aktualnyLevel));
+    form.setLabel("500", hudServices->levelTxtData(worldMap->aktualnyStage.id, worldMap->aktualnyLevel));
 }
 
 namespace {

@@ -1,8 +1,6 @@
 // The in-level options dialog: its loop, and saving once it closes.
 #include "gameplay/in_game_options.h"
 
-#include <iostream>
-
 #include "frame/form.h"
 #include "frame/global_snd.h"
 #include "frame/mouse.h"
@@ -11,6 +9,7 @@
 #include "gameplay/in_game_menu.h"
 #include "gameplay/level_services.h"
 #include "gameplay/miasto.h"
+#include "platform/diagnostics.h"
 
 TInGameOptions* inGameOptions = nullptr;
 
@@ -25,15 +24,15 @@ void TInGameOptions::update() {
     int b = clickedButton();
     if (b < 0) return;
     changeLevels(b);
-    if (b >= 10 && b <= 19) std::cout << sfxVol << std::endl;
-    if (b >= 20 && b <= 29) std::cout << musicVol << std::endl;
+    if (b >= 10 && b <= 19) platform::diagnosticf("%d\n", sfxVol);
+    if (b >= 20 && b <= 29) platform::diagnosticf("%d\n", musicVol);
     storeLevels();
     songManager->applyMusicVolume();
     globalSnd->applySoundVolume(float(sfxVol) / 10.0f);
 }
 
 void TInGameOptions::pokaz() {
-    miasto->stanGry = 10;
+    miasto->stanGry = stan::dialogOpen;
     showCurrentLevels();
     form->reset();
     runLoop();
@@ -44,7 +43,7 @@ void TInGameOptions::close() {
     levelServices->saveProfile("");
     options->Save();
     inGameMenu->startIntro();
-    miasto->stanGry = 4;
+    miasto->stanGry = stan::inLevelMenu;
 }
 
 // The frozen level behind the dialog.

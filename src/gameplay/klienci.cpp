@@ -12,6 +12,7 @@
 #include "gameplay/taxi_manager.h"
 #include "gameplay/ulice.h"
 #include "platform/clock.h"
+#include "platform/diagnostics.h"
 #include "platform/random.h"
 
 TKlienci* klienci = nullptr;
@@ -81,7 +82,7 @@ void TKlienci::wgrajSekwencje(const TSCDoc& doc, const std::string& group) {
             else if (name == "dst") a.dst = getValue(value);
         }
         if (!validActionKind(a.typ)) {
-            std::printf("Action a%zu of %s has client kind %d, not 1 to 8 or 100; skipped\n", n,
+            platform::diagnosticf("Action a%zu of %s has client kind %d, not 1 to 8 or 100; skipped\n", n,
                         group.c_str(), a.typ);
             continue;
         }
@@ -111,12 +112,12 @@ void TKlienci::dodajKlienta(const std::string& src, const std::string& dst, int 
     TObiekt* b = mapa ? mapa->znajdzObiekt(src) : nullptr;
     TObiekt* d = mapa ? mapa->znajdzObiekt(dst) : nullptr;
     if (!b || !d) {
-        std::printf("No building for a client from %s to %s; skipped\n", src.c_str(), dst.c_str());
+        platform::diagnosticf("No building for a client from %s to %s; skipped\n", src.c_str(), dst.c_str());
         return;
     }
     if (!b->klienci.empty()) return;
     if (kind < 1 || kind > maxKinds || !typ[kind - 1]) {
-        std::printf("Client kind %d is not defined; the client from %s is skipped\n", kind, src.c_str());
+        platform::diagnosticf("Client kind %d is not defined; the client from %s is skipped\n", kind, src.c_str());
         return;
     }
     auto made = std::make_unique<TKlient>();
@@ -132,7 +133,7 @@ void TKlienci::dodajKlienta(const std::string& src, const std::string& dst, int 
     k->generateBornParticles();
     b->klienci.push_back(k);
     waitingClients.push_back(k);
-    hud->customersTotal++;
+    levelFigures.customersTotal++;
     sprawdzPropagande(k);
     sprawdzCzyNaTrasie(k);
     for (int slot = 0; slot < 4 && !k->bedzieZabranyPrzez && k->zabieraAsystent < 0; ++slot)
@@ -151,7 +152,7 @@ void TKlienci::sprawdzCzyNaTrasie(TKlient* k) {
     k->bedzieZabranyPrzez = cab;
     if (k->bonusPrzyznany) return;
     k->bonusPrzyznany = 1;
-    hud->responseTimes[0]++;
+    levelFigures.responseTimes[0]++;
     replanSelectedCab(cab);
 }
 
@@ -161,7 +162,7 @@ void TKlienci::uwzglednijUsunietegoKlientaNaTrasie(TKlient* k) {
 }
 
 void TKlienci::loseClient(TKlient* k) {
-    hud->customersLost++;
+    levelFigures.customersLost++;
     eraseFrom(waitingClients, k);
     if (k->obiekt) eraseFrom(k->obiekt->klienci, k);
     uwzglednijUsunietegoKlientaNaTrasie(k);

@@ -55,7 +55,7 @@ void TKlient::rysujNaDesce(int x, int y) {
     int face = faceFor(stanEmocjonalny);
     float c = 1.0f;
     if (switch_ > 6) c = switch_ % 2 == 0 ? 0.0f : 1.0f;
-    if (miasto->stanGry == 4) {
+    if (miasto->stanGry == stan::inLevelMenu) {
         c = 1.0f;
     } else {
         uint32_t now = platform::millis();

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <sstream>
 
-#include "frontend/map_screen.h"
-#include "frontend/profile.h"
 #include "gameplay/hud.h"
 #include "gameplay/level_services.h"
 #include "gameplay/miasto.h"
+#include "gameplay/world_map.h"
+#include "player/profile.h"
 
 namespace {
 
@@ -126,16 +126,13 @@ void TLevelSequencer::wgraj() {
     levelServices->removeAssistants();
     levelServices->clearHeliPackages();
 
-    THUD& h = *hud;
-    h.manualFilling = h.nieHappy = h.hotSpotUsed = h.cashFromFares = h.cashFromTips = 0;
-    h.collectorUsed = h.stopedAtGasStation = h.bylNiezadowolony = 0;
-    h.amazingCatch = 1;
+    levelFigures.clearFlags();
     levelServices->resetFuelWarning();
 }
 
 void TLevelSequencer::wyczyscLevel() {
     levelServices->clearTrails();
-    levelScore = 0.0f;
+    levelFigures.levelScore = 0.0f;
     levelServices->clearMap();
     miasto->podswietlWybranyObiekt = 0;
     levelServices->clearClients();
@@ -143,21 +140,21 @@ void TLevelSequencer::wyczyscLevel() {
     levelServices->clearCabs();
     levelServices->clearRouteDisplay();
     levelServices->clearTips();
-    miasto->stanGry = 1;
+    miasto->stanGry = stan::play;
 
     THUD& h = *hud;
-    h.czasGry = 0;
+    levelFigures.czasGry = 0;
     h.czyRysowacCele = 1;
     h.podmienDane = 1;
-    for (int& a : h.gachieved) a = 0;
+    for (int& a : levelFigures.gachieved) a = 0;
     levelServices->loadLevelEndForm();
-    h.highestCombo = 0;
+    levelFigures.highestCombo = 0;
 }
 
 void TLevelSequencer::pobierzDaneLevelu(const TSCDoc& doc) {
     const std::string g = dayGroup(stageLevel);
-    hud->czas = intKey(doc, g, "time");
-    for (int i = 0; i < 5; ++i) hud->goals[i] = intKey(doc, g, "goals", i);
+    levelFigures.czas = intKey(doc, g, "time");
+    for (int i = 0; i < 5; ++i) levelFigures.goals[i] = intKey(doc, g, "goals", i);
     hud->checkIfDeveloper();
     hud->ustawCele();
     levelServices->loadMap(GetTSCString(doc, g, "map"));
@@ -170,8 +167,8 @@ void TLevelSequencer::pobierzDaneLevelu(const TSCDoc& doc) {
 int TLevelSequencer::nastepny() {
     if (aktualnyStage.id == kLastStageId && stageLevel == kLastStageDay) return 0;
     TProfile& p = *profile;
-    p.totalScore = static_cast<int>(std::trunc(p.totalScore + levelScore));
-    const int score = static_cast<int>(levelScore);
+    p.totalScore = static_cast<int>(std::trunc(p.totalScore + levelFigures.levelScore));
+    const int score = static_cast<int>(levelFigures.levelScore);
     p.zapiszLevel(aktualnyStage.id, stageLevel, score, hud->sprawdzIleGwiazdek(), 0);
     if (!p.hasAward(kManyDaysAward) && p.levels.size() > kManyDaysRecords) {
         p.addAward(kManyDaysAward);
@@ -188,7 +185,7 @@ int TLevelSequencer::nastepny() {
 
     wgraj();
     levelServices->stopMusic(1);
-    if (mapScreen->mainLoop() == 0) return 2;
+    if (worldMap->mainLoop() == 0) return 2;
     levelServices->runShop();
     levelServices->stopAllMusic();
     levelServices->playMusic("sfx/" + miasto->musicFile, 0);

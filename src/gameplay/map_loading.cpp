@@ -4,18 +4,19 @@
 #include "gameplay/mapa.h"
 #include "gameplay/miasto.h"
 #include "gameplay/street_loader.h"
+#include "platform/diagnostics.h"
 
 TObiekt* TMapa::dodajObiekt(const std::string& mapId, int ax, int ay, int street, float position) {
     TObiektNaMapie* entry = znajdzObiektNaMapie(mapId);
     if (!entry || !entry->tdo) {
-        std::printf("Building %s has no %s; skipped\n", mapId.c_str(),
+        platform::diagnosticf("Building %s has no %s; skipped\n", mapId.c_str(),
                     entry ? "known kind" : "map entry");
         return nullptr;
     }
     std::string streetId = std::to_string(street);
     TStreet* s = streetLoader ? streetLoader->getByID(streetId) : nullptr;
     if (!s) {
-        std::printf("Building %s stands on street %s, which the map lacks; skipped\n",
+        platform::diagnosticf("Building %s stands on street %s, which the map lacks; skipped\n",
                     mapId.c_str(), streetId.c_str());
         return nullptr;
     }
@@ -59,7 +60,7 @@ void readPlacements(const TSCDoc& doc, const char* count, const char* key, size_
         d.y = int(GetTSCNumber(doc, "bg", name, 1));
         d.id = int(GetTSCNumber(doc, "bg", name, 2));
         if (d.id < 1 || size_t(d.id) > pictures) {
-            std::printf("The %s placement %s names picture %d; the stage has %zu; skipped\n", what,
+            platform::diagnosticf("The %s placement %s names picture %d; the stage has %zu; skipped\n", what,
                         name.c_str(), d.id, pictures);
             continue;
         }

@@ -12,6 +12,7 @@
 #include "frame/resources.h"
 #include "gameplay/mapa.h"
 #include "gameplay/obiekt.h"
+#include "platform/diagnostics.h"
 
 TMiasto* miasto = nullptr;
 
@@ -86,7 +87,7 @@ void TMiasto::wgrajObiekty(const TSCDoc& doc) {
         e->dropOff = int(GetTSCNumber(doc, path, "dropOff"));
         e->tdo = managerObiektow ? managerObiektow->znajdzObiekt(e->real_id) : nullptr;
         if (!e->tdo) {
-            std::printf("Building %s is of the unknown kind \"%s\"; skipped\n", e->id_on_map.c_str(),
+            platform::diagnosticf("Building %s is of the unknown kind \"%s\"; skipped\n", e->id_on_map.c_str(),
                         e->real_id.c_str());
             continue;
         }

@@ -16,6 +16,21 @@ class TObiekt;
 class TResources;
 class TForm;
 
+// The level's phase (stan gry). The numbers are the design's own, so tests
+// and logs read the same values as before the names.
+namespace stan {
+enum StanGry : int {
+    play = 1,            // the level runs
+    goalsForm = 2,       // the goals form before play
+    inLevelMenu = 4,     // the in-level menu is open
+    levelDecided = 5,    // the level's end is decided; the summary shows
+    dialogOpen = 10,     // a help viewer or the options hold the level still
+    countdown = 500,     // 3, 2, 1, go before play
+    tipHelpOpen = 10000, // the tip-catch help holds the level still
+};
+}  // namespace stan
+using stan::StanGry;
+
 class TMiasto {
 public:
     int level = 1;
@@ -24,8 +39,7 @@ public:
     std::vector<platform::Image> dekory;
     std::vector<platform::Image> ground;
     int podswietlWybranyObiekt = 0;
-    // 2 intro, 500 countdown, 1 play, 4 menu, 5 decided, 10 dialog, 10000 tip-catch help.
-    int stanGry = 1;
+    StanGry stanGry = stan::play;
     int tCount = 0;      // countdown steps left
     uint32_t tTime = 0;  // when the next countdown step is due
     std::string musicFile;     // inside "sfx/"

@@ -1,7 +1,6 @@
 // The city's per-frame dispatch on the level's phase, the countdown, the
 // in-level menu's buttons, the decided level and the restart.
 #include "frame/program.h"
-#include "frontend/profile.h"
 #include "gameplay/cab_services.h"
 #include "gameplay/hud.h"
 #include "gameplay/in_game_menu.h"
@@ -9,6 +8,7 @@
 #include "gameplay/level_services.h"
 #include "gameplay/miasto.h"
 #include "platform/clock.h"
+#include "player/profile.h"
 
 namespace {
 enum MenuButton { kResume = 1, kHelp, kTips, kLeave, kOptions, kRestart };
@@ -23,7 +23,7 @@ void TMiasto::resetTimer() {
 
 void TMiasto::showCounting() {
     resetTimer();
-    stanGry = 500;
+    stanGry = stan::countdown;
 }
 
 int TMiasto::updateAll() {
@@ -33,22 +33,22 @@ int TMiasto::updateAll() {
     if (hud->czyRysowacCele) return 0;
     levelServices->setMagnet(false);
 
-    if (stanGry == 1) {
+    if (stanGry == stan::play) {
         levelServices->setMagnet(true);
         levelServices->updatePlay();
         return 1;
     }
-    if (stanGry == 2) {
+    if (stanGry == stan::goalsForm) {
         levelServices->updateBuildings();
         if (hud->actTip) levelServices->updateTip();
         return 1;
     }
-    if (stanGry == 4) {
+    if (stanGry == stan::inLevelMenu) {
         int rc = updateMenu();
         if (rc < 0) return rc;
     }
-    if (stanGry == 500) updateCountdown();
-    if (stanGry == 5) return updateDecided();
+    if (stanGry == stan::countdown) updateCountdown();
+    if (stanGry == stan::levelDecided) return updateDecided();
     return 0;
 }
 
@@ -58,7 +58,7 @@ int TMiasto::updateMenu() {
     levelServices->updateMenuForm();
     switch (levelServices->menuClick()) {
     case kResume:
-        stanGry = 500;
+        stanGry = stan::countdown;
         resetTimer();
         inGameMenu->startOutro();
         levelServices->setMagnet(true);
@@ -88,12 +88,12 @@ int TMiasto::updateMenu() {
 void TMiasto::updateCountdown() {
     levelServices->updateBuildings();
     levelServices->updateMenuForm();
-    if (developerMode) stanGry = 1;
+    if (developerMode) stanGry = stan::play;
     if (platform::millis() <= tTime || hud->actTip) return;
     --tCount;
     tTime = platform::millis() + 1000;
     if (tCount == 0) {
-        stanGry = 1;
+        stanGry = stan::play;
         return;
     }
     levelServices->spawnCountdown(tCount - 1);
@@ -101,7 +101,7 @@ void TMiasto::updateCountdown() {
 }
 
 int TMiasto::updateDecided() {
-    if (levelScore >= hud->gvalue[0]) {
+    if (levelFigures.levelScore >= levelFigures.gvalue[0]) {
         switch (levelSequencer->nastepny()) {
         case 0:
             levelServices->runCredits();
@@ -110,12 +110,12 @@ int TMiasto::updateDecided() {
             levelServices->createPlayLog(0);
             return -3;
         case 2: return -1;
-        default: stanGry = 1; return 0;
+        default: stanGry = stan::play; return 0;
         }
     }
     levelSequencer->wgraj();
     profile->nextTip();
-    stanGry = 1;
+    stanGry = stan::play;
     return 0;
 }
 
@@ -126,6 +126,6 @@ void TMiasto::restartLevel() {
     levelServices->setCabFuel(cabServices->getTankCapacity());
     levelServices->restoreShopCopies();
     levelServices->runShop();
-    stanGry = 2;
+    stanGry = stan::goalsForm;
     levelServices->playMusic("sfx/" + musicFile, 0);
 }

@@ -11,6 +11,7 @@
 #include "gameplay/street_paths.h"
 #include "gameplay/taxi_manager.h"
 #include "gameplay/ulice.h"
+#include "platform/diagnostics.h"
 
 TPaths* paths = nullptr;
 TStopSign* hoveredStopSign = nullptr;
@@ -86,7 +87,7 @@ int TStopSign::updateAll() {
 }
 
 void TPaths::oznaczDrogeDoCelu(const std::string& route, int, int, TObiekt*, TObiekt*, int) {
-    std::printf("-- %s\n", route.c_str());
+    platform::diagnosticf("-- %s\n", route.c_str());
     wstawZnakiStopu();
 }
 

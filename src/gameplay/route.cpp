@@ -16,6 +16,7 @@
 #include "gameplay/street.h"
 #include "gameplay/street_loader.h"
 #include "gameplay/ulice.h"
+#include "platform/diagnostics.h"
 
 TRoadPosition* roadPosition = nullptr;
 
@@ -270,7 +271,7 @@ TTrasa* findRoute(TObiekt* from, TObiekt* to) {
         // Past maxID - 1 sections no new simple path can appear.
         while (!found && depthLimit < ulice->maxID - 1) {
             depthLimit += 10;
-            std::printf("mnax = %d\n", depthLimit);
+            platform::diagnosticf("mnax = %d\n", depthLimit);
             found = search.run(root, depthLimit, kNoRouteLength);
         }
         // Only paths of 9999 pixels or more: the cheapest of them still

@@ -2,8 +2,6 @@
 #include "gameplay/stage_loop.h"
 
 #include "frame/program.h"
-#include "frontend/map_screen.h"
-#include "frontend/profile.h"
 #include "gameplay/cab_services.h"
 #include "gameplay/hud.h"
 #include "gameplay/hud_services.h"
@@ -11,13 +9,15 @@
 #include "gameplay/level_sequencer.h"
 #include "gameplay/level_services.h"
 #include "gameplay/miasto.h"
+#include "gameplay/world_map.h"
 #include "platform/draw.h"
 #include "platform/input.h"
+#include "player/profile.h"
 
 void startLevel() {
     levelSequencer->wgraj();
     levelServices->runShop();
-    miasto->stanGry = 2;
+    miasto->stanGry = stan::goalsForm;
     levelServices->setCabFuel(cabServices->getTankCapacity());
     levelServices->playMusic("sfx/" + miasto->musicFile, 0);
     levelServices->startEngine();
@@ -49,7 +49,7 @@ bool TStageLoop::frame() {
     case -3:
         overlay = overlayTarget = 1.0f;
         pendingAction = -3;
-        mapScreen->fade = mapScreen->dFade = 0.0f;
+        worldMap->fade = worldMap->dFade = 0.0f;
         break;
     default: break;
     }
@@ -64,11 +64,11 @@ bool TStageLoop::frame() {
 bool TStageLoop::runPendingAction() {
     if (pendingAction == -2) {
         levelServices->stopMusic(0);
-        profile->aktualnyStage = mapScreen->aktualnyStage.id;
-        profile->aktualnyLevel = mapScreen->aktualnyLevel;
+        profile->aktualnyStage = worldMap->aktualnyStage.id;
+        profile->aktualnyLevel = worldMap->aktualnyLevel;
     }
     levelServices->stopMagicMusic();
-    if (mapScreen->mainLoop() == 0) return false;
+    if (worldMap->mainLoop() == 0) return false;
     startLevel();
     overlay = 1.0f;
     overlayTarget = 0.0f;
@@ -77,7 +77,7 @@ bool TStageLoop::runPendingAction() {
 
 void TStageLoop::drawFrameExtras(float delta) {
     if (hud->czyRysowacLevelSummary && !hudServices->tipCoinsInAir()) hud->rysujPodsumowanieLevelu();
-    if (miasto->stanGry == 4 || inGameMenu->outro) {
+    if (miasto->stanGry == stan::inLevelMenu || inGameMenu->outro) {
         levelServices->giveBackPickedPowerUp();
         rysujMenu(delta);
     }

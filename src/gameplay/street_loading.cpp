@@ -5,6 +5,7 @@
 
 #include "gameplay/street_loader.h"
 #include "gameplay/ulice.h"
+#include "platform/diagnostics.h"
 
 void TStreetLoader::loadDot() {
     dot = platform::loadImage("gfx/path-dot.png");
@@ -45,7 +46,7 @@ void readTurns(const TSCDoc& doc, const std::string& path, const char* key, TStr
         std::istringstream in(GetTSCString(doc, path, key, k));
         std::string road, leave, enter;
         if (!(in >> road >> leave >> enter)) {
-            std::printf("Street %s: turn point %d of %s needs three numbers; ignored\n", s.id.c_str(), k, key);
+            platform::diagnosticf("Street %s: turn point %d of %s needs three numbers; ignored\n", s.id.c_str(), k, key);
             continue;
         }
         TStreetTurn t;
@@ -79,7 +80,7 @@ void dropUnknownConnections(std::vector<std::unique_ptr<TStreet>>& streets) {
     };
     for (auto& s : streets) {
         for (const std::string& id : s->connectsTo)
-            if (!known(id)) std::printf("Street %s connects to street %s, which the map lacks; ignored\n", s->id.c_str(), id.c_str());
+            if (!known(id)) platform::diagnosticf("Street %s connects to street %s, which the map lacks; ignored\n", s->id.c_str(), id.c_str());
         for (auto* list : {&s->connectsTo, &s->connectsToStart, &s->connectsToEnd})
             std::erase_if(*list, [&](const std::string& id) { return !known(id); });
     }

@@ -11,6 +11,7 @@
 #include "gameplay/street.h"
 #include "gameplay/street_loader.h"
 #include "gameplay/taxi_manager.h"
+#include "platform/diagnostics.h"
 
 TStreetPaths* streetPaths = nullptr;
 
@@ -41,7 +42,7 @@ void TStreetPaths::addPath(const std::string& route, TObiekt* from, TObiekt* to,
     for (std::string id; ids >> id;) {
         TStreet* s = streetLoader ? streetLoader->getByID(id) : nullptr;
         if (!s || s->length <= 0) {
-            std::printf("Trail street %s is not on the map; left out\n", id.c_str());
+            platform::diagnosticf("Trail street %s is not on the map; left out\n", id.c_str());
             continue;
         }
         leg.push_back({s, 0, colors[std::clamp(colour, 0, 7)], 0, 1.0f});
@@ -89,7 +90,7 @@ void TStreetPaths::checkConnectionPoints(TStreetLeg& leg) {
             earlier.endPos = t.endPos;
             later.startPos = t.startPos;
         }
-        std::printf("z %s do %s\n", earlier.s->id.c_str(), later.s->id.c_str());
+        platform::diagnosticf("z %s do %s\n", earlier.s->id.c_str(), later.s->id.c_str());
     }
 }
 

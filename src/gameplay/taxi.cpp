@@ -51,16 +51,9 @@ struct DropRating {
 };
 
 DropRating rateDropOff(float mood) {
-    THUD& tally = *hud;
-    if (mood == MOOD_HAPPY) {
-        tally.earlyDropoffs++;
-        return {0, 0, 20, 20};
-    }
-    if (mood == MOOD_ONTIME || mood == MOOD_LATE) {
-        (mood == MOOD_ONTIME ? tally.ontimeDropoffs : tally.lateDropoffs)++;
-        tally.nieHappy = tally.bylNiezadowolony = 1;
+    if (mood == MOOD_HAPPY) return {0, 0, 20, 20};
+    if (mood == MOOD_ONTIME || mood == MOOD_LATE)
         return mood == MOOD_ONTIME ? DropRating{1, 1, 10, 10} : DropRating{2, -1, 0, 0};
-    }
     return {-1, -1, 0, 0};
 }
 
@@ -109,7 +102,7 @@ void TTaxi::addFuel(float amount) {
 bool TTaxi::handRefuel() {
     if (!mouse || !mouse->leftHolded() || mouse->id != 1) return false;
     float capacity = cabServices->getTankCapacity();
-    if (fuel == 0.0f) hud->manualFilling = 1;
+    if (fuel == 0.0f) levelFigures.manualFilling = 1;
     if (std::hypot(float(mouse->x) - x, float(mouse->y) - (y - 16)) >= 60) return false;
     mouse->tankowanie = 1;
     fuel += capacity * 0.002f * frameDelta;
@@ -184,7 +177,7 @@ void TTaxi::update() {
         }
     }
     if (platform::millis() > nextHornTime) playHorn();
-    hud->highestCombo = std::max(hud->highestCombo, combo);
+    levelFigures.highestCombo = std::max(levelFigures.highestCombo, combo);
 }
 
 int TTaxi::wysadzPasazera(TKlient* p) {
@@ -194,14 +187,13 @@ int TTaxi::wysadzPasazera(TKlient* p) {
     DropRating rating = rateDropOff(mood);
     std::string text = p->typ && rating.row >= 0 ? p->typ->getDropOffTxt(rating.row) : "";
     if (rating.trailKind >= 0) d->emitters(rating.trailKind, rating.trailPoints);
-    hud->customersServed++;
+    levelFigures.countDropOff(mood);
     TTaxi* player = taxiManager && taxiManager->wybranaTaxowa ? taxiManager->wybranaTaxowa : this;
     float comboAdd = rating.tipBase * comboFactor(player->combo);
     std::string counter = destinationCounter(d);
     if (!counter.empty()) cabServices->countDestination(counter);
     float factor = cabServices->checkHotSpot(d) ? 2.0f : 1.0f;
     cabServices->dodajTipy(d->x, d->y, mood, p->typ ? p->typ->id : 0, factor, comboAdd);
-    hud->odOstatniegoZrzutu = 5;
     klienci.erase(std::remove(klienci.begin(), klienci.end(), p), klienci.end());
     cabServices->dodajCaption(d->map_id, int(x), int(y - 30), 1, 1, text);
     int fare = int(p->podajZysk(1));

@@ -16,6 +16,7 @@
 #include "gameplay/street_paths.h"
 #include "gameplay/taxi.h"
 #include "gameplay/ulice.h"
+#include "platform/diagnostics.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ TTaxi::Drops TTaxi::dropOffsInPassing() {
 
 void TTaxi::showFares(int sum) {
     if (sum == 0) return;
-    hud->cashFromFares += sum;
+    levelFigures.addFare(sum);
     hud->dodajPunkty(float(sum));
     cabServices->dodajCaption("", int(x), int(y - 70), 4, 4, "$" + std::to_string(sum));
 }
@@ -149,7 +150,7 @@ void TTaxi::arriveAtHq() {
     globalSnd->play_stacja_benzynowa();
     dotarlDo = nullptr;
     fuelLowWarned = 0;
-    hud->stopedAtGasStation = 1;
+    levelFigures.stopedAtGasStation = 1;
 }
 
 // Every passenger bound for the building the cab stands at gets out.
@@ -200,7 +201,7 @@ void TTaxi::updateHeading(bool handedOver) {
         float ax = streetLoader->calcPosX(road, pos + 2 * dt, lane);
         float ay = streetLoader->calcPosY(road, pos + 2 * dt, lane);
         alfa[0] = headingDegrees(ax, ay, prevx[0], prevy[0]);
-        std::printf("jest fix\n");
+        platform::diagnosticf("jest fix\n");
     }
     kierunek = facingFromHeading(alfa[0]);
 }
@@ -249,7 +250,7 @@ void TTaxi::pobierzNastepnyOdcinek() {
         droga = withoutFirstId(droga);
         TOdcinekDrogi* next = ulice ? ulice->znajdzOdcinek(id) : nullptr;
         if (!next) {
-            std::printf("Route section %s is not on the map; skipped\n", id.c_str());
+            platform::diagnosticf("Route section %s is not on the map; skipped\n", id.c_str());
             return;
         }
         uaktualnijKierunek(streetOf(aktualnyOdcinek), next->street);
@@ -276,11 +277,7 @@ void TTaxi::boardWaitingClient() {
     klienci.push_back(k);
     cabServices->usunKlienta(k);
 
-    THUD& tally = *hud;
-    int row = -1;
-    if (k->stanEmocjonalny == MOOD_HAPPY) tally.earlyPickups++, row = 0;
-    else if (k->stanEmocjonalny == MOOD_ONTIME) tally.ontimePickups++, row = 1;
-    else if (k->stanEmocjonalny == MOOD_LATE) tally.latePickups++, row = 2;
+    int row = levelFigures.countPickup(k->stanEmocjonalny);
     std::string text = row >= 0 && k->typ ? k->typ->getPickUpTxt(row) : "";
 
     waitingClients.erase(std::remove(waitingClients.begin(), waitingClients.end(), k), waitingClients.end());

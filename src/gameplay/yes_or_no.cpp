@@ -2,7 +2,6 @@
 #include "gameplay/yes_or_no.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include "frame/approach.h"
 #include "frame/program.h"
@@ -10,6 +9,7 @@
 #include "gameplay/dialog_frame.h"
 #include "gameplay/in_game_menu.h"
 #include "gameplay/miasto.h"
+#include "platform/diagnostics.h"
 #include "platform/draw.h"
 
 TYesOrNo* yesOrNo = nullptr;
@@ -48,7 +48,7 @@ int TYesOrNo::mainLoop(int question, int menuBehind) {
         draw(delta);
         endDialogFrame();
     } while (!finished());
-    std::cout << "EXIT" << std::endl;
+    platform::diagnostic("EXIT\n");
     return wynik;
 }
 

@@ -1,6 +1,7 @@
 // Bitmap-font layout and measuring; nothing here touches the renderer, so the
 // text geometry can be checked without a display (drawing: bmfont_draw.cpp).
 #include "platform/bmfont.h"
+#include "platform/diagnostics.h"
 
 #include <algorithm>
 #include <fstream>
@@ -92,7 +93,7 @@ std::optional<BMFontData> readBitmapFontFile(const std::string& path) {
     std::string error = "cannot read the file";
     std::optional<BMFontData> data;
     if (in) data = parseBMFont(bytes.str(), error);
-    if (!data) std::cerr << "bitmap font " << path << ": " << error << "\n";
+    if (!data) diagnosticToErr("bitmap font " + path + ": " + error + "\n");
     return data;
 }
 

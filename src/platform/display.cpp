@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/diagnostics.h"
 #include "platform/input.h"
 #include "platform/sdl_display.h"
 
@@ -167,12 +168,12 @@ bool readLogicalArea(float x, float y, int w, int h, std::vector<uint32_t>& out)
 
 bool openDisplay(int w, int h, bool fullScreen) {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "Cannot start video: %s\n", SDL_GetError());
+        diagnosticToErrf("Cannot start video: %s\n", SDL_GetError());
         return false;
     }
     if (!theWindow) {
         if (!createWindow(w, h, fullScreen)) {
-            std::fprintf(stderr, "Cannot open the display: %s\n", SDL_GetError());
+            diagnosticToErrf("Cannot open the display: %s\n", SDL_GetError());
             return false;
         }
     } else if (fullScreen) {
@@ -213,7 +214,7 @@ void setWindowIcon(const std::string& imagePath) {
     if (!theWindow) return;
     SDL_Surface* icon = IMG_Load(imagePath.c_str());
     if (!icon) {
-        std::printf("Cannot load the window icon %s\n", imagePath.c_str());
+        diagnosticf("Cannot load the window icon %s\n", imagePath.c_str());
         return;
     }
     SDL_SetWindowIcon(theWindow, icon);
@@ -293,7 +294,7 @@ bool saveScreenshot(const std::string& path, int w, int h) {
                                                            SDL_PIXELFORMAT_ARGB8888);
     bool saved = shot && IMG_SavePNG(shot, path.c_str()) == 0;
     SDL_FreeSurface(shot);
-    if (!saved) std::printf("Cannot save the screenshot %s\n", path.c_str());
+    if (!saved) diagnosticf("Cannot save the screenshot %s\n", path.c_str());
     return saved;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/diagnostics.h"
 #include "platform/image_data.h"
 #include "platform/sdl_display.h"
 
@@ -102,7 +103,7 @@ Image loadImage(const std::string& path, int flags) {
     int w = 0, h = 0;
     std::vector<uint32_t> pixels;
     if (!decodeFile(path, flags, w, h, pixels)) {
-        std::printf("Cannot load image %s\n", path.c_str());
+        diagnosticf("Cannot load image %s\n", path.c_str());
         return nullptr;
     }
     Image img = makeImage(w, h, w, h, 0, 1, flags);
@@ -115,13 +116,13 @@ Image loadAnimImage(const std::string& path, int cellW, int cellH, int firstCell
     int w = 0, h = 0;
     std::vector<uint32_t> pixels;
     if (!decodeFile(path, flags, w, h, pixels)) {
-        std::printf("Cannot load image %s\n", path.c_str());
+        diagnosticf("Cannot load image %s\n", path.c_str());
         return nullptr;
     }
     int cells = (cellW > 0 && cellH > 0) ? (w / cellW) * (h / cellH) : 0;
     int frames = std::min(cellCount, cells - firstCell);
     if (firstCell < 0 || frames <= 0) {
-        std::printf("Image %s has no cells of %d by %d from cell %d\n", path.c_str(), cellW, cellH,
+        diagnosticf("Image %s has no cells of %d by %d from cell %d\n", path.c_str(), cellW, cellH,
                     firstCell);
         return nullptr;
     }

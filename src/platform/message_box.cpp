@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/diagnostics.h"
 #include "platform/display.h"
 #include "platform/sdl_display.h"
 
@@ -17,12 +18,11 @@ void messageBox(const std::string& title, const std::string& text) {
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(),
                                  detail::window()) == 0)
         return;
-    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+    diagnosticToErrf("%s: %s\n", title.c_str(), text.c_str());
 }
 
 void fatal(const std::string& message) {
-    std::fprintf(stderr, "%s\n", message.c_str());
-    std::fflush(stderr);
+    diagnosticToErrf("%s\n", message.c_str());
     std::exit(1);
 }
 

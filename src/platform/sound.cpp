@@ -1,5 +1,6 @@
 // Sounds on SDL_mixer voices behind generation-checked channel handles, so a
 // stopped channel stays stopped and a stale handle never touches a reused voice.
+#include "platform/diagnostics.h"
 #include "platform/sound.h"
 
 #include <SDL.h>
@@ -93,11 +94,11 @@ Channel allocate(const Sound& s, float volume, bool paused) {
 bool openAudio() {
     if (audioOpen) return true;
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::printf("No sound: %s\n", SDL_GetError());
+        diagnosticf("No sound: %s\n", SDL_GetError());
         return false;
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        std::printf("No sound: %s\n", Mix_GetError());
+        diagnosticf("No sound: %s\n", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -132,7 +133,7 @@ Sound loadSound(const std::string& path, bool loop) {
     if (audioOpen) {
         sound->chunk = Mix_LoadWAV(path.c_str());
         if (!sound->chunk) {
-            std::printf("Cannot load sound %s\n", path.c_str());
+            diagnosticf("Cannot load sound %s\n", path.c_str());
             return nullptr;
         }
         return sound;
@@ -140,7 +141,7 @@ Sound loadSound(const std::string& path, bool loop) {
     // Sound is off: still tell a missing file from a present one.
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file) {
-        std::printf("Cannot load sound %s\n", path.c_str());
+        diagnosticf("Cannot load sound %s\n", path.c_str());
         return nullptr;
     }
     SDL_RWclose(file);

@@ -1,5 +1,6 @@
 // Rendering a TrueType font through SDL_ttf into one glyph page laid out in
 // rows; each glyph keeps the font's full line height, so offsets stay 0.
+#include "platform/diagnostics.h"
 #include "platform/truetype_font.h"
 
 #include <SDL_ttf.h>
@@ -70,12 +71,12 @@ Pixmap packPage(std::vector<Glyph>& glyphs, BMFontData& data) {
 
 BitmapFontPtr renderTrueTypeFont(const std::string& path, int pixelSize) {
     if (!TTF_WasInit() && TTF_Init() != 0) {
-        std::printf("TrueType fonts unavailable: %s\n", TTF_GetError());
+        diagnosticf("TrueType fonts unavailable: %s\n", TTF_GetError());
         return nullptr;
     }
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
     if (!font) {
-        std::printf("Cannot load the font %s: %s\n", path.c_str(), TTF_GetError());
+        diagnosticf("Cannot load the font %s: %s\n", path.c_str(), TTF_GetError());
         return nullptr;
     }
     BMFontData data;

@@ -154,9 +154,9 @@ TEST_F(BuildingHover, LaterBuildingWinsAnOverlapAndHoverHoldsInTheBox) {
 }
 
 TEST_F(BuildingHover, NoHoverOutsidePlayOrWithAnotherCursor) {
-    city.stanGry = 4;
+    city.stanGry = stan::inLevelMenu;
     EXPECT_EQ(hover(95, 90), nullptr);
-    city.stanGry = 1;
+    city.stanGry = stan::play;
     pointer.id = 2;
     EXPECT_EQ(hover(95, 90), nullptr);
     pointer.id = 0;

@@ -92,7 +92,7 @@ TEST_F(CabMovement, ArrivingAtHeadquartersFillsTheTankAndReArmsTheWarning) {
     EXPECT_NEAR(cab->fuel, 100, 0.1f);
     EXPECT_EQ(fuelLowWarned, 0);
     EXPECT_EQ(cab->dotarlDo, nullptr);
-    EXPECT_EQ(display.stopedAtGasStation, 1);
+    EXPECT_EQ(levelFigures.stopedAtGasStation, 1);
     EXPECT_EQ(timesPlayed({"stacja"}), 1);
 }
 
@@ -118,7 +118,7 @@ TEST_F(CabMovement, OneWaitingClientBoardsWhileASeatIsFree) {
             EXPECT_EQ(cab->klienci.size(), 3u);
             EXPECT_EQ(cab->klienci.back(), first);
             EXPECT_EQ(cab->dotarlDo, nullptr);
-            EXPECT_EQ(display.ontimePickups, 1);
+            EXPECT_EQ(levelFigures.ontimePickups, 1);
             EXPECT_EQ(services.captions.back(), "pick1");
             EXPECT_EQ(timesPlayed({"cabFull"}), 1);
             EXPECT_TRUE(waitingClients.empty());
@@ -150,7 +150,7 @@ TEST_F(CabMovement, APassengerIsDroppedInPassingAndTheStopsAreReplanned) {
     EXPECT_EQ(cab->aktualnyOdcinek->id, "2");
     EXPECT_FALSE(cab->nastepneZadania.empty());
     EXPECT_NE(autoRouter, before);
-    EXPECT_EQ(display.cashFromFares, 90);
+    EXPECT_EQ(levelFigures.cashFromFares, 90);
     EXPECT_EQ(services.captions.back(), "$90");
 }
 

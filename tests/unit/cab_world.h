@@ -108,6 +108,7 @@ protected:
         sound.onPlay = [this](const std::string& id) { played.push_back(id); };
         globalSnd = &sound;
         hud = &display;
+        levelFigures = TLevelFigures{};
         miasto = &city;
         emitterList.clear();
         comboParticleList.clear();

@@ -98,22 +98,22 @@ TEST_F(HelpDialogs, ViewerArrowsFollowThePage) {
 TEST_F(HelpDialogs, ViewerPagesByKeysAndClosesIntoTheMenu) {
     for (int pages : {3, 0}) {
         givePages(pages);
-        city.stanGry = 4;
+        city.stanGry = stan::inLevelMenu;
         menu.intro = 0;
         pressKey(platform::key::Right);
         clickAt(400, 490);
         viewer.mainLoop();
         EXPECT_EQ(viewer.numer, pages ? 1 : 0) << pages;
-        EXPECT_EQ(city.stanGry, 4) << pages;
+        EXPECT_EQ(city.stanGry, stan::inLevelMenu) << pages;
         EXPECT_EQ(menu.intro, 1) << pages;
     }
 }
 
 TEST_F(HelpDialogs, ViewerHoldsTheLevelWhileOpen) {
     givePages(2);
-    city.stanGry = 4;
+    city.stanGry = stan::inLevelMenu;
     viewer.prepare();
-    EXPECT_EQ(city.stanGry, 10);
+    EXPECT_EQ(city.stanGry, stan::dialogOpen);
     EXPECT_EQ(viewer.aktTip, viewer.tipsArray[0]);
 }
 

@@ -36,7 +36,7 @@ protected:
     // The goals form clicked away and the countdown over: the clock runs.
     void startPlay() {
         display.goalsOk();
-        city.stanGry = 1;
+        city.stanGry = stan::play;
     }
     int count(const std::string& call) const {
         return int(std::count(services.calls.begin(), services.calls.end(), call));
@@ -47,9 +47,9 @@ protected:
 };
 
 TEST_F(Hud, GoalsAreFlaggedFromTheirExactValueOneNewGoalPerAddition) {
-    ASSERT_EQ(display.gvalue[0], 100);
-    EXPECT_EQ(display.goals[3], 100);  // percentages of the top goal, for the bar
-    EXPECT_EQ(display.goals[0], 25);
+    ASSERT_EQ(levelFigures.gvalue[0], 100);
+    EXPECT_EQ(levelFigures.goals[3], 100);  // percentages of the top goal, for the bar
+    EXPECT_EQ(levelFigures.goals[0], 25);
 
     display.dodajPunkty(99.5f);
     EXPECT_EQ(display.sprawdzIleGwiazdek(), -1);
@@ -57,15 +57,15 @@ TEST_F(Hud, GoalsAreFlaggedFromTheirExactValueOneNewGoalPerAddition) {
     EXPECT_EQ(display.sprawdzIleGwiazdek(), 0);
 
     display.dodajPunkty(200.0f);  // 300: the second and third goal at once
-    EXPECT_EQ(display.gachieved[2], 1);
-    EXPECT_EQ(display.gachieved[1], 0);  // flagged only by the next addition
+    EXPECT_EQ(levelFigures.gachieved[2], 1);
+    EXPECT_EQ(levelFigures.gachieved[1], 0);  // flagged only by the next addition
     EXPECT_EQ(display.sprawdzIleGwiazdek(), 2);
     display.dodajPunkty(1.0f);
-    EXPECT_EQ(display.gachieved[1], 1);
+    EXPECT_EQ(levelFigures.gachieved[1], 1);
 
     display.dodajPunkty(1000.0f);  // past the fifth goal, without five-goal mode
     EXPECT_EQ(display.sprawdzIleGwiazdek(), 3);
-    EXPECT_EQ(display.gachieved[4], 0);
+    EXPECT_EQ(levelFigures.gachieved[4], 0);
     EXPECT_EQ(recorder.captions, 4);
 }
 
@@ -85,38 +85,38 @@ TEST_F(Hud, GradeIsTheHighestFlaggedGoal) {
     const Case cases[] = {{{0, 0, 0, 0, 0}, -1}, {{1, 0, 0, 0, 0}, 0}, {{0, 1, 0, 0, 0}, 1},
                           {{1, 1, 1, 0, 0}, 2}, {{0, 0, 1, 1, 0}, 3}, {{1, 1, 1, 1, 1}, 4}};
     for (const Case& c : cases) {
-        std::copy(std::begin(c.flags), std::end(c.flags), display.gachieved);
+        std::copy(std::begin(c.flags), std::end(c.flags), levelFigures.gachieved);
         EXPECT_EQ(display.sprawdzIleGwiazdek(), c.grade);
     }
 }
 
 TEST_F(Hud, ClockStandsOutsidePlayAndCountsThatTimeOnResuming) {
     run(3000);  // the goals form shows: no tick
-    EXPECT_EQ(display.czasGry, 0);
+    EXPECT_EQ(levelFigures.czasGry, 0);
     startPlay();
     run(1000);
-    EXPECT_EQ(display.czasGry, 1);  // the time under the form counts toward the first tick
-    city.stanGry = 4;
+    EXPECT_EQ(levelFigures.czasGry, 1);  // the time under the form counts toward the first tick
+    city.stanGry = stan::inLevelMenu;
     run(3000);
-    EXPECT_EQ(display.czasGry, 1);
-    city.stanGry = 1;
+    EXPECT_EQ(levelFigures.czasGry, 1);
+    city.stanGry = stan::play;
     display.actTip = 1;
     run(3000);
-    EXPECT_EQ(display.czasGry, 1);
+    EXPECT_EQ(levelFigures.czasGry, 1);
 }
 
 TEST_F(Hud, SummaryStartsOnceTheTimeIsUpNobodyRidesAndTheLastDropOffIsFiveTicksBack) {
     startPlay();
-    display.czas = 2;
-    display.odOstatniegoZrzutu = 5;  // a drop-off just now
+    levelFigures.czas = 2;
+    levelFigures.odOstatniegoZrzutu = 5;  // a drop-off just now
     run(2100);  // three ticks: the limit is passed
-    EXPECT_EQ(display.czasGry, 2);
+    EXPECT_EQ(levelFigures.czasGry, 2);
     EXPECT_EQ(display.czyRysowacLevelSummary, 0);
     run(1000);
-    EXPECT_EQ(display.czasGry, 2);  // held at the limit
+    EXPECT_EQ(levelFigures.czasGry, 2);  // held at the limit
     EXPECT_EQ(display.czyRysowacLevelSummary, 0);
     run(1000);  // five ticks since the drop-off
-    EXPECT_EQ(display.odOstatniegoZrzutu, 0);
+    EXPECT_EQ(levelFigures.odOstatniegoZrzutu, 0);
     EXPECT_EQ(display.czyRysowacLevelSummary, 1);
     EXPECT_EQ(count("saveProfile"), 1);
     run(3000);
@@ -127,7 +127,7 @@ TEST_F(Hud, SummaryStartsOnceTheTimeIsUpNobodyRidesAndTheLastDropOffIsFiveTicksB
 
 TEST_F(Hud, SummaryWaitsForRidersWaitingClientsAndFlyingCoins) {
     startPlay();
-    display.czas = 1;
+    levelFigures.czas = 1;
     TTaxi cab;
     TKlient rider;
     cab.klienci.push_back(&rider);
@@ -162,11 +162,11 @@ TEST_F(Hud, SummaryLabelsShowSharesInTheirColoursAndTheScoreCutToCents) {
     };
     for (const Case& c : cases) {
         display.loadLevelEndForm();
-        display.customersServed = c.served;
-        display.customersTotal = c.total;
-        display.tipsCollected = c.caught;
-        display.tipsTotal = c.thrown;
-        levelScore = 123.456f;
+        levelFigures.customersServed = c.served;
+        levelFigures.customersTotal = c.total;
+        levelFigures.tipsCollected = c.caught;
+        levelFigures.tipsTotal = c.thrown;
+        levelFigures.levelScore = 123.456f;
         display.podmienDaneNaFormularzu();
         TForm& form = *display.levelEndForm;
         EXPECT_EQ(form.getLabel("10"), c.servedText);
@@ -203,8 +203,8 @@ TEST(HudShows, ClockDigitsOfTheRemainingTime) {
     const Case cases[] = {{725, 0, {1, 2, 0, 5}}, {200, 13, {0, 3, 0, 7}}, {90, 90, {0, 0, 0, 0}}};
     THUD display;
     for (const Case& c : cases) {
-        display.czas = c.czas;
-        display.czasGry = c.czasGry;
+        levelFigures.czas = c.czas;
+        levelFigures.czasGry = c.czasGry;
         int shown[4];
         display.clockDigitsShown(shown);
         EXPECT_TRUE(std::equal(shown, shown + 4, c.digits)) << c.czas - c.czasGry;

@@ -13,7 +13,6 @@
 #include "frame/program.h"
 #include "frame/zbuffer.h"
 #include "frontend/map_screen.h"
-#include "frontend/profile.h"
 #include "gameplay/hud.h"
 #include "gameplay/in_game_menu.h"
 #include "gameplay/level_sequencer.h"
@@ -23,6 +22,7 @@
 #include "gameplay/taxi_manager.h"
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "player/profile.h"
 
 class RecordingLevelServices : public LevelServices {
 public:
@@ -112,13 +112,14 @@ protected:
         hud = &display;
         profile = &player;
         mapScreen = &map;
+        worldMap = &map;
         inGameMenu = &menu;
         mouse = &pointer;
         mapa = &cityMap;
         taxiManager = &cabs;
         zBuffer = &queue;
         queue.setup(15);
-        levelScore = 0;
+        levelFigures = TLevelFigures{};
         developerMode = 0;
         oldDir = std::filesystem::current_path();
         std::filesystem::current_path(std::string(VANTRO_FIXTURES) + "/levels");
@@ -133,6 +134,7 @@ protected:
         hud = saved.display;
         profile = saved.player;
         mapScreen = saved.map;
+        worldMap = saved.map;
         inGameMenu = saved.menu;
         mouse = nullptr;
         mapa = nullptr;

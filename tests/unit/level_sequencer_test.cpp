@@ -43,10 +43,10 @@ TEST_F(LevelSequencer, EveryStageOneDayLoads) {
     for (int day = 1; day <= days; ++day) {
         SCOPED_TRACE(day);
         map.choose(1, day);
-        for (int i = 1; i < 5; ++i) EXPECT_LT(display.gvalue[i - 1], display.gvalue[i]);
-        EXPECT_GT(display.czas, 0);
-        EXPECT_GT(display.gvalue[0], firstGoalBefore / 2);  // no day falls far below the one before
-        firstGoalBefore = display.gvalue[0];
+        for (int i = 1; i < 5; ++i) EXPECT_LT(levelFigures.gvalue[i - 1], levelFigures.gvalue[i]);
+        EXPECT_GT(levelFigures.czas, 0);
+        EXPECT_GT(levelFigures.gvalue[0], firstGoalBefore / 2);  // no day falls far below the one before
+        firstGoalBefore = levelFigures.gvalue[0];
         std::string g = TLevelSequencer::dayGroup(day);
         EXPECT_EQ(platform::fileType("data/maps/" + GetTSCString(doc, g, "map")), platform::FileType::file);
         EXPECT_EQ(platform::fileType("sfx/" + city.musicFile), platform::FileType::file);
@@ -62,7 +62,7 @@ TEST_F(LevelSequencer, EveryStageOneDayLoads) {
             EXPECT_EQ(buildings.count(src.substr(4)), 1u) << k->Values[0];
             EXPECT_EQ(buildings.count(dst.substr(4)), 1u) << k->Values[0];
         }
-        EXPECT_LT(last, display.czas);
+        EXPECT_LT(last, levelFigures.czas);
     }
 }
 
@@ -89,8 +89,8 @@ TEST_F(LevelSequencer, LoadClearsInOrderThenReadsTheDay) {
     EXPECT_EQ(services.calls, expected);
     EXPECT_EQ(city.stanGry, 1);
     EXPECT_EQ(display.czyRysowacCele, 1);
-    EXPECT_EQ(display.czas, 60);
-    EXPECT_EQ(display.gvalue[4], 500);
+    EXPECT_EQ(levelFigures.czas, 60);
+    EXPECT_EQ(levelFigures.gvalue[4], 500);
     EXPECT_EQ(city.musicFile, "lvl.ogg");
     EXPECT_EQ(city.musicEndFile, "end.ogg");
 }
@@ -118,7 +118,7 @@ TEST_F(LevelSequencer, RefusesDaysWithoutGoalsOrPlayerCab) {
 
 TEST_F(LevelSequencer, LastDayOfTheGameStoresNothing) {
     play(8, 7);
-    levelScore = 900;
+    levelFigures.levelScore = 900;
     EXPECT_EQ(sequencer.nastepny(), 0);
     EXPECT_TRUE(player.levels.empty());
     EXPECT_EQ(player.totalScore, 0);
@@ -142,7 +142,7 @@ TEST_F(LevelSequencer, WonDayIsStoredThenTheMapChoosesTheNext) {
 
 TEST_F(LevelSequencer, LeavingTheMapReturnsTwoWithTheResultStored) {
     play(1, 1);
-    levelScore = 150;
+    levelFigures.levelScore = 150;
     map.answer = 0;
     EXPECT_EQ(sequencer.nastepny(), 2);
     EXPECT_EQ(player.levels.size(), 1u);
@@ -153,7 +153,7 @@ TEST_F(LevelSequencer, LeavingTheMapReturnsTwoWithTheResultStored) {
 TEST_F(LevelSequencer, ManyDaysAwardComesOnceWithTheNinetyEighthRecord) {
     play(8, 1);
     for (int i = 0; i < 97; ++i) player.levels.push_back({1, 100 + i, 100, 1});
-    levelScore = 100;
+    levelFigures.levelScore = 100;
     map.answer = 0;
     sequencer.nastepny();
     EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "award 24"), 1);

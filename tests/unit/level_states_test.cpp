@@ -83,7 +83,7 @@ TEST_F(LevelStates, EscapeTogglesTheMenuOnlyWhenNothingHoldsTheLevel) {
         {"the tip-catch help ignores it", 10000, 0, 0, 10000, true},
     };
     for (const Case& c : cases) {
-        city.stanGry = c.stanGry;
+        city.stanGry = StanGry(c.stanGry);
         display.czyRysowacCele = c.goalsForm;
         display.czyRysowacLevelSummary = c.summary;
         city.tTime = platform::millis() + 100000;
@@ -97,12 +97,12 @@ TEST_F(LevelStates, EscapeTogglesTheMenuOnlyWhenNothingHoldsTheLevel) {
 TEST_F(LevelStates, MenuButtonAndPowerUpsStayShutUnderDialogs) {
     display.czyRysowacCele = 0;
     for (int state : {10, 10000}) {
-        city.stanGry = state;
+        city.stanGry = StanGry(state);
         display.menuButtonPressed();
         EXPECT_EQ(city.stanGry, state);
         EXPECT_FALSE(display.powerUpsAllowed());
     }
-    city.stanGry = 1;
+    city.stanGry = stan::play;
     EXPECT_TRUE(display.powerUpsAllowed());
     display.menuButtonPressed();
     EXPECT_EQ(city.stanGry, 4);
@@ -126,7 +126,7 @@ TEST_F(LevelStates, MenuResumeCountsDownAgain) {
 
 TEST_F(LevelStates, LeavingFromTheMenuAsksFirstAndReturnsMinusTwo) {
     toPlay();
-    city.stanGry = 4;
+    city.stanGry = stan::inLevelMenu;
     services.click = 4;
     EXPECT_EQ(city.updateAll(), 0);  // "no": the menu stays
     EXPECT_EQ(city.stanGry, 4);
@@ -137,7 +137,7 @@ TEST_F(LevelStates, LeavingFromTheMenuAsksFirstAndReturnsMinusTwo) {
 
 TEST_F(LevelStates, RestartFromTheMenuShowsTheIntroAgain) {
     toPlay();
-    city.stanGry = 4;
+    city.stanGry = stan::inLevelMenu;
     services.answer = true;
     services.click = 6;
     city.updateAll();
@@ -154,8 +154,8 @@ TEST_F(LevelStates, DecidedLevelAdvancesFromTheFirstGoalAndReplaysBelowIt) {
     } cases[] = {{99.0f, 1}, {100.0f, 2}, {450.0f, 2}};
     for (const Case& c : cases) {
         play(8, 1);
-        levelScore = c.score;
-        city.stanGry = 5;
+        levelFigures.levelScore = c.score;
+        city.stanGry = stan::levelDecided;
         display.czyRysowacCele = 0;
         EXPECT_EQ(city.updateAll(), 0) << c.score;
         EXPECT_EQ(city.stanGry, 1) << c.score;
@@ -167,8 +167,8 @@ TEST_F(LevelStates, DecidedLevelAdvancesFromTheFirstGoalAndReplaysBelowIt) {
 TEST_F(LevelStates, WinningTheLastDayRunsTheCreditsAndReturnsMinusThree) {
     play(8, 7);
     player.aktualnyStage = 8;
-    levelScore = 500;
-    city.stanGry = 5;
+    levelFigures.levelScore = 500;
+    city.stanGry = stan::levelDecided;
     display.czyRysowacCele = 0;
     EXPECT_EQ(city.updateAll(), -3);
     EXPECT_TRUE(services.called("credits"));
@@ -181,7 +181,7 @@ TEST_F(LevelStates, LeavingGivesOneBlackFrameThenTheMapThenTheNextDay) {
     loop.begin();
     EXPECT_EQ(city.stanGry, 2);
     toPlay();
-    city.stanGry = 4;
+    city.stanGry = stan::inLevelMenu;
     services.answer = true;
     services.click = 4;
     ASSERT_TRUE(loop.frame());
@@ -194,7 +194,7 @@ TEST_F(LevelStates, LeavingGivesOneBlackFrameThenTheMapThenTheNextDay) {
     ASSERT_TRUE(loop.frame());
     EXPECT_EQ(loop.overlay, 0.0f);
 
-    city.stanGry = 4;
+    city.stanGry = stan::inLevelMenu;
     display.czyRysowacCele = 0;
     services.click = 4;
     map.answer = 0;

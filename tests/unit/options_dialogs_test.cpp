@@ -123,11 +123,11 @@ TEST_F(OptionsDialogs, InLevelSavesOnlyOnClosingAfterTheProfile) {
     EXPECT_EQ(music.musicVol, 0.2f);
     EXPECT_EQ(platform::fileType(optionsFileUrl()), platform::FileType::none);
 
-    city.stanGry = 10;
+    city.stanGry = stan::dialogOpen;
     inLevel.close();
     EXPECT_FALSE(order.optionsWritten);
     EXPECT_NE(savedFile().find("musicVol=4.0"), std::string::npos);
-    EXPECT_EQ(city.stanGry, 4);
+    EXPECT_EQ(city.stanGry, stan::inLevelMenu);
     EXPECT_EQ(menu.intro, 1);
 
     title.showCurrentLevels();

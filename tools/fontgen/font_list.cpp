@@ -1,4 +1,4 @@
-// Reads the font description file into font specs, rejecting anything it does not understand.
+// Reads the font description file into font entries, rejecting anything it does not understand.
 #include "font_list.h"
 
 #include <charconv>
@@ -49,31 +49,31 @@ std::string applyStyle(const std::string& word, FontStyle& style) {
 
 }  // namespace
 
-std::optional<std::vector<FontSpec>> parseFontList(const std::string& text, const std::string& fileName,
+std::optional<std::vector<FontEntry>> parseFontList(const std::string& text, const std::string& fileName,
                                                    std::string& error) {
-    std::vector<FontSpec> fonts;
+    std::vector<FontEntry> fonts;
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         std::istringstream words(line);
-        FontSpec spec;
+        FontEntry entry;
         std::string size;
-        if (!(words >> spec.name) || spec.name[0] == '#') continue;
+        if (!(words >> entry.name) || entry.name[0] == '#') continue;
         auto fail = [&](const std::string& why) {
             error = fileName + " line " + std::to_string(number) + ": " + why;
             return std::nullopt;
         };
-        if (!(words >> spec.fontFile >> size)) return fail("expected NAME FONTFILE SIZE");
-        if (!parseInt(size, spec.pixelSize) || spec.pixelSize < 4 || spec.pixelSize > 256)
+        if (!(words >> entry.fontFile >> size)) return fail("expected NAME FONTFILE SIZE");
+        if (!parseInt(size, entry.pixelSize) || entry.pixelSize < 4 || entry.pixelSize > 256)
             return fail("bad pixel size \"" + size + "\"");
-        if (spec.name.find('/') != std::string::npos) return fail("a font name has no folder");
+        if (entry.name.find('/') != std::string::npos) return fail("a font name has no folder");
         for (std::string word; words >> word;) {
-            std::string why = applyStyle(word, spec.style);
+            std::string why = applyStyle(word, entry.style);
             if (!why.empty()) return fail(why);
         }
         for (const auto& other : fonts)
-            if (other.name == spec.name) return fail("font \"" + spec.name + "\" listed twice");
-        fonts.push_back(spec);
+            if (other.name == entry.name) return fail("font \"" + entry.name + "\" listed twice");
+        fonts.push_back(entry);
     }
     return fonts;
 }

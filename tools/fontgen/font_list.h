@@ -20,7 +20,7 @@ struct FontStyle {
     bool hasShadow() const { return shadowX != 0 || shadowY != 0; }
 };
 
-struct FontSpec {
+struct FontEntry {
     std::string name;      // output name without ".fnt"
     std::string fontFile;  // TrueType source
     int pixelSize = 0;
@@ -30,7 +30,7 @@ struct FontSpec {
 // Each line: NAME FONTFILE SIZE [fill=RRGGBB[AA]] [outline=WIDTH,RRGGBB[AA]]
 // [shadow=DX,DY,RRGGBB[AA]]. Blank lines and lines starting with '#' are skipped.
 // On a malformed line returns nothing and sets error to a message naming the line.
-std::optional<std::vector<FontSpec>> parseFontList(const std::string& text, const std::string& fileName,
+std::optional<std::vector<FontEntry>> parseFontList(const std::string& text, const std::string& fileName,
                                                    std::string& error);
 
 }  // namespace fontgen

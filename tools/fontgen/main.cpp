@@ -47,12 +47,12 @@ std::string pageFileName(const std::string& font, int page, int pageCount) {
     return font + "_" + std::string(digits - number.size(), '0') + number + ".png";
 }
 
-void makeFont(const FontSpec& spec, const fs::path& outDir) {
-    GlyphRenderer renderer(spec.fontFile, spec.pixelSize, spec.style);
+void makeFont(const FontEntry& entry, const fs::path& outDir) {
+    GlyphRenderer renderer(entry.fontFile, entry.pixelSize, entry.style);
     std::vector<StyledGlyph> glyphs;
     for (uint32_t c : characterSet()) {
         if (!renderer.hasGlyph(c))
-            throw std::runtime_error(spec.fontFile + " has no glyph for character " + std::to_string(c));
+            throw std::runtime_error(entry.fontFile + " has no glyph for character " + std::to_string(c));
         glyphs.push_back(renderer.render(c));
     }
     std::vector<std::pair<int, int>> sizes;
@@ -79,16 +79,16 @@ void makeFont(const FontSpec& spec, const fs::path& outDir) {
 
     std::vector<std::string> pageFiles;
     for (int p = 0; p < atlas.pageCount; ++p) {
-        pageFiles.push_back(pageFileName(spec.name, p, atlas.pageCount));
+        pageFiles.push_back(pageFileName(entry.name, p, atlas.pageCount));
         std::string error;
         if (!writePng((outDir / pageFiles.back()).string(), atlas.pageWidth, atlas.pageHeight,
                       pages[size_t(p)], error))
             throw std::runtime_error(error);
     }
-    FontFileInfo info{spec.pixelSize, renderer.bold(), renderer.italic(), kSpacing,
-                      spec.style.outlineWidth, renderer.faceName(), line.lineHeight, line.base,
+    FontFileInfo info{entry.pixelSize, renderer.bold(), renderer.italic(), kSpacing,
+                      entry.style.outlineWidth, renderer.faceName(), line.lineHeight, line.base,
                       atlas.pageWidth, atlas.pageHeight};
-    writeFile(outDir / (spec.name + ".fnt"), encodeBMFont(info, pageFiles, chars, kernings));
+    writeFile(outDir / (entry.name + ".fnt"), encodeBMFont(info, pageFiles, chars, kernings));
 }
 
 }  // namespace
@@ -109,11 +109,11 @@ int main(int argc, char** argv) {
         fs::create_directories(argv[2]);
         std::vector<std::string> wanted(argv + 3, argv + argc);
         for (const auto& name : wanted)
-            if (std::none_of(fonts->begin(), fonts->end(), [&](const FontSpec& f) { return f.name == name; }))
+            if (std::none_of(fonts->begin(), fonts->end(), [&](const FontEntry& f) { return f.name == name; }))
                 throw std::runtime_error(std::string(argv[1]) + ": no font named \"" + name + "\"");
-        for (const auto& spec : *fonts)
-            if (wanted.empty() || std::count(wanted.begin(), wanted.end(), spec.name))
-                makeFont(spec, argv[2]);
+        for (const auto& entry : *fonts)
+            if (wanted.empty() || std::count(wanted.begin(), wanted.end(), entry.name))
+                makeFont(entry, argv[2]);
     } catch (const std::exception& e) {
         std::cerr << "ERROR: " << e.what() << "\n";
         return 1;

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "frame/program.h"
+#include "game/run.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "script_player.h"

@@ -1,5 +1,5 @@
 // What each loading step loads, in order.
-#include "frame/loading_steps.h"
+#include "game/loading_steps.h"
 
 #include "frame/combo_particles.h"
 #include "frame/global_snd.h"
@@ -27,8 +27,6 @@
 #include "gameplay/yes_or_no.h"
 #include "platform/display.h"
 #include "platform/draw.h"
-
-platform::BitmapFontPtr pauseFont;
 
 namespace {
 void step() { loadingScreen->draw(); }

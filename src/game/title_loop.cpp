@@ -1,8 +1,7 @@
 // The title loop: menu frames until play is chosen and the title has faded
 // to black, then the game behind it, then back to the menu.
-#include "frame/title_loop.h"
+#include "game/title_loop.h"
 
-#include "frame/menu_screens.h"
 #include "frame/delta_time.h"
 #include "frame/form.h"
 #include "frame/label.h"
@@ -11,6 +10,7 @@
 #include "frame/program.h"
 #include "frame/song_manager.h"
 #include "frontend/title_screen.h"
+#include "game/menu_screens.h"
 #include "platform/display.h"
 
 namespace {

@@ -1,5 +1,5 @@
-// Program entry, start-up in its fixed order, and the two ways the program ends.
-#include "frame/program.h"
+// Program entry and start-up in its fixed order.
+#include "game/run.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,19 +10,22 @@
 #include "frame/delta_time.h"
 #include "frame/fonts.h"
 #include "frame/global_snd.h"
-#include "frame/globals.h"
 #include "frame/letterbox.h"
 #include "frame/loading_screen.h"
-#include "frame/loading_steps.h"
 #include "frame/logo_intro.h"
 #include "frame/mouse.h"
 #include "frame/options.h"
 #include "frame/play_log.h"
 #include "frame/playlog_sender.h"
+#include "frame/program.h"
 #include "frame/song_manager.h"
-#include "frame/title_loop.h"
 #include "frontend/title_screen.h"
+#include "game/globals.h"
+#include "game/loading_steps.h"
+#include "game/title_loop.h"
+#include "game/title_loop.h"
 #include "platform/clock.h"
+#include "platform/diagnostics.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/files.h"
@@ -30,38 +33,23 @@
 #include "platform/random.h"
 #include "platform/sound.h"
 
-std::string BDIR;
-const std::string versionText = "v. 1.03";
-int developerMode = 0;
-std::string helloText;
-int pauseScreenActive = 0;
-
 namespace {
 std::string getBaseDir() { return ""; }
-
-void registerExitHook() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    std::atexit(onProgramExit);
-}
 
 void startPlatform() {
     initLetterboxUnit();
     platform::openAudio();
 }
 
+// The global instances, then the settings and the window title.
 void createFrameServices() {
-    songManager = new TSongManager();
-    globalSnd = new TGlobalSnd();
+    createGlobals();
+    std::atexit(destroyGlobals);  // registered before the exit hook, so it runs after it
     BDIR = getBaseDir();
     platform::seedRandom(platform::millis());
-    branding = new TBranding();
-    playlogSender = new TPlaylogSender();
     playlogSender->init("", "", "");
     platform::setWindowTitle("Vantro " + versionText);
-    std::cout << "BDIR : " << BDIR << std::endl;
-    frameTimer = new TDeltaTime(60);
+    platform::diagnostic("BDIR : " + BDIR + "\n");
 }
 
 // The renderer's current image font until a label or button sets its own.
@@ -102,11 +90,6 @@ void enterTitle() {
 }
 }  // namespace
 
-void openScreen() {
-    setGraphicsMode(800, 600, fullScreen ? 32 : 0);
-    platform::setBlend(platform::BLEND_ALPHA);
-}
-
 void programEntry() {
     static bool entered = false;
     if (entered) return;
@@ -114,7 +97,7 @@ void programEntry() {
     try {
         runGame();
     } catch (const std::exception& e) {
-        std::cerr << e.what() << std::endl;
+        platform::diagnosticToErr(std::string(e.what()) + "\n");
         std::exit(1);
     }
 }
@@ -122,7 +105,6 @@ void programEntry() {
 void startUp() {
     startPlatform();
     createFrameServices();
-    createGlobals();
     openDataAndDisplay();
     playStartScreens();
     enterTitle();
@@ -131,16 +113,4 @@ void startUp() {
 void runGame() {
     startUp();
     runTitleLoop();
-}
-
-void onProgramExit() {
-    if (songManager) songManager->pauseChannels();
-    savePlayLogs();
-}
-
-void quitGame() {
-    onProgramExit();
-    if (options) options->Save();
-    std::cout.flush();
-    std::exit(0);
 }

@@ -1,5 +1,5 @@
 // The profile stand-in's bookkeeping.
-#include "frontend/profile.h"
+#include "player/profile.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The screens behind the title menu: the options, and placeholders for the
 // rest; play goes through the world map's stand-in straight to the day after
 // the last one won.
-#include "frame/menu_screens.h"
+#include "game/menu_screens.h"
 
 #include "frontend/map_screen.h"
 #include "frontend/options_screen.h"

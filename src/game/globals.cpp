@@ -1,0 +1,105 @@
+// Creation of the global instances, in the order the rest of the game relies on
+// (the Overview's), and their destruction in reverse order at exit.
+#include "game/globals.h"
+
+#include "frame/branding.h"
+#include "frame/delta_time.h"
+#include "frame/global_snd.h"
+#include "frame/loading_screen.h"
+#include "frame/mouse.h"
+#include "frame/options.h"
+#include "frame/playlog_sender.h"
+#include "frame/song_manager.h"
+#include "frame/zbuffer.h"
+#include "frontend/map_screen.h"
+#include "frontend/options_screen.h"
+#include "frontend/title_screen.h"
+#include "gameplay/auto_router.h"
+#include "gameplay/help_box.h"
+#include "gameplay/help_tips.h"
+#include "gameplay/hud.h"
+#include "gameplay/in_game_menu.h"
+#include "gameplay/in_game_options.h"
+#include "gameplay/klienci.h"
+#include "gameplay/level_sequencer.h"
+#include "gameplay/mapa.h"
+#include "gameplay/miasto.h"
+#include "gameplay/obiekt.h"
+#include "gameplay/paths.h"
+#include "gameplay/route.h"
+#include "gameplay/street_loader.h"
+#include "gameplay/street_paths.h"
+#include "gameplay/taxi_manager.h"
+#include "gameplay/tips_panel.h"
+#include "gameplay/ulice.h"
+#include "gameplay/world_map.h"
+#include "gameplay/yes_or_no.h"
+#include "player/profile.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+// Deletes of the instances made so far, in the order they were made.
+std::vector<std::function<void()>> destroyers;
+
+template <class T, class... Args>
+void make(T*& global, Args&&... args) {
+    global = new T(std::forward<Args>(args)...);
+    destroyers.push_back([&global] {
+        delete global;
+        global = nullptr;
+    });
+}
+}  // namespace
+
+void createGlobals() {
+    make(songManager);
+    make(globalSnd);
+    make(branding);
+    make(playlogSender);
+    make(frameTimer, 60);
+    make(miasto);
+    make(taxiManager);
+    make(ulice);
+    make(klienci);
+    make(managerObiektow);
+    make(mouse);
+    make(hud);
+    mouse->summaryShowing = [] { return hud->czyRysowacLevelSummary != 0; };
+    make(mapa);
+    make(paths);
+    make(zBuffer);
+    make(levelSequencer);
+    make(inGameMenu);
+    make(titleScreen);
+    make(mapScreen);
+    worldMap = mapScreen;
+    make(profile);  // the current profile, until the profile list exists
+    make(options);
+    make(optionsScreen);
+    make(inGameOptions);
+    freshAutoRouter();
+    make(streetLoader);
+    make(streetPaths);
+    make(helpTips);
+    make(yesOrNo);
+    make(roadPosition);
+    make(tipsPanel);
+    make(helpBox);
+    make(loadingScreen);
+}
+
+void destroyGlobals() {
+    worldMap = nullptr;
+    while (!destroyers.empty()) {
+        destroyers.back()();
+        destroyers.pop_back();
+    }
+}
+
+void loadDefinitions() {
+    levelSequencer->wczytajUstawienia();
+    managerObiektow->wgrajDefinicjeObiektow();
+}

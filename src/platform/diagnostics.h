@@ -1,0 +1,26 @@
+// The program's one channel for diagnostics: every line the game prints for
+// a developer or a log goes through here. Lines beginning "ERROR: " go to the
+// error output and the rest to standard output, unless the caller names the
+// error output itself; a test may catch the lines instead.
+#pragma once
+#include <functional>
+#include <string>
+
+namespace platform {
+
+enum class DiagnosticStream { out, err };
+
+// Text as it stands (the caller writes the line end), to the stream the
+// "ERROR: " rule picks.
+void diagnostic(const std::string& text);
+// Text as it stands, to the error output whatever it begins with.
+void diagnosticToErr(const std::string& text);
+// printf-style forms of the two above.
+void diagnosticf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void diagnosticToErrf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Sends every diagnostic to sink instead of the streams; nullptr restores them.
+using DiagnosticSink = std::function<void(DiagnosticStream stream, const std::string& text)>;
+void setDiagnosticSink(DiagnosticSink sink);
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+// The diagnostics channel: "ERROR: " lines to the error output, the rest to
+// standard output, and a sink that catches them all.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "platform/diagnostics.h"
+
+using platform::DiagnosticStream;
+
+TEST(Diagnostics, ErrorLinesGoToTheErrorOutputAndTheRestToStandardOutput) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    platform::diagnosticf("Cannot load image %s\n", "gfx/x.png");
+    platform::diagnostic("ERROR: Cannot read file data/x.tsc\n");
+    platform::diagnosticToErrf("Draw queue: layer %d does not exist; item dropped\n", 99);
+    std::string err = testing::internal::GetCapturedStderr();
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, "Cannot load image gfx/x.png\n");
+    EXPECT_EQ(err, "ERROR: Cannot read file data/x.tsc\nDraw queue: layer 99 does not exist; item dropped\n");
+}
+
+TEST(Diagnostics, ASinkCatchesEveryLineWithItsStream) {
+    std::vector<std::pair<DiagnosticStream, std::string>> caught;
+    platform::setDiagnosticSink([&](DiagnosticStream s, const std::string& text) { caught.emplace_back(s, text); });
+    platform::diagnostic("BDIR : \n");
+    platform::diagnosticf("ERROR: the day's top goal is %d; the goal bar stays empty\n", 0);
+    platform::setDiagnosticSink(nullptr);
+    ASSERT_EQ(caught.size(), 2u);
+    EXPECT_EQ(caught[0], std::make_pair(DiagnosticStream::out, std::string("BDIR : \n")));
+    EXPECT_EQ(caught[1].first, DiagnosticStream::err);
+    EXPECT_EQ(caught[1].second, "ERROR: the day's top goal is 0; the goal bar stays empty\n");
+}
