@@ -80,12 +80,7 @@ void THelpTips::prepare() {
 
 void THelpTips::mainLoop() {
     prepare();
-    do {
-        float delta = beginDialogFrame();
-        update(delta);
-        draw();
-        endDialogFrame();
-    } while (!finished());
+    runDialogFrames(*this);
     close();
 }
 

@@ -33,12 +33,7 @@ void TTipsPanel::prepare(std::deque<Tip> tips) {
 
 void TTipsPanel::mainLoop() {
     prepare(levelServices->helpStripTips());
-    do {
-        float delta = beginDialogFrame();
-        update(delta);
-        draw();
-        endDialogFrame();
-    } while (!finished());
+    runDialogFrames(*this);
     platform::flushKeys();
 }
 

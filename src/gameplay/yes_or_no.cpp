@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "frame/approach.h"
+#include "frame/delta_time.h"
 #include "frame/program.h"
 #include "frame/texts.h"
 #include "gameplay/dialog_frame.h"
@@ -42,12 +43,7 @@ void TYesOrNo::prepare(int question, int menuBehind) {
 
 int TYesOrNo::mainLoop(int question, int menuBehind) {
     prepare(question, menuBehind);
-    do {
-        float delta = beginDialogFrame();
-        update(delta);
-        draw(delta);
-        endDialogFrame();
-    } while (!finished());
+    runDialogFrames(*this);
     platform::diagnostic("EXIT\n");
     return wynik;
 }
@@ -64,10 +60,10 @@ void TYesOrNo::update(float delta) {
 void TYesOrNo::_updateAlpha(float delta) { alpha = approach(alpha, dAlpha, 0.05f * delta); }
 void TYesOrNo::_updateGUI() { clicked = TMyButton::updateList(buttons); }
 
-void TYesOrNo::draw(float delta) {
+void TYesOrNo::draw() {
     platform::setAlpha(1.0f);
     drawGameScene();
-    if (ekran == 1) rysujMenu(delta);
+    if (ekran == 1) rysujMenu(frameDelta);
     _drawBack();
     _drawQuestion(showTxt == 2 ? 3 : 1);
     TMyButton::drawList(buttons);

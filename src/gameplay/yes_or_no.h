@@ -30,7 +30,7 @@ public:
     int mainLoop(int question, int menuBehind);
     void prepare(int question, int menuBehind);
     void update(float delta);
-    void draw(float delta);
+    void draw();
     bool finished() const { return alpha == 0.0f && dAlpha == 0.0f; }
 
 private:
