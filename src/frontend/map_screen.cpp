@@ -43,6 +43,6 @@ bool TMapScreen::selectFromTitle() {
     int stageId = profile->aktualnyStage;
     const TStage* s = levelSequencer->getStageById(stageId);
     if (!s) return false;
-    int day = profile->levels.empty() ? 1 : std::min(profile->aktualnyLevel + 1, s->maxLevels);
+    int day = profile->levelsList.empty() ? 1 : std::min(profile->aktualnyLevel + 1, s->maxLevels);
     return select(stageId, day);
 }

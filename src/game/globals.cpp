@@ -9,10 +9,12 @@
 #include "frame/mouse.h"
 #include "frame/options.h"
 #include "frame/playlog_sender.h"
+#include "frame/program.h"
 #include "frame/song_manager.h"
 #include "frame/zbuffer.h"
 #include "frontend/map_screen.h"
 #include "frontend/options_screen.h"
+#include "frontend/profile_dialogs.h"
 #include "frontend/title_screen.h"
 #include "gameplay/auto_router.h"
 #include "gameplay/help_box.h"
@@ -21,7 +23,9 @@
 #include "gameplay/in_game_menu.h"
 #include "gameplay/in_game_options.h"
 #include "gameplay/klienci.h"
+#include "gameplay/level_figures.h"
 #include "gameplay/level_sequencer.h"
+#include "gameplay/level_services.h"
 #include "gameplay/mapa.h"
 #include "gameplay/miasto.h"
 #include "gameplay/obiekt.h"
@@ -34,7 +38,9 @@
 #include "gameplay/ulice.h"
 #include "gameplay/world_map.h"
 #include "gameplay/yes_or_no.h"
+#include "player/award_list.h"
 #include "player/profile.h"
+#include "player/upgrade_manager.h"
 
 #include <functional>
 #include <utility>
@@ -76,7 +82,9 @@ void createGlobals() {
     make(titleScreen);
     make(mapScreen);
     worldMap = mapScreen;
-    make(profile);  // the current profile, until the profile list exists
+    make(profiles);
+    make(profileDialogs);
+    make(upgradeManager);
     make(options);
     make(optionsScreen);
     make(inGameOptions);
@@ -99,7 +107,29 @@ void destroyGlobals() {
     }
 }
 
+namespace {
+
+// What the profile reads of the campaign, the world map and the level's end.
+void linkProfiles() {
+    profileLinks.weeks = &levelSequencer->weeks;
+    profileLinks.stageDays = [](int stageId) {
+        const TStage* stage = levelSequencer->getStageById(stageId);
+        return stage ? stage->maxLevels : 0;
+    };
+    profileLinks.levelEndFlags = [] {
+        return LevelEndFlags{levelFigures.manualFilling, levelFigures.amazingCatch, levelFigures.bylNiezadowolony};
+    };
+    profileLinks.giveAward = [](int id) { levelServices->giveAward(id); };
+}
+
+}  // namespace
+
 void loadDefinitions() {
     levelSequencer->wczytajUstawienia();
     managerObiektow->wgrajDefinicjeObiektow();
+    TAwards::_setupAwards(BDIR + "data/awards.tsc", BDIR + "data/texts.txt");
+    upgradeManager->loadCatalogue(BDIR + "data/upgrades.tsc", BDIR + "data/texts.txt");
+    linkProfiles();
+    profiles->profilesUrl = profilesUrl;
+    profiles->wczytajListe();
 }

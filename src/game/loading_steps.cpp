@@ -12,6 +12,7 @@
 #include "frame/weather.h"
 #include "frame/zbuffer.h"
 #include "frontend/options_screen.h"
+#include "frontend/profile_dialogs.h"
 #include "frontend/title_screen.h"
 #include "gameplay/cab_def.h"
 #include "gameplay/help_box.h"
@@ -50,6 +51,7 @@ void loadScreens() {
     loadParticleImage(1, BDIR + "gfx/particle-2.png");
     loadParticleImage(2, BDIR + "gfx/particles/nutka.png");
     titleScreen->wgrajGfx();
+    profileDialogs->wczytajGUI();
 }
 
 // Both options forms show the screen mode the full-screen hot key switches to.

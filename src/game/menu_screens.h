@@ -1,6 +1,7 @@
 // The screens behind the title menu and the player's profile, as the title
-// loop reaches them. Until those screens exist, these are simple placeholders:
-// no profile dialog or credits open, and play starts the next day.
+// loop reaches them. The profile dialogs and the options are in; until the
+// other screens exist, they are simple placeholders: no credits open, and
+// play starts the next day.
 #pragma once
 #include <string>
 

@@ -1,8 +1,8 @@
-// What the cab, its clients and the stop planner ask of the parts of a level
-// that are not built yet: upgrade modifiers, the player's power-ups and
+// What the cab, its clients and the stop planner ask of the rest of the game:
+// the owned upgrades' modifiers and, not built yet, the player's power-ups and
 // destination counters, captions, tip coins, the helicopter and the
-// assistants. The default answers are those of a fresh profile with no
-// upgrades, no power-ups and no assistants, with nothing shown; tests replace
+// assistants. The default answers for what is not built are those of a
+// profile with no power-ups and no assistants, with nothing shown; tests replace
 // the instance with a recorder.
 #pragma once
 #include <string>
@@ -26,12 +26,12 @@ public:
     virtual ~CabServices() = default;
 
     // Upgrade modifiers at the owned levels.
-    virtual float getTankCapacity() { return 100.0f; }
-    virtual float getEngineSpeed() { return 1.0f; }
-    virtual float getEngineFuelUsage() { return 0.03f; }
-    virtual float getTiresHappyMod() { return 1.0f; }
-    virtual float getTiresHappyBoost() { return 0.0f; }
-    virtual float getSeatsCostMod() { return 1.0f; }
+    virtual float getTankCapacity();
+    virtual float getEngineSpeed();
+    virtual float getEngineFuelUsage();
+    virtual float getTiresHappyMod();
+    virtual float getTiresHappyBoost();
+    virtual float getSeatsCostMod();
 
     // Profile and power-ups.
     virtual bool turboActive() { return false; }

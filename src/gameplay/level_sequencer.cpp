@@ -170,11 +170,9 @@ int TLevelSequencer::nastepny() {
     p.totalScore = static_cast<int>(std::trunc(p.totalScore + levelFigures.levelScore));
     const int score = static_cast<int>(levelFigures.levelScore);
     p.zapiszLevel(aktualnyStage.id, stageLevel, score, hud->sprawdzIleGwiazdek(), 0);
-    if (!p.hasAward(kManyDaysAward) && p.levels.size() > kManyDaysRecords) {
-        p.addAward(kManyDaysAward);
+    if (!p.getAward(kManyDaysAward) && p.levelsList.size() > kManyDaysRecords)
         levelServices->giveAward(kManyDaysAward);
-    }
-    levelServices->saveProfile(p.name);
+    levelServices->saveProfile(p.nazwa);
 
     // A week missing from the file keeps the profile's week as it was.
     p.getHighestWeek();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "frame/tsc.h"
-#include "gameplay/stage.h"
+#include "player/stage.h"
 
 class TLevelSequencer {
 public:

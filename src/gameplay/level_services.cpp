@@ -29,6 +29,8 @@
 #include "gameplay/tips_panel.h"
 #include "gameplay/ulice.h"
 #include "gameplay/yes_or_no.h"
+#include "player/profile.h"
+#include "player/upgrade_manager.h"
 #include "platform/display.h"
 
 namespace {
@@ -83,6 +85,33 @@ void LevelServices::addCabCombo() {
 
 void LevelServices::createPlayLog(int reason) { ::createPlayLog(reason); }
 
+void LevelServices::runShop() {
+    if (upgradeManager && profile) {
+        upgradeManager->takeSnapshots(profile->totalScore);
+        upgradeManager->cash = profile->totalScore;
+    }
+    if (levelSequencer->aktualnyStage.id == 1 && levelSequencer->stageLevel == 1) showFirstDayHelp();
+}
+
+void LevelServices::showFirstDayHelp() {
+    hud->czyRysowacCele = 0;
+    if (!hud->checkIfDeveloper()) helpTips->mainLoop();
+    hud->czyRysowacCele = 1;
+}
+
+// Without its pop-up an award is simply added to the player's.
+void LevelServices::giveAward(int id) {
+    if (profile) profile->addAward(id);
+}
+
+void LevelServices::saveProfile(const std::string& name) {
+    if (profiles) profiles->zapisz(name);
+}
+
+void LevelServices::restoreShopCopies() {
+    if (upgradeManager) upgradeManager->restoreSnapshots();
+}
+
 void LevelServices::updatePlay() {
     TStopSign::updateAll();
     taxiManager->updateAll();
@@ -119,13 +148,6 @@ void LevelServices::resetMenuForm() { miasto->form->reset(); }
 void LevelServices::drawMenuForm(float alpha) {
     miasto->form->setGlobalAlpha(alpha);
     miasto->form->Draw();
-}
-
-void LevelServices::runShop() {
-    if (levelSequencer->aktualnyStage.id != 1 || levelSequencer->stageLevel != 1) return;
-    hud->czyRysowacCele = 0;
-    if (!hud->checkIfDeveloper()) helpTips->mainLoop();
-    hud->czyRysowacCele = 1;
 }
 
 void LevelServices::runHelpTips() { helpTips->mainLoop(); }

@@ -3,7 +3,7 @@
 // one frame of play, the in-level menu with its dialogs, the scene, and the
 // frame around it. The base class does it with the game's own subsystems;
 // what is not built yet (captions, tip coins, power-ups, assistants, the
-// helicopter, the shop, awards, the profile file, the help-strip tips, the
+// helicopter, the shop's screen, the award pop-up, the help-strip tips, the
 // right-click help, the credits) does nothing. Tests replace the instance
 // with a recorder to see the order of the calls.
 #pragma once
@@ -49,17 +49,19 @@ public:
 
     // Between levels: the shop, the player's cab, awards, credits, the
     // profile file and the play log.
-    // Until the shop is in, only its first-day branch: the help pages on day
-    // 1 of stage 1, unless every stage is complete.
+    // Until the shop's screen exists, its bookkeeping (the snapshots a
+    // restarted day goes back to) and its first-day branch: the help pages
+    // on day 1 of stage 1, unless every stage is complete.
     virtual void runShop();
+    void showFirstDayHelp();
     virtual void setCabFuel(float fuel);
     virtual void addCabCombo();
-    virtual void giveAward(int id) {}
-    virtual void saveProfile(const std::string& name) {}
+    virtual void giveAward(int id);
+    virtual void saveProfile(const std::string& name);
     virtual void runCredits() {}
     virtual void createPlayLog(int reason);
     // The shop's copies of the upgrades: restored when a level restarts.
-    virtual void restoreShopCopies() {}
+    virtual void restoreShopCopies();
 
     // One frame of play: stop signs, power-ups, cabs, buildings, clients,
     // captions, tip coins, sparks, assistants, the helicopter, in that order.

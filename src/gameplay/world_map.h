@@ -2,7 +2,7 @@
 // map's fade, and its modal loop, which a level opens between days. The front
 // end's map screen is the one world map; start-up points worldMap at it.
 #pragma once
-#include "gameplay/stage.h"
+#include "player/stage.h"
 
 class TWorldMap {
 public:

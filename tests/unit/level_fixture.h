@@ -57,7 +57,10 @@ public:
     void playMusic(const std::string& file, int slot) override { note("playMusic " + file); }
     void playSound(const std::string& id) override { note("sound " + id); }
     void spawnCountdown(int index) override { note("countdown " + std::to_string(index)); }
-    void giveAward(int id) override { note("award " + std::to_string(id)); }
+    void giveAward(int id) override {
+        note("award " + std::to_string(id));
+        profile->addAward(id);
+    }
     void saveProfile(const std::string& name) override { note("saveProfile"); }
     void runShop() override { note("shop"); }
     void runCredits() override { note("credits"); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "level_fixture.h"
 #include "platform/files.h"
@@ -120,7 +121,7 @@ TEST_F(LevelSequencer, LastDayOfTheGameStoresNothing) {
     play(8, 7);
     levelFigures.levelScore = 900;
     EXPECT_EQ(sequencer.nastepny(), 0);
-    EXPECT_TRUE(player.levels.empty());
+    EXPECT_TRUE(player.levelsList.empty());
     EXPECT_EQ(player.totalScore, 0);
     EXPECT_EQ(map.runs, 0);
 }
@@ -130,9 +131,9 @@ TEST_F(LevelSequencer, WonDayIsStoredThenTheMapChoosesTheNext) {
     display.dodajPunkty(250.7f);
     player.week = 5;
     EXPECT_EQ(sequencer.nastepny(), 1);
-    ASSERT_EQ(player.levels.size(), 1u);
-    EXPECT_EQ(player.levels[0].score, 250);
-    EXPECT_EQ(player.levels[0].stars, 1);  // the grade: the second goal (200) reached
+    ASSERT_EQ(player.levelsList.size(), 1u);
+    EXPECT_EQ(player.levelsList[0].bestScore, 250);
+    EXPECT_EQ(player.levelsList[0].stars, 1);  // the grade: the second goal (200) reached
     EXPECT_EQ(player.totalScore, 250);
     EXPECT_EQ(player.week, 5);  // stage 8 has no week in this file: the week stays
     EXPECT_EQ(sequencer.stageLevel, 7);
@@ -145,14 +146,17 @@ TEST_F(LevelSequencer, LeavingTheMapReturnsTwoWithTheResultStored) {
     levelFigures.levelScore = 150;
     map.answer = 0;
     EXPECT_EQ(sequencer.nastepny(), 2);
-    EXPECT_EQ(player.levels.size(), 1u);
+    EXPECT_EQ(player.levelsList.size(), 1u);
     EXPECT_EQ(player.week, 1);
     EXPECT_FALSE(services.called("shop"));
 }
 
 TEST_F(LevelSequencer, ManyDaysAwardComesOnceWithTheNinetyEighthRecord) {
     play(8, 1);
-    for (int i = 0; i < 97; ++i) player.levels.push_back({1, 100 + i, 100, 1});
+    auto definition = std::make_shared<TAward>();
+    definition->id = 24;
+    const auto definitions = std::exchange(awardList, {definition});
+    for (int i = 0; i < 97; ++i) player.levelsList.push_back({1, 100 + i, 100, 1, 1});
     levelFigures.levelScore = 100;
     map.answer = 0;
     sequencer.nastepny();
@@ -160,6 +164,7 @@ TEST_F(LevelSequencer, ManyDaysAwardComesOnceWithTheNinetyEighthRecord) {
     sequencer.stageLevel = 2;
     sequencer.nastepny();
     EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "award 24"), 1);
+    awardList = definitions;
 }
 
 TEST_F(LevelSequencer, PlayFromTheTitleTakesTheDayAfterTheLastOneWon) {

@@ -1,0 +1,68 @@
+// Loading the award definitions and finding them by id.
+#include "player/award_list.h"
+
+#include "frame/texts.h"
+#include "frame/tsc.h"
+
+std::vector<std::shared_ptr<TAward>> awardList;
+
+namespace {
+
+int intKey(const TSCDoc& doc, const std::string& group, const std::string& key, int index = 0) {
+    return static_cast<int>(GetTSCNumber(doc, group, key, index));
+}
+
+std::string textKey(const TSCDoc& doc, const TTxtFile& texts, const std::string& group, const std::string& key) {
+    return getText(texts, intKey(doc, group, key));
+}
+
+std::shared_ptr<TAward> readAward(const TSCDoc& doc, const TTxtFile& texts, const std::string& g, bool withImages) {
+    auto a = std::make_shared<TAward>();
+    a->id = intKey(doc, g, "id");
+    a->name = textKey(doc, texts, g, "name");
+    a->opis = textKey(doc, texts, g, "opis");
+    a->before = textKey(doc, texts, g, "before");
+    a->info = textKey(doc, texts, g, "info");
+    if (withImages) {
+        a->img = platform::loadImage(GetTSCString(doc, g, "gfx"));
+        a->locked = platform::loadImage(GetTSCString(doc, g, "gfxlocked"));
+        platform::midHandleImage(a->img);
+        platform::midHandleImage(a->locked);
+    }
+    a->value = intKey(doc, g, "value");
+    a->level = intKey(doc, g, "awardLevel");
+    a->con1 = intKey(doc, g, "conected", 0);
+    a->con2 = intKey(doc, g, "conected", 1);
+    a->r = intKey(doc, g, "pos", 0);
+    a->c = intKey(doc, g, "pos", 1);
+    return a;
+}
+
+}  // namespace
+
+std::shared_ptr<TAward> TAward::getAwardById(int id) {
+    for (const auto& a : awardList)
+        if (a->id == id) return a;
+    return nullptr;
+}
+
+void TAwards::_setupAwards(const std::string& file, const std::string& textsFile, bool withImages) {
+    auto texts = loadTextFile(textsFile);
+    TSCDoc doc = CreateTSCFile();
+    LoadTSCFile(doc, file);
+    std::vector<std::shared_ptr<TAward>> loaded;
+    const int count = intKey(doc, "Awards", "i");
+    for (int n = 1; n <= count; ++n)
+        loaded.push_back(readAward(doc, *texts, "Awards::award" + std::to_string(n), withImages));
+    awardList = std::move(loaded);
+}
+
+std::vector<std::shared_ptr<TAward>> TAwards::getConnectedAwards(int id) {
+    std::vector<std::shared_ptr<TAward>> family;
+    auto award = getAwardById(id);
+    if (!award) return family;
+    family.push_back(award);
+    for (int other : {award->con1, award->con2})
+        if (auto a = getAwardById(other)) family.push_back(a);
+    return family;
+}

@@ -1,0 +1,342 @@
+// A player's progress file: writing it whole from the current profile and
+// reading it back, creating, deleting and renaming profiles.
+#include <algorithm>
+#include <cctype>
+
+#include "player/profile.h"
+#include "player/upgrade_manager.h"
+#include "platform/diagnostics.h"
+#include "platform/files.h"
+
+namespace {
+
+int intKey(const TSCDoc& doc, const std::string& g, const std::string& key, int index = 0) {
+    return static_cast<int>(GetTSCNumber(doc, g, key, index));
+}
+
+float floatKey(const TSCDoc& doc, const std::string& g, const std::string& key) {
+    return GetTSCNumber(doc, g, key);
+}
+
+void setNumber(const TSCDoc& doc, const std::string& g, const std::string& key, float value, int index = 0) {
+    SetTSCNumber(doc, g, key, value, index, index);
+}
+
+// The whole-number keys of the header and of the award counters, in file order.
+struct IntKey {
+    const char* key;
+    int TProfile::*field;
+};
+const IntKey headerKeys[] = {
+    {"actualStage", &TProfile::aktualnyStage}, {"actualLevel", &TProfile::aktualnyLevel},
+    {"totalScore", &TProfile::totalScore},     {"actualTipper", &TProfile::wybranyTipper},
+    {"actualAssistant", &TProfile::wybranyAssistant}, {"actTip", &TProfile::actTip},
+    {"dev", &TProfile::developer},             {"week", &TProfile::week},
+    {"highestWeek", &TProfile::highestWeek},   {"helpFulling", &TProfile::helpFullingTimes},
+    {"helpTipAv", &TProfile::helpTipAv},       {"didPlayedAll", &TProfile::didPlayedAll},
+    {"scoreLevel5", &TProfile::scoreLevel5}};
+const IntKey awardCounterKeys[] = {{"zabraniNaLotnisko", &TProfile::zabraniNaLotnisko},
+                                   {"zabraniDoZoo", &TProfile::zabraniDoZoo},
+                                   {"zabraniLimuzyna", &TProfile::zabraniLimuzyna},
+                                   {"zabraniNaMecz", &TProfile::zabraniNaMecz}};
+
+template <size_t N>
+void writeInts(const TSCDoc& doc, const std::string& g, const TProfile& p, const IntKey (&keys)[N]) {
+    for (const IntKey& k : keys) setNumber(doc, g, k.key, float(p.*k.field));
+}
+
+template <size_t N>
+void readInts(const TSCDoc& doc, const std::string& g, TProfile& p, const IntKey (&keys)[N]) {
+    for (const IntKey& k : keys) p.*k.field = intKey(doc, g, k.key);
+}
+
+void writeHeader(const TSCDoc& doc, const TProfile& p) {
+    CreateTSCGroup(doc, "", "profile");
+    SetTSCString(doc, "profile", "name", p.nazwa);
+    writeInts(doc, "profile", p, headerKeys);
+}
+
+// A placeholder counts in the length but has no key: it reads back as 0, no award.
+void writeAwards(const TSCDoc& doc, const TProfile& p) {
+    CreateTSCGroup(doc, "profile", "awards");
+    const char* g = "profile::awards";
+    setNumber(doc, g, "awards", float(p.awardy.size()));
+    for (size_t i = 0; i < p.awardy.size(); ++i)
+        if (p.awardy[i]) setNumber(doc, g, "award" + std::to_string(i + 1), float(p.awardy[i]->id));
+}
+
+void writeStats(const TSCDoc& doc, const TProfile& p) {
+    CreateTSCGroup(doc, "profile", "stats");
+    const char* g = "profile::stats";
+    setNumber(doc, g, "miles", p.miles);
+    setNumber(doc, g, "timePlayed", p.timePlayed);
+    setNumber(doc, g, "customers", p.customers);
+    setNumber(doc, g, "faresReceived", p.faresReceived);
+    setNumber(doc, g, "tipsCollected", p.tipsCollected);
+    setNumber(doc, g, "tipCatch", p.tipCatch);
+    setNumber(doc, g, "cashFromTips", p.cashFromTips);
+    setNumber(doc, g, "totalTips", p.totalTips);
+    setNumber(doc, g, "awardsEarned", p.awardsEarned);
+    setNumber(doc, g, "powerUpsUsed", p.powerUpsUsed);
+    setNumber(doc, g, "favoritePowerUp", p.favoritePowerUp);
+    const int uses[6] = {p.useOfPowerUp1, p.useOfPowerUp2, p.useOfPowerUp3,
+                         p.useOfPowerUp4, p.useOfPowerUp5, p.useOfPowerUp6};
+    for (int i = 0; i < 6; ++i) setNumber(doc, g, "useOfPowerUp" + std::to_string(i + 1), uses[i]);
+    setNumber(doc, g, "played", p.played);
+    for (int i = 0; i < 4; ++i) setNumber(doc, g, "responseTime" + std::to_string(i + 1), p.responseTimes[i]);
+    for (int i = 0; i < 3; ++i) {
+        setNumber(doc, g, "pickUps" + std::to_string(i), p.pickUps[i]);
+        setNumber(doc, g, "dropOffs" + std::to_string(i), p.dropOffs[i]);
+    }
+    CreateTSCGroup(doc, "profile", "awardsStats");
+    writeInts(doc, "profile::awardsStats", p, awardCounterKeys);
+}
+
+void writeStagesAndWeeks(const TSCDoc& doc, const TProfile& p) {
+    CreateTSCGroup(doc, "profile", "stages");
+    setNumber(doc, "profile::stages", "i", float(p.stagesList.size()));
+    for (size_t n = 0; n < p.stagesList.size(); ++n) {
+        const std::string name = "stage" + std::to_string(n + 1), g = "profile::stages::" + name;
+        const TStageData& s = p.stagesList[n];
+        CreateTSCGroup(doc, "profile::stages", name);
+        setNumber(doc, g, "StageId", s.stageId);
+        setNumber(doc, g, "ManualFilling", s.manualFilling);
+        setNumber(doc, g, "amazingCatch", s.amazingCatch);
+        setNumber(doc, g, "collectorused", s.collectorUsed);
+        setNumber(doc, g, "bylNiezadowolony", s.bylNiezadowolony);
+    }
+    CreateTSCGroup(doc, "profile", "myWeeks");
+    int n = 0;
+    for (const TWeekData* w : p.myWeeks)
+        if (w) setNumber(doc, "profile::myWeeks", "week" + std::to_string(++n), w->nr);
+    setNumber(doc, "profile::myWeeks", "i", float(n));
+}
+
+void readHeader(const TSCDoc& doc, TProfile& p, const std::string& fileName) {
+    // The stored name is kept when it is a valid name for this very file.
+    const std::string stored = GetTSCString(doc, "profile", "name");
+    p.nazwa = isValidProfileName(stored) && sameNameIgnoringCase(stored, fileName) ? stored : fileName;
+    readInts(doc, "profile", p, headerKeys);
+}
+
+void readAwards(const TSCDoc& doc, TProfile& p) {
+    const char* g = "profile::awards";
+    const int count = intKey(doc, g, "awards");
+    p.awardy.clear();
+    for (int i = 1; i <= count; ++i) {
+        const std::string key = "award" + std::to_string(i);
+        p.awardy.push_back(doc->ResolveKey(g, key) ? TAward::getAwardById(intKey(doc, g, key)) : nullptr);
+    }
+}
+
+void readStats(const TSCDoc& doc, TProfile& p) {
+    const char* g = "profile::stats";
+    p.miles = intKey(doc, g, "miles");
+    p.timePlayed = intKey(doc, g, "timePlayed");
+    p.customers = intKey(doc, g, "customers");
+    p.faresReceived = intKey(doc, g, "faresReceived");
+    p.tipsCollected = intKey(doc, g, "tipsCollected");
+    p.tipCatch = floatKey(doc, g, "tipCatch");
+    p.cashFromTips = intKey(doc, g, "cashFromTips");
+    p.totalTips = intKey(doc, g, "totalTips");
+    p.awardsEarned = floatKey(doc, g, "awardsEarned");
+    p.powerUpsUsed = intKey(doc, g, "powerUpsUsed");
+    p.favoritePowerUp = intKey(doc, g, "favoritePowerUp");
+    int* uses[6] = {&p.useOfPowerUp1, &p.useOfPowerUp2, &p.useOfPowerUp3,
+                    &p.useOfPowerUp4, &p.useOfPowerUp5, &p.useOfPowerUp6};
+    for (int i = 0; i < 6; ++i) *uses[i] = intKey(doc, g, "useOfPowerUp" + std::to_string(i + 1));
+    p.played = intKey(doc, g, "played");
+    for (int i = 0; i < 4; ++i) p.responseTimes[i] = floatKey(doc, g, "responseTime" + std::to_string(i + 1));
+    for (int i = 0; i < 3; ++i) {
+        p.pickUps[i] = intKey(doc, g, "pickUps" + std::to_string(i));
+        p.dropOffs[i] = intKey(doc, g, "dropOffs" + std::to_string(i));
+    }
+    readInts(doc, "profile::awardsStats", p, awardCounterKeys);
+}
+
+TWeekData* campaignWeek(int nr) {
+    if (!profileLinks.weeks) return nullptr;
+    for (const TWeekData& w : *profileLinks.weeks)
+        if (w.nr == nr) return const_cast<TWeekData*>(&w);
+    return nullptr;
+}
+
+bool stageExists(int stageId) {
+    return stageId >= 1 && (!profileLinks.stageDays || profileLinks.stageDays(stageId) > 0);
+}
+
+void readStagesAndWeeks(const TSCDoc& doc, TProfile& p) {
+    p.stagesList.clear();
+    const int stages = intKey(doc, "profile::stages", "i");
+    for (int n = 1; n <= stages; ++n) {
+        const std::string g = "profile::stages::stage" + std::to_string(n);
+        TStageData& s = p.stagesList.emplace_back();
+        s.stageId = intKey(doc, g, "stageId");
+        s.manualFilling = intKey(doc, g, "manualFilling");
+        s.amazingCatch = intKey(doc, g, "amazingCatch");
+        s.collectorUsed = intKey(doc, g, "collectorUsed");
+        s.bylNiezadowolony = intKey(doc, g, "bylNiezadowolony");
+    }
+    p.myWeeks.clear();
+    const int weeks = intKey(doc, "profile::myWeeks", "i");
+    for (int n = 1; n <= weeks; ++n)
+        if (TWeekData* w = campaignWeek(intKey(doc, "profile::myWeeks", "week" + std::to_string(n))))
+            p.myWeeks.push_back(w);
+}
+
+}  // namespace
+
+// ---- Writing ----
+
+void TProfiles::zapisz(const std::string& name) {
+    if (!wybrany) return;
+    const std::string fileName = name.empty() ? wybrany->nazwa : name;
+    if (!isValidProfileName(fileName)) return;
+    TSCDoc doc = CreateTSCFile();
+    writeHeader(doc, *wybrany);
+    writeAwards(doc, *wybrany);
+    writeStats(doc, *wybrany);
+    writeStagesAndWeeks(doc, *wybrany);
+    zapiszLevele(doc);
+    if (upgradeManager) upgradeManager->saveToTSC(doc);
+    else TUpgradeManager().saveToTSC(doc);
+    try {
+        SaveTSCFile(doc, profileFile(fileName));
+    } catch (const DataError& error) {
+        platform::diagnostic(std::string("The profile could not be saved: ") + error.what() + "\n");
+    }
+}
+
+// Each stage lists its days up to the highest one recorded; a day without a
+// record has no key, so a gap reads back as a gap.
+void TProfiles::zapiszLevele(const TSCDoc& doc) const {
+    CreateTSCGroup(doc, "profile", "levels");
+    int stages = 0;
+    if (wybrany)
+        for (const TLevel& l : wybrany->levelsList) stages = std::max(stages, l.stage);
+    setNumber(doc, "profile::levels", "stages", float(stages));
+    std::string heldAwards;
+    if (wybrany)
+        for (const auto& a : wybrany->awardy)
+            if (a) heldAwards += (heldAwards.empty() ? "" : " ") + std::to_string(a->id);
+    for (int s = 1; s <= stages; ++s) {
+        const std::string name = "stage" + std::to_string(s), g = "profile::levels::" + name;
+        CreateTSCGroup(doc, "profile::levels", name);
+        int days = 0;
+        for (const TLevel& l : wybrany->levelsList)
+            if (l.stage == s) days = std::max(days, l.level);
+        setNumber(doc, g, "levels", float(days));
+        for (int d = 1; d <= days; ++d) {
+            const TLevel* l = wybrany->znajdzLevel(s, d);
+            if (!l) continue;
+            const std::string key = "lvl" + std::to_string(d);
+            setNumber(doc, g, key, float(l->bestScore), 0);
+            setNumber(doc, g, key, float(l->stars), 1);
+            SetTSCString(doc, g, key, heldAwards, 2, 2);
+            setNumber(doc, g, key, float(l->stage), 3);
+            setNumber(doc, g, key, float(l->ileRazy), 4);
+        }
+    }
+}
+
+// ---- Reading ----
+
+void TProfiles::pobierzLevele(TProfile& p, const TSCDoc& doc) {
+    p.availableStages = intKey(doc, "profile::levels", "stages");
+    for (int s = 1; s <= p.availableStages; ++s) {
+        const std::string g = "profile::levels::stage" + std::to_string(s);
+        const int days = intKey(doc, g, "levels");
+        for (int d = 1; d <= days; ++d) {
+            const std::string key = "lvl" + std::to_string(d);
+            if (!doc->ResolveKey(g, key)) continue;
+            TLevel* l = p.znajdzLevel(s, d);
+            if (!l) {
+                l = &p.levelsList.emplace_back();
+                l->level = d;
+            }
+            l->bestScore = intKey(doc, g, key, 0);
+            l->stars = intKey(doc, g, key, 1);
+            l->stage = intKey(doc, g, key, 3);
+            l->ileRazy = intKey(doc, g, key, 4);
+        }
+    }
+}
+
+void TProfiles::wgraj(const std::string& name) {
+    if (!isValidProfileName(name)) {
+        if (!name.empty()) platform::diagnostic("The profile name \"" + name + "\" is not a valid name\n");
+        makeCurrent(nullptr);
+        return;
+    }
+    TSCDoc doc = readProfileFile(name);
+    if (!doc) {
+        dropName(name);
+        zapiszListe();
+        return;
+    }
+    auto p = std::make_unique<TProfile>();
+    readHeader(doc, *p, name);
+    pobierzLevele(*p, doc);
+    if (upgradeManager) upgradeManager->getFromTSC(doc);
+    readAwards(doc, *p);
+    const int storedStage = p->aktualnyStage;
+    if (const TWeekData* w = campaignWeek(p->week); w && stageExists(w->stageId)) p->aktualnyStage = w->stageId;
+    else p->aktualnyStage = stageExists(storedStage) ? storedStage : 1;
+    readStats(doc, *p);
+    readStagesAndWeeks(doc, *p);
+    p->countStars();
+    p->lastStars = p->stars;
+    makeCurrent(std::move(p));
+}
+
+int TProfiles::wgrajGwiazdy(const std::string& name) {
+    if (!isValidProfileName(name)) return 0;
+    TSCDoc doc = readProfileFile(name);
+    if (!doc) return 0;
+    TProfile p;
+    pobierzLevele(p, doc);
+    return p.countStars();
+}
+
+// ---- Creating, deleting, renaming ----
+
+void TProfiles::stworzNowy(const std::string& name) {
+    if (!isValidProfileName(name)) return;
+    auto p = std::make_unique<TProfile>();
+    p->nazwa = name;
+    makeCurrent(std::move(p));
+    if (upgradeManager) upgradeManager->newProfile();
+    zapisz("");
+    dostepneProfile.push_back(name);
+    lista.push_back(name);
+}
+
+void TProfiles::usun(const std::string& name) {
+    dropName(name);
+    if (!wybrany) wgraj(lista.empty() ? "" : lista.front());
+    if (isValidProfileName(name) && platform::fileType(profileFile(name)) == platform::FileType::file)
+        platform::deleteFile(profileFile(name));
+    zapiszListe();
+}
+
+// The file is written under the new name before the old one goes, so a crash
+// in between leaves both, never neither.
+void TProfiles::renameProfile(const std::string& oldName, const std::string& newName) {
+    if (!isValidProfileName(oldName) || !isValidProfileName(newName)) return;
+    zamienNazwe(oldName, newName);
+    const std::string oldPath = profileFile(oldName), newPath = profileFile(newName);
+    if (wybrany && sameNameIgnoringCase(wybrany->nazwa, oldName)) {
+        wybrany->nazwa = newName;
+        zapisz(newName);
+    } else if (TSCDoc doc = readProfileFile(oldName)) {
+        SetTSCString(doc, "profile", "name", newName, 0, 1);
+        try {
+            SaveTSCFile(doc, newPath);
+        } catch (const DataError& error) {
+            platform::diagnostic(std::string("The renamed profile could not be saved: ") + error.what() + "\n");
+            return;
+        }
+    }
+    if (oldPath != newPath && platform::fileType(newPath) == platform::FileType::file) platform::deleteFile(oldPath);
+    zapiszListe();
+}

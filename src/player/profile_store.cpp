@@ -1,0 +1,213 @@
+// The profile store: the profile list file and the progress files, written
+// atomically; damaged files are set aside rather than ending the game.
+#include "player/profile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+
+#include "player/upgrade_manager.h"
+#include "platform/diagnostics.h"
+#include "platform/files.h"
+
+TProfiles* profiles = nullptr;
+
+namespace {
+
+const char* const listGroup = "profiles";
+const char* const listName = "profiles.txt";
+const char* const filePrefix = "profile-";
+const char* const fileSuffix = ".txt";
+
+int intKey(const TSCDoc& doc, const std::string& g, const std::string& key, int index = 0) {
+    return static_cast<int>(GetTSCNumber(doc, g, key, index));
+}
+
+void eraseFirst(std::vector<std::string>& names, const std::string& name) {
+    auto it = std::find(names.begin(), names.end(), name);
+    if (it != names.end()) names.erase(it);
+}
+
+// A damaged file keeps its bytes under a name of its own beside the others;
+// an older one already set aside is never overwritten.
+void setAside(const std::string& path, const std::string& why) {
+    std::string aside = path + ".damaged";
+    for (int n = 2; platform::fileType(aside) != platform::FileType::none; ++n)
+        aside = path + ".damaged" + std::to_string(n);
+    std::rename(path.c_str(), aside.c_str());
+    platform::diagnostic("The file " + path + " could not be read (" + why + "); it is kept as " + aside + "\n");
+}
+
+}  // namespace
+
+bool isValidProfileName(const std::string& name) { return TProfiles::checkName(name) != 0; }
+
+bool sameNameIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+int TProfiles::charOk(int c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ? 1 : 0;
+}
+
+int TProfiles::checkName(const std::string& name) {
+    if (name.empty() || name.size() > 8) return 0;
+    for (unsigned char c : name)
+        if (!charOk(c)) return 0;
+    return 1;
+}
+
+int TProfiles::checkNameList(const std::string& name) const {
+    for (const std::string& other : dostepneProfile)
+        if (sameNameIgnoringCase(other, name)) return 0;
+    return 1;
+}
+
+int TProfiles::checkNameList2(const std::string& name, const std::string& oldName) const {
+    for (const std::string& other : dostepneProfile)
+        if (sameNameIgnoringCase(other, name) && !sameNameIgnoringCase(other, oldName)) return 0;
+    return 1;
+}
+
+std::string TProfiles::listFile() const { return profilesUrl + "/" + listName; }
+
+std::string TProfiles::profileFile(const std::string& name) const {
+    return profilesUrl + "/" + filePrefix + name + fileSuffix;
+}
+
+// The current profile goes with the store.
+TProfiles::~TProfiles() {
+    if (profile == wybrany) profile = nullptr;
+}
+
+void TProfiles::makeCurrent(std::unique_ptr<TProfile> p) {
+    current = std::move(p);
+    wybrany = current.get();
+    profile = wybrany;
+}
+
+TSCDoc TProfiles::readProfileFile(const std::string& name) {
+    const std::string path = profileFile(name);
+    TSCDoc doc = CreateTSCFile();
+    try {
+        LoadTSCFile(doc, path);
+    } catch (const DataError& error) {
+        if (platform::fileType(path) == platform::FileType::file) setAside(path, error.what());
+        else platform::diagnostic("The profile file " + path + " is missing\n");
+        return nullptr;
+    }
+    if (!doc->ResolveKey("profile", "name")) {
+        setAside(path, "it holds no profile");
+        return nullptr;
+    }
+    return doc;
+}
+
+// ---- The profile list ----
+
+void TProfiles::wczytajListe() {
+    lista.clear();
+    dostepneProfile.clear();
+    if (platform::fileType(listFile()) == platform::FileType::none) zapiszListe();
+    if (!readListFile()) rebuildList();
+    std::sort(dostepneProfile.begin(), dostepneProfile.end());
+}
+
+// False when the file is damaged: it is then set aside.
+bool TProfiles::readListFile() {
+    TSCDoc doc = CreateTSCFile();
+    try {
+        LoadTSCFile(doc, listFile());
+    } catch (const DataError& error) {
+        setAside(listFile(), error.what());
+        return false;
+    }
+    bool changed = false;
+    const int count = intKey(doc, listGroup, "q");
+    for (int i = 1; i <= count; ++i) {
+        const std::string name = GetTSCString(doc, listGroup, "p" + std::to_string(i));
+        const bool usable = isValidProfileName(name) && checkNameList(name) &&
+                            platform::fileType(profileFile(name)) == platform::FileType::file && readProfileFile(name);
+        if (!usable) {
+            platform::diagnostic("The profile \"" + name + "\" in " + listFile() + " is left out\n");
+            changed = true;
+            continue;
+        }
+        lista.push_back(name);
+        dostepneProfile.push_back(name);
+    }
+    std::string active = GetTSCString(doc, listGroup, "active");
+    if (std::find(lista.begin(), lista.end(), active) == lista.end()) {
+        changed |= !active.empty();
+        active.clear();
+    }
+    if (!active.empty()) wgraj(active);
+    if (changed) zapiszListe();
+    return true;
+}
+
+// From the progress files that read well, in name order; the first one plays.
+void TProfiles::rebuildList() {
+    std::error_code error;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(profilesUrl, error)) {
+        const std::string file = entry.path().filename().string();
+        const size_t prefix = std::string(filePrefix).size(), suffix = std::string(fileSuffix).size();
+        if (file.size() <= prefix + suffix || file.rfind(filePrefix, 0) != 0 ||
+            file.compare(file.size() - suffix, suffix, fileSuffix) != 0)
+            continue;
+        const std::string name = file.substr(prefix, file.size() - prefix - suffix);
+        if (isValidProfileName(name) && readProfileFile(name)) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names)
+        if (checkNameList(name)) {
+            lista.push_back(name);
+            dostepneProfile.push_back(name);
+        }
+    platform::diagnostic("The profile list is rebuilt from " + std::to_string(lista.size()) + " profile files\n");
+    pickFirstProfile();
+    zapiszListe();
+}
+
+void TProfiles::zapiszListe() {
+    TSCDoc doc = CreateTSCFile();
+    CreateTSCGroup(doc, "", listGroup);
+    SetTSCNumber(doc, listGroup, "q", float(lista.size()));
+    SetTSCString(doc, listGroup, "active", wybrany ? wybrany->nazwa : "");
+    for (size_t i = 0; i < lista.size(); ++i) SetTSCString(doc, listGroup, "p" + std::to_string(i + 1), lista[i]);
+    try {
+        SaveTSCFile(doc, listFile());
+    } catch (const DataError& error) {
+        platform::diagnostic(std::string("The profile list could not be saved: ") + error.what() + "\n");
+    }
+}
+
+void TProfiles::saveAll() {
+    zapiszListe();
+    if (wybrany) zapisz(wybrany->nazwa);
+}
+
+void TProfiles::pickFirstProfile() {
+    if (lista.empty()) {
+        makeCurrent(nullptr);
+        return;
+    }
+    std::vector<std::string> sorted = dostepneProfile;
+    std::sort(sorted.begin(), sorted.end());
+    wgraj(sorted.front());
+}
+
+void TProfiles::dropName(const std::string& name) {
+    eraseFirst(dostepneProfile, name);
+    eraseFirst(lista, name);
+}
+
+void TProfiles::zamienNazwe(const std::string& oldName, const std::string& newName) {
+    for (auto* names : {&dostepneProfile, &lista})
+        for (std::string& n : *names)
+            if (sameNameIgnoringCase(n, oldName)) n = newName;
+}

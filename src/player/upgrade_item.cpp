@@ -1,0 +1,102 @@
+// Reading the shop's catalogue into its item lists.
+#include "player/upgrade_item.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "frame/texts.h"
+#include "player/upgrade_manager.h"
+
+std::vector<std::unique_ptr<TUpgradeItem>> upgradeItems;
+UpgradeItems improvementItems, gasTankItems, seatsItems, engineItems, tiresItems, assistantItems, tipperItems,
+    powerUpItems;
+std::string categoryTexts[4];
+std::string improvementTexts[4];
+
+namespace {
+
+int intKey(const TSCDoc& doc, const std::string& g, const std::string& key) {
+    return static_cast<int>(GetTSCNumber(doc, g, key));
+}
+
+std::string upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    return text;
+}
+
+// The category list an item type joins, null for a type of no category.
+UpgradeItems* categoryList(const std::string& type) {
+    if (type == "IMPROVEMENTS1") return &gasTankItems;
+    if (type == "IMPROVEMENTS2") return &seatsItems;
+    if (type == "IMPROVEMENTS3") return &engineItems;
+    if (type == "IMPROVEMENTS4") return &tiresItems;
+    if (type == "ASSISTANTS") return &assistantItems;
+    if (type == "TIP") return &tipperItems;
+    if (type == "POWER-UPS") return &powerUpItems;
+    return nullptr;
+}
+
+std::unique_ptr<TUpgradeItem> readItem(const TSCDoc& doc, const TTxtFile& texts, const std::string& g,
+                                       bool withImages) {
+    auto item = std::make_unique<TUpgradeItem>();
+    item->id = intKey(doc, g, "id");
+    item->cap = GetTSCNumber(doc, g, "capacity");
+    item->level = intKey(doc, g, "level");
+    item->stage = intKey(doc, g, "stage");
+    item->name = getText(texts, intKey(doc, g, "name"));
+    item->opis = getText(texts, intKey(doc, g, "opis"));
+    item->cena = intKey(doc, g, "price");
+    item->n = intKey(doc, g, "next");
+    item->p = intKey(doc, g, "prev");
+    item->stat = intKey(doc, g, "stat");
+    item->imgURL = GetTSCString(doc, g, "gfx");
+    if (withImages) item->img = platform::loadImage(item->imgURL, platform::IMG_FILTER);
+    item->available = intKey(doc, g, "available");
+    item->typ = GetTSCString(doc, g, "type");
+    return item;
+}
+
+}  // namespace
+
+int powerUpSlot(int id) {
+    for (int i = 0; i < 6; ++i)
+        if (kPowerUpIds[i] == id) return i;
+    return -1;
+}
+
+int TUpgradeItem::ilosc() const {
+    const int slot = powerUpSlot(id);
+    return typ == "POWER-UPS" && slot >= 0 && upgradeManager ? upgradeManager->pwrUps[slot] : 0;
+}
+
+TUpgradeItem* TUpgradeItem::getItemById(int id) {
+    for (const auto& item : upgradeItems)
+        if (item->id == id) return item.get();
+    return nullptr;
+}
+
+void TUpgradeItem::setPointers() {
+    for (const auto& item : upgradeItems) {
+        item->prevItem = getItemById(item->p);
+        item->nextItem = getItemById(item->n);
+    }
+}
+
+void TUpgradeItem::loadData(const TSCDoc& doc, const TTxtFile& texts, bool withImages) {
+    const int count = intKey(doc, "upgrades", "i");
+    for (int i = 1; i <= count; ++i) {
+        const std::string g = "upgrades::item" + std::to_string(i);
+        auto item = readItem(doc, texts, g, withImages);
+        const std::string type = upper(item->typ);
+        if (UpgradeItems* list = categoryList(type)) list->push_back(item.get());
+        if (type.rfind("IMPROVEMENTS", 0) == 0 && categoryList(type)) improvementItems.push_back(item.get());
+        if (type == "IMPROVEMENTS1") {
+            item->hx = intKey(doc, g, "hx");
+            item->hy = intKey(doc, g, "hy");
+            platform::setImageHandle(item->img, float(item->hx), float(item->hy));
+        } else if (categoryList(type)) {
+            platform::midHandleImage(item->img);
+        }
+        upgradeItems.push_back(std::move(item));
+    }
+}

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# A new player comes back: the first run takes the offered name, then the
+# Profiles dialog makes a new player "Ala", who plays a day to its end and
+# closes the game; the second run starts as Ala (no name is asked, so the
+# title's Quit button answers) and her day record is on disk.
+set -euo pipefail
+runner="$1"; game="$2"; work="$3"
+rm -rf "$work"; mkdir -p "$work"
+cat > "$work/first.play" <<'PLAY'
+wait 60
+key Space
+wait 400
+key Return
+wait 30
+click 637 317
+wait 30
+click 467 382
+wait 30
+key Backspace
+wait 2
+key Backspace
+wait 2
+key Backspace
+wait 2
+key Backspace
+wait 2
+type Ala
+wait 10
+key Return
+wait 30
+shot list.png
+click 575 450
+wait 30
+shot greeting.png
+click 688 261
+wait 120
+click 400 454
+wait 12800
+shot summary.png
+close
+wait 5
+fail the close request did not end the game
+PLAY
+"$runner" "$work/first.play" --content "$game" --data-home "$work" --shots "$work"
+profiles="$work/Vantro/profiles"
+grep -q 'active="Ala"' "$profiles/profiles.txt" || { echo "Ala is not the active player"; exit 1; }
+grep -q 'lvl1=' "$profiles/profile-Ala.txt" || { echo "Ala's day record is missing"; exit 1; }
+printf 'wait 60\nkey Space\nwait 400\nshot title.png\nclick 688 485\nwait 30\nfail the title asked for a player again\n' \
+  > "$work/second.play"
+"$runner" "$work/second.play" --content "$game" --data-home "$work" --shots "$work"
+grep -q 'lvl1=' "$profiles/profile-Ala.txt" || { echo "Ala's day record was lost"; exit 1; }
+echo "profile return: ok"

@@ -1,0 +1,156 @@
+// The profile dialogs' rules without their loops: typing and checking names,
+// scrolling the list, and what new, rename and delete do.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "frame/form.h"
+#include "frame/widget.h"
+#include "frontend/profile_dialogs.h"
+#include "platform/files.h"
+#include "profile_fixture.h"
+
+namespace {
+
+class ProfileDialogs : public ProfileStoreTest {
+protected:
+    void SetUp() override {
+        ProfileStoreTest::SetUp();
+        ASSERT_NE(getcwd(oldDir, sizeof oldDir), nullptr);
+        ASSERT_EQ(chdir(VANTRO_GAME_DIR), 0);
+        dialogs.wczytajGUI();
+    }
+    void TearDown() override {
+        EXPECT_EQ(chdir(oldDir), 0);
+        ProfileStoreTest::TearDown();
+    }
+    void create(std::initializer_list<const char*> names) {
+        for (const char* name : names) store.stworzNowy(name);
+        store.zapiszListe();
+        store.wczytajListe();
+    }
+    void click(TForm& form, const std::string& id) { form.Button(id)->click = 1; }
+    void clearClicks(TForm& form) {
+        for (const auto& c : form.controls)
+            if (auto b = std::dynamic_pointer_cast<TButtonAbstract>(c)) b->click = 0;
+        form.wybrany = nullptr;
+    }
+    std::vector<std::string> shown() const {
+        std::vector<std::string> names;
+        for (const auto& c : dialogs.form->controls)
+            if (auto b = std::dynamic_pointer_cast<TButtonAbstract>(c); b && std::stoi(b->id) >= 10)
+                names.push_back(b->text);
+        return names;
+    }
+    // One frame of the list dialog with a button clicked.
+    bool listClick(const std::string& id) {
+        clearClicks(*dialogs.form);
+        click(*dialogs.form, id);
+        return dialogs.actOnList();
+    }
+
+    TProfileDialogs dialogs;
+    char oldDir[4096] = {};
+};
+
+}  // namespace
+
+TEST_F(ProfileDialogs, TypingTakesLettersAndDigitsUpToEight) {
+    struct Case {
+        std::string before;
+        int typed;
+        std::string after;
+        bool enter;
+    } cases[] = {{"abcdefgh", 'i', "abcdefgh", false}, {"ab", '-', "ab", false}, {"ab", ' ', "ab", false},
+                 {"ab", 0xE4, "ab", false},           {"ab", 'Z', "abZ", false}, {"ab", '7', "ab7", false},
+                 {"ab", 8, "a", false},               {"", 8, "", false},        {"ab", 13, "ab", true}};
+    for (const Case& c : cases) {
+        std::string text = c.before;
+        EXPECT_EQ(TProfileDialogs::typeInto(text, c.typed), c.enter) << c.typed;
+        EXPECT_EQ(text, c.after) << "typed " << c.typed << " after \"" << c.before << "\"";
+    }
+}
+
+TEST_F(ProfileDialogs, NamesMustBeNewIgnoringCaseExceptTheOldOne) {
+    create({"Ala"});
+    EXPECT_EQ(TProfiles::checkName(""), 0);
+    EXPECT_EQ(TProfiles::checkName("ninechars"), 0);
+    EXPECT_EQ(store.checkNameList("ALA"), 0);
+    EXPECT_EQ(store.checkNameList("Ola"), 1);
+    EXPECT_EQ(store.checkNameList2("aLA", "Ala"), 1);  // renamed in another case
+    create({"Ola"});
+    EXPECT_EQ(store.checkNameList2("ola", "Ala"), 0);
+
+    std::string empty;
+    EXPECT_FALSE(dialogs.actOnNew(empty, 13));  // Enter with no name stays open
+    click(*dialogs.formNew, "1");
+    EXPECT_FALSE(dialogs.actOnNew(empty, 0));
+    std::string taken = "OLA";
+    EXPECT_FALSE(dialogs.actOnNew(taken, 13));
+    std::string fresh = "Ewa";
+    EXPECT_TRUE(dialogs.actOnNew(fresh, 13));
+    EXPECT_EQ(profile->nazwa, "Ewa");
+    EXPECT_EQ(dialogs.selected, "Ewa");
+}
+
+TEST_F(ProfileDialogs, ListScrollsFourAtATimeAndStaysWithinTheList) {
+    create({"p1", "p2", "p3", "p4", "p5", "p6"});
+    dialogs.stworzPrzyciskiWyboruProfili();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"p1", "p2", "p3", "p4"}));
+    listClick("6");
+    listClick("6");
+    EXPECT_EQ(shown(), (std::vector<std::string>{"p3", "p4", "p5", "p6"}));
+    listClick("6");  // refused at the end
+    EXPECT_EQ(dialogs.start, -2);
+    EXPECT_EQ(dialogs.form->Button("6")->enable, 1);
+    listClick("5");
+    EXPECT_EQ(shown(), (std::vector<std::string>{"p2", "p3", "p4", "p5"}));
+
+    // Deleting from the end pulls the view back so the last rows stay filled.
+    dialogs.start = -2;
+    store.usun("p6");
+    store.usun("p5");
+    dialogs.stworzPrzyciskiWyboruProfili();
+    EXPECT_EQ(dialogs.start, 0);
+    EXPECT_EQ(shown().size(), 4u);
+    EXPECT_EQ(dialogs.canBeDown(), 0);
+    listClick("6");
+    EXPECT_EQ(dialogs.form->Button("5")->enable, 0);
+    EXPECT_EQ(dialogs.form->Button("6")->enable, 0);
+}
+
+TEST_F(ProfileDialogs, DeletingTheCurrentPlayerLoadsTheFirstByNameAndTheLastStays) {
+    create({"zed", "Bob", "amy"});
+    ASSERT_EQ(profile->nazwa, "amy");
+    click(*dialogs.formDelete, "1");
+    EXPECT_TRUE(dialogs.actOnDelete("amy"));
+    EXPECT_EQ(profile->nazwa, "Bob");
+    EXPECT_EQ(dialogs.selected, "Bob");
+    EXPECT_EQ(store.lista, (std::vector<std::string>{"zed", "Bob"}));
+    store.usun("zed");
+    dialogs.pokazDelete("Bob");  // the last player: nothing opens
+    EXPECT_EQ(store.lista, std::vector<std::string>{"Bob"});
+}
+
+TEST_F(ProfileDialogs, RenamingTheHighlightedPlayerRenamesItsButtonAndFile) {
+    create({"Ala", "Ola"});
+    dialogs.selected = "Ala";
+    dialogs.stworzPrzyciskiWyboruProfili();
+    auto button = dialogs.getPrzyciskIdByProfil("Ala");
+    ASSERT_NE(button, nullptr);
+    std::string text = "Alicja";
+    click(*dialogs.formRename, "1");
+    EXPECT_TRUE(dialogs.actOnRename(text, 0, "Ala", button));
+    EXPECT_EQ(button->text, "Alicja");
+    EXPECT_EQ(dialogs.selected, "Alicja");
+    EXPECT_EQ(store.wgrajGwiazdy("Alicja"), 0);
+    EXPECT_EQ(platform::fileType(folder.file("profile-Ala.txt")), platform::FileType::none);
+    EXPECT_EQ(profile->nazwa, "Ola");
+}
+
+TEST_F(ProfileDialogs, ConfirmingAnotherPlayerLoadsIt) {
+    create({"Ala", "Ola"});
+    ASSERT_EQ(profile->nazwa, "Ola");
+    dialogs.selected = "Ala";
+    EXPECT_TRUE(listClick("4"));
+    EXPECT_EQ(profile->nazwa, "Ala");
+}

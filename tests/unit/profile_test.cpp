@@ -1,0 +1,238 @@
+// Profiles on disk: the progress file's round trip, the list file, damaged
+// and hostile files, and the day records and their queries.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "file_bytes.h"
+#include "platform/files.h"
+#include "profile_fixture.h"
+
+namespace {
+
+const std::string fixture = std::string(VANTRO_FIXTURES) + "/profiles/profile-Ala.txt";
+
+bool exists(const std::string& path) { return platform::fileType(path) != platform::FileType::none; }
+
+}  // namespace
+
+using ProfileFiles = ProfileStoreTest;
+
+// Every group: awards with copies and a placeholder (award 4 has no key), day
+// records with a gap (day 3 of stage 1), stage flags and owned upgrades.
+TEST_F(ProfileFiles, ProgressFileReadsAndWritesBackByteForByte) {
+    folder.write("profile-Ala.txt", fileBytes(fixture));
+    store.wgraj("Ala");
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->nazwa, "Ala");
+    ASSERT_EQ(profile->awardy.size(), 5u);
+    EXPECT_EQ(profile->awardy[3], nullptr);
+    EXPECT_EQ(profile->countAwards(1), 2);
+    EXPECT_EQ(profile->countAllAwards(), 3);
+    EXPECT_EQ(profile->levelsList.size(), 4u);
+    EXPECT_EQ(profile->znajdzLevel(1, 3), nullptr);
+    EXPECT_EQ(profile->znajdzNagrodyLevelu(1, 4), -1);
+    EXPECT_EQ(profile->stars, 3 + 5 + 0 + 2);
+    EXPECT_EQ(profile->lastStars, profile->stars);
+    EXPECT_EQ(owned.improv[2], 5);
+    EXPECT_EQ(owned.astnt[1], 1);
+
+    std::filesystem::remove(folder.file("profile-Ala.txt"));
+    store.zapisz("");
+    EXPECT_EQ(fileBytes(folder.file("profile-Ala.txt")), fileBytes(fixture));
+}
+
+TEST_F(ProfileFiles, NewProfileIsWrittenWithStartValuesAndListed) {
+    owned.improv[0] = 3;
+    store.stworzNowy("Bob");
+    store.zapiszListe();
+    EXPECT_EQ(owned.improv[0], 0);
+    TProfiles again;
+    again.profilesUrl = folder.path;
+    again.wczytajListe();
+    ASSERT_NE(again.wybrany, nullptr);
+    EXPECT_EQ(again.wybrany->nazwa, "Bob");
+    EXPECT_EQ(again.wybrany->aktualnyStage, 1);
+    EXPECT_EQ(again.wybrany->week, 1);
+    EXPECT_EQ(again.wybrany->helpFullingTimes, 1);
+    EXPECT_TRUE(again.wybrany->levelsList.empty());
+    EXPECT_EQ(again.lista, std::vector<std::string>{"Bob"});
+}
+
+TEST_F(ProfileFiles, ListSortsByCharacterCodesAndDeletingRemovesTheFile) {
+    for (const char* name : {"zed", "Bob", "amy"}) store.stworzNowy(name);
+    store.zapiszListe();
+    store.wczytajListe();
+    EXPECT_EQ(store.dostepneProfile, (std::vector<std::string>{"Bob", "amy", "zed"}));
+    EXPECT_EQ(store.lista, (std::vector<std::string>{"zed", "Bob", "amy"}));
+    EXPECT_EQ(profile->nazwa, "amy");  // the last created was active
+
+    store.usun("Bob");
+    EXPECT_FALSE(exists(folder.file("profile-Bob.txt")));
+    store.wczytajListe();
+    EXPECT_EQ(store.lista, (std::vector<std::string>{"zed", "amy"}));
+}
+
+TEST_F(ProfileFiles, RenamingMovesTheFileOfCurrentAndOtherProfiles) {
+    store.stworzNowy("Ala");
+    profile->totalScore = 77;
+    store.zapisz("");
+    store.stworzNowy("Ola");
+    store.renameProfile("Ala", "Alicja");  // not the current one
+    EXPECT_FALSE(exists(folder.file("profile-Ala.txt")));
+    EXPECT_EQ(profile->nazwa, "Ola");
+    store.renameProfile("Ola", "OLA");  // the current one, letter case only
+    EXPECT_EQ(profile->nazwa, "OLA");
+    EXPECT_FALSE(exists(folder.file("profile-Ola.txt")));
+    EXPECT_EQ(store.lista, (std::vector<std::string>{"Alicja", "OLA"}));
+
+    store.wgraj("Alicja");
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->nazwa, "Alicja");
+    EXPECT_EQ(profile->totalScore, 77);
+}
+
+TEST_F(ProfileFiles, EmptyNameMeansNoProfileAndNothingIsWritten) {
+    store.wgraj("");
+    EXPECT_EQ(profile, nullptr);
+    store.saveAll();
+    store.zapisz("");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1);  // the list only
+    EXPECT_EQ(store.wgrajGwiazdy(""), 0);
+}
+
+// ---- Hostile and damaged files ----
+
+class HostileFiles : public ProfileStoreTest {
+protected:
+    void SetUp() override {
+        ProfileStoreTest::SetUp();
+        std::filesystem::create_directory(folder.file("profiles"));
+        store.profilesUrl = folder.file("profiles");
+        outside = folder.write("profile-..txt", "outside");  // what "../" would reach
+        folder.write("profiles/profile-Ola.txt", fileBytes(fixture));
+    }
+    void writeList(const std::string& body) { folder.write("profiles/profiles.txt", body); }
+
+    std::string outside;
+};
+
+TEST_F(HostileFiles, NamesThatAreNoPlainNamesAreLeftOut) {
+    writeList("profiles{\nq=4\nactive=\"../x\"\np1=\"../x\"\np2=\"Ola\"\np3=\"a b\"\np4=\"waytoolongname\"\n}\n");
+    store.wczytajListe();
+    EXPECT_EQ(store.lista, std::vector<std::string>{"Ola"});
+    EXPECT_EQ(profile, nullptr);  // the active name was not a name
+    store.usun("../x");
+    store.usun("..");
+    EXPECT_EQ(fileBytes(outside), "outside");
+    EXPECT_TRUE(exists(folder.file("profiles/profile-Ola.txt")));
+}
+
+TEST_F(HostileFiles, DamagedProfilesAreSetAsideAndThePlayerIsAbsent) {
+    const std::string whole = fileBytes(fixture);
+    folder.write("profiles/profile-Cut.txt", whole.substr(0, whole.size() / 2));
+    folder.write("profiles/profile-Empty.txt", "");
+    folder.write("profiles/profile-Empty.txt.damaged", "an older one");
+    writeList("profiles{\nq=3\nactive=\"Cut\"\np1=\"Cut\"\np2=\"Empty\"\np3=\"Ola\"\n}\n");
+    store.wczytajListe();
+    EXPECT_EQ(store.lista, std::vector<std::string>{"Ola"});
+    EXPECT_EQ(profile, nullptr);
+    EXPECT_EQ(fileBytes(folder.file("profiles/profile-Cut.txt.damaged")), whole.substr(0, whole.size() / 2));
+    EXPECT_EQ(fileBytes(folder.file("profiles/profile-Empty.txt.damaged")), "an older one");
+    EXPECT_TRUE(exists(folder.file("profiles/profile-Empty.txt.damaged2")));
+    EXPECT_EQ(store.wgrajGwiazdy("Cut"), 0);
+}
+
+TEST_F(HostileFiles, DamagedListIsSetAsideAndRebuiltFromTheProfileFiles) {
+    folder.write("profiles/profile-Ala.txt", fileBytes(fixture));
+    folder.write("profiles/profile-bad name.txt", fileBytes(fixture));
+    writeList("profiles{\nq=2\np1=\"Ala\"\n");
+    store.wczytajListe();
+    EXPECT_EQ(store.lista, (std::vector<std::string>{"Ala", "Ola"}));
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->nazwa, "Ala");
+    EXPECT_TRUE(exists(folder.file("profiles/profiles.txt.damaged")));
+    TProfiles again;
+    again.profilesUrl = store.profilesUrl;
+    again.wczytajListe();
+    EXPECT_EQ(again.lista, (std::vector<std::string>{"Ala", "Ola"}));
+}
+
+TEST_F(HostileFiles, UnknownWeekFallsBackToTheStoredStageElseStageOne) {
+    std::vector<TWeekData> weeks(2);
+    weeks[0] = {1, 1, 0, 1};
+    weeks[1] = {2, 1, 10, 2};
+    profileLinks.weeks = &weeks;
+    profileLinks.stageDays = [](int stageId) { return stageId <= 2 ? 14 : 0; };
+    struct Case {
+        int week, storedStage, expected;
+    } cases[] = {{2, 1, 2}, {9, 2, 2}, {9, 7, 1}, {0, 0, 1}};
+    for (const Case& c : cases) {
+        std::string text = fileBytes(fixture);
+        text.replace(text.find("week=3."), 7, "week=" + std::to_string(c.week) + ".");
+        text.replace(text.find("actualStage=2."), 14, "actualStage=" + std::to_string(c.storedStage) + ".");
+        folder.write("profiles/profile-Ola.txt", text);
+        store.wgraj("Ola");
+        ASSERT_NE(profile, nullptr);
+        EXPECT_EQ(profile->aktualnyStage, c.expected) << "week " << c.week << ", stage " << c.storedStage;
+    }
+}
+
+// ---- Day records and their queries ----
+
+using DayRecords = ProfileStoreTest;
+
+TEST_F(DayRecords, RecordingKeepsTheBestAndGivesTheReplayAwardAtTheFifthOnly) {
+    TProfile p;
+    profile = &p;
+    struct Step {
+        int score, stars, best, bestStars, awards;
+    } steps[] = {{100, -1, 100, -1, 0}, {50, 1, 100, 1, 0}, {300, 0, 300, 1, 0},
+                 {10, -1, 300, 1, 0},   {20, 2, 300, 2, 1}, {400, 4, 400, 4, 1}};
+    int n = 0;
+    for (const Step& s : steps) {
+        p.zapiszLevel(3, 5, s.score, s.stars, 0);
+        ++n;
+        const TLevel* l = p.znajdzLevel(3, 5);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->ileRazy, n);
+        EXPECT_EQ(l->bestScore, s.best) << "recording " << n;
+        EXPECT_EQ(l->stars, s.bestStars) << "recording " << n;
+        EXPECT_EQ(p.countAwards(53), s.awards) << "recording " << n;
+    }
+    EXPECT_EQ(p.levelsList.size(), 1u);
+    EXPECT_NE(p.getStageData(3), nullptr);
+}
+
+TEST_F(DayRecords, FailedFirstDayIsWorthNoStar) {
+    TProfile p;
+    p.zapiszLevel(1, 1, 40, -1, 0);
+    EXPECT_EQ(p.countStars(), 0);
+    EXPECT_EQ(p.czyOdblokowanyStage(1), 0);
+    TWeekData secondWeek{1, 2, 0, 2};
+    EXPECT_EQ(p.getHighestLevel(&secondWeek), 7);
+    TWeekData firstWeek{1, 1, 0, 1};
+    EXPECT_EQ(p.getHighestLevel(&firstWeek), 0);
+}
+
+TEST_F(DayRecords, HighestWeekIsTheLastOneOpenInListOrder) {
+    std::vector<TWeekData> weeks = {{1, 1, 0, 1}, {2, 1, 5, 3}, {1, 2, 3, 2}};
+    profileLinks.weeks = &weeks;
+    TProfile p;
+    p.zapiszLevel(1, 1, 100, 4, 0);  // five stars
+    p.getHighestWeek();
+    EXPECT_EQ(p.highestWeek, 2);
+    EXPECT_EQ(p.czyOdblokowanyStage(2), 1);
+    EXPECT_EQ(p.czyOdblokowanyStage(3), 0);
+}
+
+TEST_F(DayRecords, AwardFamiliesAnswerTheirHighestAndLowestHeldTier) {
+    TProfile p;
+    p.addAward(4);
+    p.addAward(6);
+    p.addAward(22);
+    EXPECT_EQ(p.getHighestAwardLevel(5)->id, 6);
+    EXPECT_EQ(p.getLowestAwardLevel(5)->id, 4);
+    EXPECT_EQ(p.getHighestAwardLevel(22)->id, 22);
+    EXPECT_EQ(p.getHighestAwardLevel(1), nullptr);
+}

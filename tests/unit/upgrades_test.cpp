@@ -1,0 +1,126 @@
+// The upgrade catalogue and the owned upgrades: the modifiers at the owned
+// levels, trading in the shop, and the snapshots a restarted day goes back to.
+#include <gtest/gtest.h>
+
+#include "gameplay/level_services.h"
+#include "profile_fixture.h"
+
+class Upgrades : public ProfileStoreTest {
+protected:
+    void SetUp() override {
+        ProfileStoreTest::SetUp();
+        owned.loadCatalogue(contentData("upgrades.tsc"), contentData("texts.txt"), false);
+        store.stworzNowy("Ala");
+    }
+    void pick(int id) { owned.picked = TUpgradeItem::getItemById(id); }
+    // An improvement's item at its level, as the shop's panel offers it.
+    void pickImprovement(const UpgradeItems& list, int level) {
+        owned.picked = TUpgradeManager::getItemByLevel(level, list);
+    }
+};
+
+TEST_F(Upgrades, CatalogueHoldsEveryKindAndTheGettersReadTheOwnedLevel) {
+    EXPECT_GE(upgradeItems.size(), 37u);
+    for (const UpgradeItems* list : {&gasTankItems, &seatsItems, &engineItems, &tiresItems})
+        for (int level = 0; level <= 5; ++level) EXPECT_NE(TUpgradeManager::getItemByLevel(level, *list), nullptr);
+    for (int id : {25, 26, 27, 28, 33, 34, 35, 29, 30, 31, 32, 36, 37}) EXPECT_NE(TUpgradeItem::getItemById(id), nullptr);
+    EXPECT_EQ(assistantItems.size(), 4u);
+    EXPECT_EQ(tipperItems.size(), 3u);
+    EXPECT_EQ(powerUpItems.size(), 6u);
+    EXPECT_EQ(gasTankItems[1]->prevItem, gasTankItems[0]);
+    EXPECT_FALSE(categoryTexts[3].empty());
+
+    EXPECT_EQ(owned.getTankCapacity(), 100.0f);  // the plain cab's
+    EXPECT_EQ(owned.getEngineFuelUsage(), 0.03f);
+    owned.improv[0] = 2;
+    owned.improv[2] = 5;
+    EXPECT_EQ(owned.getTankCapacity(), float(owned.gasTankCapacity[2]));
+    EXPECT_EQ(owned.getEngineSpeed(), owned.engineSpeed[5]);
+}
+
+TEST_F(Upgrades, BuyingAndSellingFollowTheShopsRules) {
+    owned.cash = 100000;
+    // An improvement bought at level 4 reaches 5; its level-5 item cannot be bought.
+    owned.improv[3] = 4;
+    pickImprovement(tiresItems, 4);
+    const int stepPrice = owned.picked->cena;
+    owned.buy();
+    EXPECT_EQ(owned.improv[3], 5);
+    EXPECT_EQ(owned.cash, 100000 - stepPrice);
+    pickImprovement(tiresItems, 5);
+    EXPECT_EQ(owned.canBeBought(), 0);
+    owned.sell();  // the step undone is refunded in full
+    EXPECT_EQ(owned.improv[3], 4);
+    EXPECT_EQ(owned.cash, 100000);
+
+    // Power-ups stop at 3, the coin collector (36) at 2.
+    for (int id : {29, 36}) {
+        pick(id);
+        int bought = 0;
+        while (owned.canBeBought()) {
+            owned.buy();
+            ++bought;
+        }
+        EXPECT_EQ(bought, id == 36 ? 2 : 3) << "power-up " << id;
+        EXPECT_EQ(owned.picked->ilosc(), bought);
+    }
+
+    // Tippers: the chosen one sold falls back to the best owned, then none.
+    for (int id : {33, 35}) {
+        pick(id);
+        owned.buy();
+    }
+    EXPECT_EQ(profile->wybranyTipper, 35);
+    pick(35);
+    EXPECT_EQ(owned.canBeBought(), 0);  // owned already
+    owned.sell();
+    EXPECT_EQ(profile->wybranyTipper, 33);
+    pick(33);
+    owned.sell();
+    EXPECT_EQ(profile->wybranyTipper, 0);
+
+    // The chosen assistant sold leaves none chosen.
+    pick(27);
+    owned.buy();
+    EXPECT_EQ(profile->wybranyAssistant, 27);
+    owned.sell();
+    EXPECT_EQ(profile->wybranyAssistant, -1);
+
+    pick(25);
+    owned.cash = owned.picked->cena - 1;
+    EXPECT_EQ(owned.canBeBought(), 0);  // too dear
+}
+
+TEST_F(Upgrades, ChosenTipperIsKeptValid) {
+    struct Case {
+        int chosen;
+        int tips[4];
+        int expected;
+    } cases[] = {{34, {1, 0, 0, 0}, 33}, {0, {1, 1, 1, 0}, 35}, {0, {0, 0, 0, 0}, 0}, {34, {0, 1, 0, 0}, 34}};
+    for (const Case& c : cases) {
+        profile->wybranyTipper = c.chosen;
+        std::copy(std::begin(c.tips), std::end(c.tips), owned.tips);
+        owned.checkPlayerTipper();
+        EXPECT_EQ(profile->wybranyTipper, c.expected) << "chosen " << c.chosen;
+    }
+}
+
+// On the first day, with no shop, the snapshots are still taken: a retry
+// goes back to that day's cash and upgrades, not an older visit's.
+TEST_F(Upgrades, RestartGoesBackToTheSnapshotsOfThisDay) {
+    LevelServices services;
+    owned.improv[0] = 1;
+    profile->totalScore = 500;
+    services.runShop();  // an earlier visit
+    profile->totalScore = 900;
+    owned.improv[0] = 2;
+    services.runShop();  // the day about to be played
+    owned.improv[0] = 3;
+    profile->totalScore = 100;
+    services.restoreShopCopies();
+    EXPECT_EQ(owned.improv[0], 2);
+    EXPECT_EQ(profile->totalScore, 900);
+    store.wgraj("Ala");
+    EXPECT_EQ(profile->totalScore, 900);  // and saved
+    EXPECT_EQ(owned.improv[0], 2);
+}
