@@ -9,6 +9,7 @@
 #include "frame/song_manager.h"
 #include "frontend/title_screen.h"
 #include "platform/diagnostics.h"
+#include "player/profile.h"
 
 TOptionsScreen* optionsScreen = nullptr;
 
@@ -32,6 +33,7 @@ void TOptionsScreen::pokaz(const std::string& mode) {
     showCurrentLevels();
     runLoop();
     options->Save();
+    profiles->zapisz("");
 }
 
 // The title without its menu; other modes have no caller and draw nothing behind.

@@ -90,7 +90,8 @@ void LevelServices::runShop() {
         upgradeManager->takeSnapshots(profile->totalScore);
         upgradeManager->cash = profile->totalScore;
     }
-    if (levelSequencer->aktualnyStage.id == 1 && levelSequencer->stageLevel == 1) showFirstDayHelp();
+    bool firstDay = levelSequencer && levelSequencer->aktualnyStage.id == 1 && levelSequencer->stageLevel == 1;
+    if (firstDay) showFirstDayHelp();
 }
 
 void LevelServices::showFirstDayHelp() {
