@@ -34,6 +34,9 @@ wait 30
 shot greeting.png
 click 688 261
 wait 120
+# the first day opens with the help pages: Close
+click 400 490
+wait 60
 click 400 454
 wait 12800
 shot summary.png
