@@ -84,7 +84,7 @@ public:
     virtual void runInGameOptions();
     // The level's help-strip tips in their order, and one of them drawn on the
     // tips panel (moved by dy, at alpha).
-    virtual std::deque<std::shared_ptr<THelpTip>> helpStripTips() { return {}; }
+    virtual std::deque<THelpTip*> helpStripTips() { return {}; }
     virtual void drawPanelTip(const THelpTip& tip, int dy, float alpha) {}
     virtual void runRightClickHelp() {}
     virtual void spawnCountdown(int index);

@@ -13,7 +13,8 @@ class TResources;
 
 class TTipsPanel {
 public:
-    using Tip = std::shared_ptr<THelpTip>;
+    // The tips live in the display's list for the whole run; the ring only points at them.
+    using Tip = THelpTip*;
 
     float fade = 0, dFade = 0;    // the black veil over the level, and its target
     float alpha = 0, dAlpha = 0;  // the panel's fade, and its target

@@ -121,7 +121,7 @@ TEST_F(HelpDialogs, ViewerHoldsTheLevelWhileOpen) {
 std::deque<TTipsPanel::Tip> tips(int count, std::vector<int>& storage) {
     storage.assign(size_t(count), 0);
     std::deque<TTipsPanel::Tip> ring;
-    for (int& slot : storage) ring.push_back(TTipsPanel::Tip(std::shared_ptr<void>(), reinterpret_cast<THelpTip*>(&slot)));
+    for (int& slot : storage) ring.push_back(reinterpret_cast<THelpTip*>(&slot));
     return ring;
 }
 
@@ -129,7 +129,7 @@ TEST_F(HelpDialogs, TipsPanelRingsBothWays) {
     std::vector<int> storage;
     auto three = tips(3, storage);
     TTipsPanel panel;
-    auto shown = [&] { return reinterpret_cast<int*>(panel.aktTip.get()) - storage.data() + 1; };
+    auto shown = [&] { return reinterpret_cast<int*>(panel.aktTip) - storage.data() + 1; };
 
     panel.prepare(three);
     std::vector<long> seen{shown()};
