@@ -8,7 +8,6 @@
 // with a recorder to see the order of the calls.
 #pragma once
 #include <deque>
-#include <memory>
 #include <string>
 #include <vector>
 
