@@ -36,6 +36,7 @@ bool TMapScreen::select(int stageId, int day) {
     seq.stage = stageId;
     seq.stageLevel = day;
     seq.aktualnyStage = *s;
+    if (profile) profile->nextTip();  // each day chosen brings the next help-strip tip
     return true;
 }
 

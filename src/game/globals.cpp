@@ -17,7 +17,10 @@
 #include "frontend/profile_dialogs.h"
 #include "frontend/title_screen.h"
 #include "gameplay/auto_router.h"
+#include "gameplay/captions.h"
+#include "gameplay/heli.h"
 #include "gameplay/help_box.h"
+#include "gameplay/help_tip.h"
 #include "gameplay/help_tips.h"
 #include "gameplay/hud.h"
 #include "gameplay/in_game_menu.h"
@@ -34,6 +37,7 @@
 #include "gameplay/street_loader.h"
 #include "gameplay/street_paths.h"
 #include "gameplay/taxi_manager.h"
+#include "gameplay/tips.h"
 #include "gameplay/tips_panel.h"
 #include "gameplay/ulice.h"
 #include "gameplay/world_map.h"
@@ -72,12 +76,14 @@ void createGlobals() {
     make(klienci);
     make(managerObiektow);
     make(mouse);
+    make(captionManager);
     make(hud);
     mouse->summaryShowing = [] { return hud->czyRysowacLevelSummary != 0; };
     make(mapa);
     make(paths);
     make(zBuffer);
     make(levelSequencer);
+    make(tips);
     make(inGameMenu);
     make(titleScreen);
     make(mapScreen);
@@ -85,6 +91,7 @@ void createGlobals() {
     make(profiles);
     make(profileDialogs);
     make(upgradeManager);
+    mouse->chosenTipper = [] { return profile ? profile->wybranyTipper : 0; };
     make(options);
     make(optionsScreen);
     make(inGameOptions);
@@ -94,6 +101,7 @@ void createGlobals() {
     make(helpTips);
     make(yesOrNo);
     make(roadPosition);
+    make(heliManager);
     make(tipsPanel);
     make(helpBox);
     make(loadingScreen);
@@ -120,6 +128,7 @@ void linkProfiles() {
         return LevelEndFlags{levelFigures.manualFilling, levelFigures.amazingCatch, levelFigures.bylNiezadowolony};
     };
     profileLinks.giveAward = [](int id) { levelServices->giveAward(id); };
+    profileLinks.showTip = showHelpTip;
 }
 
 }  // namespace

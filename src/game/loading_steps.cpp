@@ -15,6 +15,8 @@
 #include "frontend/profile_dialogs.h"
 #include "frontend/title_screen.h"
 #include "gameplay/cab_def.h"
+#include "gameplay/captions.h"
+#include "gameplay/heli.h"
 #include "gameplay/help_box.h"
 #include "gameplay/help_tips.h"
 #include "gameplay/hud.h"
@@ -24,6 +26,7 @@
 #include "gameplay/miasto.h"
 #include "gameplay/paths.h"
 #include "gameplay/taxi_manager.h"
+#include "gameplay/tips.h"
 #include "gameplay/tips_panel.h"
 #include "gameplay/yes_or_no.h"
 #include "platform/display.h"
@@ -90,13 +93,16 @@ void runLoadingSteps() {
     miasto->wgrajGfx();
     paths->wgrajGfx();
     klienci->wgrajObrazki();
+    captionManager->wgrajGfx();
     step();  // 6
-    step();  // 7
+    tips->wgrajGfx();
     hud->wgrajGfx();
     helpTips->setup();
+    step();  // 7
     step();  // 8
     yesOrNo->setup();
     loadWeatherImages();
+    heliManager->setup();
     tipsPanel->setup();
     step();  // 9
     helpBox->setup();

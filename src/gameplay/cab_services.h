@@ -1,9 +1,9 @@
 // What the cab, its clients and the stop planner ask of the rest of the game:
-// the owned upgrades' modifiers and, not built yet, the player's power-ups and
-// destination counters, captions, tip coins, the helicopter and the
+// the owned upgrades' modifiers, captions, tip coins and the helicopter, and,
+// not built yet, the player's power-ups and destination counters and the
 // assistants. The default answers for what is not built are those of a
-// profile with no power-ups and no assistants, with nothing shown; tests replace
-// the instance with a recorder.
+// profile with no power-ups and no assistants; tests replace the instance
+// with a recorder.
 #pragma once
 #include <string>
 #include <vector>
@@ -46,12 +46,13 @@ public:
 
     // Captions: kind and effect as the caption manager numbers them.
     virtual void dodajCaption(const std::string& oid, int x, int y, int kind, int effect,
-                              const std::string& text) {}
-    virtual void comboCaption(int index) {}
+                              const std::string& text);
+    // The combo word of a new level (index 0 for 2x to 3 for 5x).
+    virtual void comboCaption(int index);
 
     // Tip coins thrown at a drop-off, and the helicopter drop.
-    virtual void dodajTipy(int x, int y, float mood, int kindId, float factor, float comboAdd) {}
-    virtual void heliStart() {}
+    virtual void dodajTipy(int x, int y, float mood, int kindId, float factor, float comboAdd);
+    virtual void heliStart();
 
     // Assistants: forget a client the cab took, offer a client to a slot, and
     // the icon of the assistant that will collect a client.

@@ -13,12 +13,15 @@
 #include "frame/program.h"
 #include "frame/sparks.h"
 #include "gameplay/cab_services.h"
+#include "gameplay/captions.h"
+#include "gameplay/help_tip.h"
 #include "gameplay/hud_services.h"
 #include "gameplay/in_game_menu.h"
 #include "gameplay/level_services.h"
 #include "gameplay/mapa.h"
 #include "gameplay/miasto.h"
 #include "gameplay/taxi_manager.h"
+#include "gameplay/tips.h"
 #include "gameplay/world_map.h"
 #include "platform/clock.h"
 #include "platform/diagnostics.h"
@@ -41,6 +44,9 @@ std::string replaced(std::string text, const std::string& key, const std::string
 
 HudServices* hudServices = &defaultHudServices;
 
+bool HudServices::tipCoinsInAir() { return tips && !tips->lista.empty(); }
+void HudServices::goalCaption(const platform::Image& label) { captionManager->dodaj("", 400, 10, 3, 3, label, ""); }
+
 bool dialogHoldsLevel() { return miasto->stanGry == stan::dialogOpen || miasto->stanGry == stan::tipHelpOpen; }
 
 void THUD::update() {
@@ -48,7 +54,7 @@ void THUD::update() {
     if (mouse && mouse->chosenTipper && mouse->chosenTipper() != 0) levelFigures.collectorUsed = 1;
     updateBlink();
     if (mouse) overMenu = mouse->x >= 611 && mouse->x <= 764 && mouse->y >= 5 && mouse->y <= 34;
-    // A dialog holding the level reads Escape itself.
+    // A dialog over the level reads Escape itself.
     if (!dialogHoldsLevel() && platform::keyHit(platform::key::Escape)) {
         if (platform::fileType("cheats.txt") == platform::FileType::file) quitGame();
         menuStart();
@@ -58,6 +64,7 @@ void THUD::update() {
     if (czyRysowacLevelSummary) updateSummaryButtons();
     if (powerUpsAllowed()) hudServices->updatePowerUpButtons();
     if (!czyRysowacCele && !czyRysowacLevelSummary) updateGear();
+    if (actTip) actTip->update();
 }
 
 void THUD::update_turbo() {

@@ -13,12 +13,13 @@
 #include "platform/draw.h"
 
 class TForm;
+class THelpTip;
 struct QueuedImage;
 
 class THUD {
 public:
     // Top bar, goal bar and money.
-    platform::Image tlo, dol, whitething, div, bar;
+    platform::Image tlo, dol, tipCatchImg, whitething, div, bar;
     float whitethingY = 7.0f;
     float blinkA = 0.0f, dBlinkA = 1.0f;
     platform::Image scoreFont[10], centsFont[10];
@@ -35,6 +36,7 @@ public:
     platform::Image emptySeat;
     platform::Image gas[4];
     platform::Image combos[6];
+    platform::Image comboImg[4];  // the combo words 2x to 5x
     TColorHLS comboColors[5];
     int comboStep = 0;
     int oldCombo = 1;
@@ -52,6 +54,7 @@ public:
     float turboA = 0.0f, dTurboA = 0.0f;
     std::string txtTurbo, txtPoradaPropaganda, txtPoradaHotSpot;
     std::string txtScore[5], txtScoreTitle, txtLevelFailed;
+    std::string txtHelpTipCatch, txtClickHelp, txtTipsTitle;
 
     // Goals (their figures are in levelFigures).
     int developer = 0;  // five goals: every stage has been passed
@@ -67,7 +70,8 @@ public:
     int count = 0;  // row-reveal steps taken
     platform::Image endFormBack, endFormBar, levelFail, gradeStars[6];
 
-    int actTip = 0;  // a help tip shows and holds the clock and the countdown
+    // The help-strip tip showing now: it holds the clock and the countdown.
+    THelpTip* actTip = nullptr;
 
     // Loading, once at start-up: pictures, fonts, texts and the summary form.
     void wgrajGfx();
@@ -113,7 +117,7 @@ public:
     void rysuj();
     void rysujCele();
     void rysujPorade();
-    void rysujHelpTip() {}
+    void rysujHelpTip();
     void drawPorada(const std::string& text);
     void rysujTurbo();
     void rysujZegar();

@@ -10,6 +10,7 @@
 #include "frame/form.h"
 #include "frame/mouse.h"
 #include "gameplay/cab_services.h"
+#include "gameplay/help_tip.h"
 #include "gameplay/hud.h"
 #include "gameplay/hud_services.h"
 #include "gameplay/queued_image.h"
@@ -279,6 +280,10 @@ void THUD::drawPorada(const std::string& text) {
     platform::setRotation(0);
     platform::setBlend(platform::BLEND_ALPHA);
     drawBitmapText(fontPorada, text, 400, 480, TextAlign::centre);
+}
+
+void THUD::rysujHelpTip() {
+    if (actTip) actTip->draw(0);
 }
 
 void THUD::rysujPorade() {

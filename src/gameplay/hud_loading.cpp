@@ -1,9 +1,11 @@
 // The display's start-up loading: its pictures, fonts and texts.
+#include <memory>
 #include <string>
 
 #include "frame/program.h"
 #include "frame/texts.h"
 #include "frame/tsc.h"
+#include "gameplay/help_tip.h"
 #include "gameplay/hud.h"
 
 namespace {
@@ -33,6 +35,23 @@ constexpr int kBarColours[6][2][3] = {
     {{127, 76, 38}, {255, 153, 76}}, {{114, 114, 38}, {229, 229, 76}}, {{38, 114, 38}, {76, 229, 76}},
     {{38, 76, 127}, {76, 153, 255}}, {{94, 38, 127}, {190, 76, 255}}, {{255, 0, 0}, {255, 17, 17}}};
 constexpr int kComboHues[5] = {18, 42, 85, 152, 197};
+
+// The help strip's tips, their shared picture and font.
+void loadHelpStrip(const TSCDoc& doc, const TTxtFile& texts, const BitmapFontPtr& font) {
+    helpTipList.clear();
+    const int count = int(GetTSCNumber(doc, "tips", "i"));
+    for (int n = 1; n <= count; ++n) {
+        const std::string group = "tips::tip" + std::to_string(n);
+        auto tip = std::make_unique<THelpTip>();
+        tip->id = int(GetTSCNumber(doc, group, "id"));
+        tip->txt = getText(texts, int(GetTSCNumber(doc, group, "txt")));
+        tip->tipTime = int(GetTSCNumber(doc, group, "time"));
+        tip->y = int(GetTSCNumber(doc, group, "y"));
+        helpTipList.push_back(std::move(tip));
+    }
+    THelpTip::picture = loadCentred("gfx/map2/map_playv1.png");
+    THelpTip::font = font;
+}
 }  // namespace
 
 void THUD::wgrajGfx() {
@@ -63,6 +82,8 @@ void THUD::wgrajGfx() {
     combos[0] = load("gfx/hud/huecombo.png");
     for (int i = 0; i < 5; ++i) combos[i + 1] = load("gfx/hud/combo_color" + std::to_string(i) + ".png");
     for (int i = 0; i < 5; ++i) comboColors[i] = TColorHLS{kComboHues[i], 128, 253};
+    for (int i = 0; i < 4; ++i) comboImg[i] = loadCentred("gfx/gui/word_" + std::to_string(i + 2) + "x.png");
+    tipCatchImg = loadCentred("gfx/helpTip-back.png");
 
     gearBase = load("gfx/hud/gear/base.png");
     gearStick = load("gfx/hud/gear/stick.png");
@@ -93,7 +114,7 @@ void THUD::wgrajGfx() {
     wczytajHelpTips();
 }
 
-// The hint and grade texts; the help strip's own tips are the help strip's.
+// The hint and grade texts and the help strip's tips.
 void THUD::wczytajHelpTips() {
     auto texts = loadTextFile(BDIR + "data/texts.txt");
     TSCDoc doc = CreateTSCFile();
@@ -105,4 +126,8 @@ void THUD::wczytajHelpTips() {
     txtScoreTitle = getText(*texts, 556);
     txtTurbo = getText(*texts, 661);
     for (int i = 0; i < 5; ++i) txtScore[i] = getText(*texts, 493 + i);
+    txtHelpTipCatch = getText(*texts, 636);
+    txtClickHelp = getText(*texts, 637);
+    txtTipsTitle = getText(*texts, 638);
+    loadHelpStrip(doc, *texts, fontPorada);
 }

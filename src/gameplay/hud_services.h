@@ -1,9 +1,8 @@
-// What the heads-up display asks of the parts of the game that are not built
-// yet: tip coins in the air, assistants with passengers, goal captions, the
-// profile's power-ups, statistics and award checks, the world map's day text
-// and the help strip. The default answers are those of a level with no coins,
-// no assistants and no power-ups, with nothing shown; tests replace the
-// instance with a recorder.
+// What the heads-up display asks of the rest of the game: tip coins in the
+// air and goal captions (the game's own), assistants with passengers, the
+// profile's power-ups, statistics and award checks and the world map's day
+// text (until those are built, the answers of a level with no assistants and
+// no power-ups). Tests replace the instance with a recorder.
 #pragma once
 #include <string>
 
@@ -15,11 +14,11 @@ class HudServices {
 public:
     virtual ~HudServices() = default;
     // A tip coin is still flying: the level end waits for it.
-    virtual bool tipCoinsInAir() { return false; }
+    virtual bool tipCoinsInAir();
     // An assistant still carries a passenger.
     virtual bool assistantsCarrying() { return false; }
     // The caption of a goal just reached.
-    virtual void goalCaption(const platform::Image& label) {}
+    virtual void goalCaption(const platform::Image& label);
     // At the level end: running power-ups are switched off or given back.
     virtual void endPowerUps() {}
     // The profile's statistics take the level's counters.

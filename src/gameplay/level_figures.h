@@ -32,6 +32,12 @@ struct TLevelFigures {
 
     // A fare paid: counted as fare cash; the money itself comes with addMoney.
     void addFare(int cash) { cashFromFares += cash; }
+    // A tip coin thrown, and one caught with its cash; the money comes with addMoney.
+    void addTipThrown() { ++tipsTotal; }
+    void addTipCaught(int cash) {
+        cashFromTips += cash;
+        ++tipsCollected;
+    }
     // Adds to the money and flags the highest goal newly reached among the
     // first goalCount; returns its index, or -1 when none was reached.
     int addMoney(float amount, int goalCount);

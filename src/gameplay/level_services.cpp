@@ -14,7 +14,10 @@
 #include "frame/sparks.h"
 #include "frame/weather.h"
 #include "frame/zbuffer.h"
+#include "gameplay/captions.h"
+#include "gameplay/heli.h"
 #include "gameplay/help_box.h"
+#include "gameplay/help_tip.h"
 #include "gameplay/help_tips.h"
 #include "gameplay/hud.h"
 #include "gameplay/in_game_options.h"
@@ -26,6 +29,7 @@
 #include "gameplay/street_loader.h"
 #include "gameplay/street_paths.h"
 #include "gameplay/taxi_manager.h"
+#include "gameplay/tips.h"
 #include "gameplay/tips_panel.h"
 #include "gameplay/ulice.h"
 #include "gameplay/yes_or_no.h"
@@ -39,6 +43,9 @@ LevelServices gameServices;
 
 LevelServices* levelServices = &gameServices;
 
+void LevelServices::clearCaptions() { captionManager->clear(); }
+void LevelServices::clearTips() { tips->clear(); }
+void LevelServices::clearHeliPackages() { heliManager->clear(); }
 void LevelServices::clearWeather() { weatherList.clear(); }
 void LevelServices::stopEngine() { globalSnd->silnik_stop(); }
 void LevelServices::clearTrails() { streetPaths->clearPaths(); }
@@ -118,8 +125,18 @@ void LevelServices::updatePlay() {
     taxiManager->updateAll();
     miasto->updateAllObiekty();
     klienci->updateAll();
+    captionManager->updateAll();
+    tips->updateAll();
     TSpark::UpdateAll();
+    heliManager->update();
 }
+
+void LevelServices::updateTip() {
+    if (hud->actTip) hud->actTip->update();
+}
+
+void LevelServices::dropTipCoin() { tips->dodaj(400, 450, 1.0f, 1, 1.0f, 0); }
+void LevelServices::startHelicopter() { heliManager->start(); }
 
 void LevelServices::updateBuildings() { miasto->updateAllObiekty(); }
 
@@ -173,7 +190,12 @@ void LevelServices::queueWorld() {
     taxiManager->rysujWszystkie();
 }
 
-void LevelServices::queueOverHud() { drawComboParticles(); }
+void LevelServices::queueOverHud() {
+    captionManager->drawAll();
+    tips->rysujWszystkie();
+    drawComboParticles();
+    heliManager->drawPackages();
+}
 
 void LevelServices::drawQueue() {
     zBuffer->sortAllLayers();
@@ -181,6 +203,7 @@ void LevelServices::drawQueue() {
 }
 
 void LevelServices::drawOverQueue() {
+    heliManager->draw();
     helpBox->draw();
     updateEmitters();
 }

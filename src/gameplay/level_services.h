@@ -2,25 +2,22 @@
 // in the order they ask it: the level's clear and load, music and effects,
 // one frame of play, the in-level menu with its dialogs, the scene, and the
 // frame around it. The base class does it with the game's own subsystems;
-// what is not built yet (captions, tip coins, power-ups, assistants, the
-// helicopter, the shop's screen, the award pop-up, the help-strip tips, the
-// right-click help, the credits) does nothing. Tests replace the instance
-// with a recorder to see the order of the calls.
+// what is not built yet (power-ups, assistants, the shop's screen, the award
+// pop-up, the right-click help, the credits) does nothing. Tests replace the
+// instance with a recorder to see the order of the calls.
 #pragma once
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "frame/tsc.h"
 
-class THelpTip;
 
 class LevelServices {
 public:
     virtual ~LevelServices() = default;
 
     // The level clear and the level load, in the order the sequencer calls them.
-    virtual void clearCaptions() {}
+    virtual void clearCaptions();
     virtual void clearWeather();
     virtual void stopEngine();
     virtual void clearTrails();
@@ -28,14 +25,14 @@ public:
     virtual void clearClients();
     virtual void clearCabs();
     virtual void clearRouteDisplay();
-    virtual void clearTips() {}
+    virtual void clearTips();
     virtual void loadLevelEndForm();
     virtual void loadMap(const std::string& file);
     virtual void loadClients(const TSCDoc& doc, const std::string& group, const std::vector<std::string>& randomClients);
     virtual void loadCabs(const TSCDoc& doc, const std::string& group);
     virtual void checkPowerUps() {}
     virtual void removeAssistants() {}
-    virtual void clearHeliPackages() {}
+    virtual void clearHeliPackages();
     virtual void resetFuelWarning();
 
     // Music slots (0 the level, 1 its end), effects and the engine loop.
@@ -66,7 +63,7 @@ public:
     // captions, tip coins, sparks, assistants, the helicopter, in that order.
     virtual void updatePlay();
     virtual void updateBuildings();
-    virtual void updateTip() {}
+    virtual void updateTip();
     virtual void setMagnet(bool on);
     virtual void clearWaitingClients();
     virtual void updateParticles();
@@ -81,16 +78,12 @@ public:
     virtual void runTipsPanel();
     virtual bool askYesOrNo(int text);
     virtual void runInGameOptions();
-    // The level's help-strip tips in their order, and one of them drawn on the
-    // tips panel (moved by dy, at alpha).
-    virtual std::deque<THelpTip*> helpStripTips() { return {}; }
-    virtual void drawPanelTip(const THelpTip& tip, int dy, float alpha) {}
     virtual void runRightClickHelp() {}
     virtual void spawnCountdown(int index);
     virtual void giveBackPickedPowerUp() {}
     virtual void setAssistant(int slot) {}
-    virtual void dropTipCoin() {}
-    virtual void startHelicopter() {}
+    virtual void dropTipCoin();
+    virtual void startHelicopter();
 
     // The scene: map background, decor and streets; the world on the draw
     // queue (trails, buildings, weather, clients, cabs); what is queued above

@@ -8,7 +8,7 @@
 #include "frame/program.h"
 #include "frame/resources.h"
 #include "gameplay/dialog_frame.h"
-#include "gameplay/level_services.h"
+#include "gameplay/help_tip.h"
 #include "gameplay/miasto.h"
 #include "platform/input.h"
 
@@ -32,7 +32,9 @@ void TTipsPanel::prepare(std::deque<Tip> tips) {
 }
 
 void TTipsPanel::mainLoop() {
-    prepare(levelServices->helpStripTips());
+    std::deque<Tip> ring;
+    for (const auto& tip : helpTipList) ring.push_back(tip.get());
+    prepare(std::move(ring));
     runDialogFrames(*this);
     platform::flushKeys();
 }
@@ -72,8 +74,8 @@ void TTipsPanel::draw() {
     platform::setColor(255, 255, 255);
     platform::setAlpha(alpha);
     platform::drawImage(img, 400, 340);
-    if (oldTip) levelServices->drawPanelTip(*oldTip, -203, oldA);
-    if (aktTip) levelServices->drawPanelTip(*aktTip, -203, aktA);
+    if (oldTip) oldTip->draw2(-203, oldA);
+    if (aktTip) aktTip->draw2(-203, aktA);
     platform::setAlpha(alpha);
     form->Draw();
 }

@@ -24,6 +24,7 @@
 #include "frame/zbuffer.h"
 #include "gameplay/auto_router.h"
 #include "gameplay/cab_services.h"
+#include "gameplay/captions.h"
 #include "gameplay/hud.h"
 #include "gameplay/klienci.h"
 #include "gameplay/mapa.h"
@@ -34,6 +35,7 @@
 #include "gameplay/street_loader.h"
 #include "gameplay/street_paths.h"
 #include "gameplay/taxi_manager.h"
+#include "gameplay/tips.h"
 #include "gameplay/ulice.h"
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -108,6 +110,8 @@ protected:
         sound.onPlay = [this](const std::string& id) { played.push_back(id); };
         globalSnd = &sound;
         hud = &display;
+        captionManager = &captionList;
+        tips = &coins;
         levelFigures = TLevelFigures{};
         miasto = &city;
         emitterList.clear();
@@ -139,6 +143,8 @@ protected:
         options = nullptr;
         globalSnd = nullptr;
         hud = savedHud;
+        captionManager = nullptr;
+        tips = nullptr;
         miasto = nullptr;
         emitterList.clear();
         comboParticleList.clear();
@@ -303,6 +309,8 @@ protected:
     THUD display;
     THUD* savedHud = hud;
     TMiasto city;
+    TCaptionManager captionList;
+    TTips coins;
     RecordingServices services;
     CabServices* savedServices = nullptr;
     RouteLengths* savedLengths = nullptr;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "cab_world.h"
+#include "gameplay/help_tip.h"
 
 class Clients : public CabWorld {};
 
@@ -93,13 +94,15 @@ TEST_F(Clients, ActionKindsOutsideTheTableAreSkippedWithALine) {
 
 TEST_F(Clients, AShowingTipHoldsTheActionsBack) {
     clients.wgrajSekwencje(levelWith("a1 = \"type=1 time=2 src=b1 dst=b2\"\n"), "stage::level1");
-    display.actTip = 1;
+    THelpTip shownTip;
+    shownTip.tipTime = 600000;  // holds for the whole test
+    display.actTip = &shownTip;
     for (int s = 0; s < 5; ++s) {
         clients.updateAll();
         platform::stepClock(1001);
     }
     EXPECT_TRUE(waitingClients.empty());
-    display.actTip = 0;
+    display.actTip = nullptr;
     clients.updateAll();
     clients.updateAll();
     platform::stepClock(1001);

@@ -6,6 +6,7 @@
 #include "frame/global_snd.h"
 #include "frame/options.h"
 #include "frame/texts.h"
+#include "gameplay/help_tip.h"
 #include "gameplay/help_tips.h"
 #include "gameplay/tips_panel.h"
 #include "gameplay/yes_or_no.h"
@@ -117,40 +118,38 @@ TEST_F(HelpDialogs, ViewerHoldsTheLevelWhileOpen) {
     EXPECT_EQ(viewer.aktTip, viewer.tipsArray[0]);
 }
 
-// Stand-ins for tips: the ring only compares them, it never looks inside.
-std::deque<TTipsPanel::Tip> tips(int count, std::vector<int>& storage) {
-    storage.assign(size_t(count), 0);
-    std::deque<TTipsPanel::Tip> ring;
-    for (int& slot : storage) ring.push_back(reinterpret_cast<THelpTip*>(&slot));
-    return ring;
-}
-
 TEST_F(HelpDialogs, TipsPanelRingsBothWays) {
-    std::vector<int> storage;
-    auto three = tips(3, storage);
+    std::vector<std::unique_ptr<THelpTip>> owned;
+    std::deque<TTipsPanel::Tip> three;
+    for (int id = 1; id <= 3; ++id) {
+        owned.push_back(std::make_unique<THelpTip>());
+        owned.back()->id = id;
+        three.push_back(owned.back().get());
+    }
     TTipsPanel panel;
-    auto shown = [&] { return reinterpret_cast<int*>(panel.aktTip) - storage.data() + 1; };
-
     panel.prepare(three);
-    std::vector<long> seen{shown()};
+    std::vector<int> seen{panel.aktTip->id};
     for (auto step : {&TTipsPanel::stepForward, &TTipsPanel::stepForward, &TTipsPanel::stepBack,
                       &TTipsPanel::stepBack, &TTipsPanel::stepForward}) {
         (panel.*step)();
-        seen.push_back(shown());
+        seen.push_back(panel.aktTip->id);
     }
-    EXPECT_EQ(seen, (std::vector<long>{1, 2, 3, 2, 1, 2}));
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 2, 1, 2}));
 
     panel.prepare(three);
     panel.stepBack();
-    EXPECT_EQ(shown(), 3);  // back at once from the first gives the last
+    EXPECT_EQ(panel.aktTip->id, 3);  // back at once from the first gives the last
 }
 
 TEST_F(HelpDialogs, TipsPanelWithoutTipsOpensAndClosesOnEscape) {
+    std::vector<std::unique_ptr<THelpTip>> none;
+    std::swap(none, helpTipList);
     TTipsPanel panel;
     panel.form = std::make_shared<TForm>();
     pressKey(platform::key::Right);
     pressKey(platform::key::Escape);
     panel.mainLoop();
+    std::swap(none, helpTipList);
     EXPECT_EQ(panel.aktTip, nullptr);
     EXPECT_TRUE(panel.finished());
 }

@@ -3,6 +3,7 @@
 // and the fuel gauge show.
 #include "frame/form.h"
 #include "frame/label.h"
+#include "gameplay/help_tip.h"
 #include "gameplay/hud_services.h"
 #include "gameplay/klient.h"
 #include "gameplay/taxi.h"
@@ -100,7 +101,9 @@ TEST_F(Hud, ClockStandsOutsidePlayAndCountsThatTimeOnResuming) {
     run(3000);
     EXPECT_EQ(levelFigures.czasGry, 1);
     city.stanGry = stan::play;
-    display.actTip = 1;
+    THelpTip shownTip;
+    shownTip.tipTime = 600000;  // holds for the whole test
+    display.actTip = &shownTip;
     run(3000);
     EXPECT_EQ(levelFigures.czasGry, 1);
 }

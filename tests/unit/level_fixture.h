@@ -13,6 +13,7 @@
 #include "frame/program.h"
 #include "frame/zbuffer.h"
 #include "frontend/map_screen.h"
+#include "gameplay/captions.h"
 #include "gameplay/hud.h"
 #include "gameplay/in_game_menu.h"
 #include "gameplay/level_sequencer.h"
@@ -20,6 +21,7 @@
 #include "gameplay/mapa.h"
 #include "gameplay/miasto.h"
 #include "gameplay/taxi_manager.h"
+#include "gameplay/tips.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "player/profile.h"
@@ -121,6 +123,8 @@ protected:
         mapa = &cityMap;
         taxiManager = &cabs;
         zBuffer = &queue;
+        captionManager = &captionList;
+        tips = &coins;
         queue.setup(15);
         levelFigures = TLevelFigures{};
         developerMode = 0;
@@ -143,6 +147,8 @@ protected:
         mapa = nullptr;
         taxiManager = nullptr;
         zBuffer = nullptr;
+        captionManager = nullptr;
+        tips = nullptr;
         developerMode = 0;
     }
 
@@ -168,6 +174,8 @@ protected:
     RecordingLevelServices services;
     TLevelSequencer sequencer;
     TMiasto city;
+    TCaptionManager captionList;
+    TTips coins;
     THUD display;
     TProfile player;
     ScriptedMap map;

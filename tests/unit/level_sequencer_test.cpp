@@ -40,7 +40,7 @@ TEST_F(LevelSequencer, EveryStageOneDayLoads) {
         buildings.insert(GetTSCString(mapDoc, "city::buildings::no_" + std::to_string(i), "id_on_map"));
 
     TSCDoc doc = TLevelSequencer::readLevelFile(1);
-    int days = sequencer.getStageById(1)->maxLevels, firstGoalBefore = 0;
+    int days = sequencer.getStageById(1)->maxLevels, firstGoalBefore = 0, helicopters = 0;
     for (int day = 1; day <= days; ++day) {
         SCOPED_TRACE(day);
         map.choose(1, day);
@@ -60,11 +60,16 @@ TEST_F(LevelSequencer, EveryStageOneDayLoads) {
             int t = std::stoi(time.substr(5));
             EXPECT_GE(t, last) << k->Values[0];
             last = t;
+            if (type == "type=100") {
+                ++helicopters;  // the drop names no buildings
+                continue;
+            }
             EXPECT_EQ(buildings.count(src.substr(4)), 1u) << k->Values[0];
             EXPECT_EQ(buildings.count(dst.substr(4)), 1u) << k->Values[0];
         }
         EXPECT_LT(last, levelFigures.czas);
     }
+    EXPECT_EQ(helicopters, 1);
 }
 
 TEST_F(LevelSequencer, DaysOneToSevenAreWeekOneAndLaterDaysWeekTwo) {

@@ -1,6 +1,7 @@
 // The level's phases frame by frame: the countdown, the menu on Escape and
 // its buttons, dialogs holding the level, the decided level, and the loop's
 // black frame after leaving.
+#include "gameplay/help_tip.h"
 #include "gameplay/stage_loop.h"
 #include "level_fixture.h"
 
@@ -52,10 +53,12 @@ TEST_F(LevelStates, CountdownShowsThreeTwoOneGoThenPlays) {
 
 TEST_F(LevelStates, HelpTipHoldsTheCountdownAndDeveloperModeSkipsIt) {
     startCountdown();
-    display.actTip = 1;
+    THelpTip shownTip;
+    shownTip.tipTime = 600000;  // holds for the whole test
+    display.actTip = &shownTip;
     run(3000);
     EXPECT_EQ(city.tCount, 5);
-    display.actTip = 0;
+    display.actTip = nullptr;
     run(16);
     EXPECT_EQ(city.tCount, 4);  // the due step comes at once
 
@@ -72,17 +75,18 @@ TEST_F(LevelStates, EscapeTogglesTheMenuOnlyWhenNothingHoldsTheLevel) {
         int goalsForm;
         int summary;
         int expected;
-        bool leftForDialog;  // the hit is still there for the dialog to read
+        int leftForDialog;  // the key hit is still there for the dialog to read
     } cases[] = {
-        {"play opens the menu", 1, 0, 0, 4, false},
-        {"the menu closes at once into play", 4, 0, 0, 1, false},
-        {"the countdown opens the menu", 500, 0, 0, 4, false},
-        {"the goals form ignores it", 1, 1, 0, 1, false},
-        {"the summary ignores it", 1, 0, 1, 1, false},
-        {"a dialog ignores it", 10, 0, 0, 10, true},
-        {"the tip-catch help ignores it", 10000, 0, 0, 10000, true},
+        {"play opens the menu", 1, 0, 0, 4, 0},
+        {"the menu closes at once into play", 4, 0, 0, 1, 0},
+        {"the countdown opens the menu", 500, 0, 0, 4, 0},
+        {"the goals form ignores it", 1, 1, 0, 1, 0},
+        {"the summary ignores it", 1, 0, 1, 1, 0},
+        {"a dialog ignores it", 10, 0, 0, 10, 1},
+        {"the tip-catch help ignores it", 10000, 0, 0, 10000, 1},
     };
     for (const Case& c : cases) {
+        platform::flushKeys();
         city.stanGry = StanGry(c.stanGry);
         display.czyRysowacCele = c.goalsForm;
         display.czyRysowacLevelSummary = c.summary;
@@ -90,7 +94,7 @@ TEST_F(LevelStates, EscapeTogglesTheMenuOnlyWhenNothingHoldsTheLevel) {
         pressEscape();
         city.updateAll();
         EXPECT_EQ(city.stanGry, c.expected) << c.name;
-        EXPECT_EQ(platform::keyHit(platform::key::Escape) > 0, c.leftForDialog) << c.name;
+        EXPECT_EQ(platform::keyHit(platform::key::Escape), c.leftForDialog) << c.name;
     }
 }
 

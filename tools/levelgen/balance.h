@@ -16,7 +16,7 @@ struct Building {
 };
 
 struct Arrival {
-    int kind = 0;  // client kind 1 to 8
+    int kind = 0;  // client kind 1 to 8, or 100 for the helicopter drop
     int time = 0;  // seconds into the day
     std::string src, dst;
 };

@@ -1,6 +1,8 @@
 // levelgen <stage id> <built map file> <map name> <output>: writes the
 // stage's level file, one group per day, from the buildings of its map.
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -13,6 +15,8 @@ constexpr int kDaysPerStage = 14;
 const char* kMusic = "vantru-gplay2b.ogg";
 const char* kMusicEnd = "vantru-gplay2b-end.ogg";
 constexpr int kPlayerCabType = 1;
+// Stage 1 shows the helicopter drop early, once: on day 2, 45 seconds in.
+constexpr int kHelicopter = 100, kHelicopterStage = 1, kHelicopterDay = 2, kHelicopterTime = 45;
 
 std::vector<Building> readBuildings(const std::string& file) {
     TSCDoc doc = CreateTSCFile();
@@ -41,6 +45,13 @@ const Building& headquarters(const std::vector<Building>& b) {
     throw DataError("ERROR: the map has no THQ for the player's cab to start at");
 }
 
+// The drop comes in time order among the arrivals; it earns nothing the goals count on.
+void addHelicopter(Day& d) {
+    auto at = std::find_if(d.arrivals.begin(), d.arrivals.end(),
+                           [](const Arrival& a) { return a.time > kHelicopterTime; });
+    d.arrivals.insert(at, Arrival{kHelicopter, kHelicopterTime, "", ""});
+}
+
 void writeDay(std::ostream& o, const Day& d, const std::string& map, const Building& hq) {
     o << "\tlevel" << d.number << " {\n";
     o << "\t\tmap = \"" << map << "\"\n";
@@ -53,8 +64,9 @@ void writeDay(std::ostream& o, const Day& d, const std::string& map, const Build
     o << "\t\tactions {\n";
     for (size_t i = 0; i < d.arrivals.size(); ++i) {
         const Arrival& a = d.arrivals[i];
-        o << "\t\t\ta" << i + 1 << " = \"type=" << a.kind << " time=" << a.time << " src=" << a.src
-          << " dst=" << a.dst << "\"\n";
+        o << "\t\t\ta" << i + 1 << " = \"type=" << a.kind << " time=" << a.time;
+        if (a.kind != kHelicopter) o << " src=" << a.src << " dst=" << a.dst;
+        o << "\"\n";
     }
     o << "\t\t}\n";
     char pos[16];
@@ -76,7 +88,11 @@ int main(int argc, char** argv) {
         std::ostringstream o;
         o << "// Stage " << argv[1] << " level file written by levelgen; edit the generator, not this file.\n";
         o << "stage {\n";
-        for (int n = 1; n <= kDaysPerStage; ++n) writeDay(o, planDay(n, kDaysPerStage, buildings), argv[3], hq);
+        for (int n = 1; n <= kDaysPerStage; ++n) {
+            Day day = planDay(n, kDaysPerStage, buildings);
+            if (std::atoi(argv[1]) == kHelicopterStage && n == kHelicopterDay) addHelicopter(day);
+            writeDay(o, day, argv[3], hq);
+        }
         o << "}\n";
         std::ofstream out(argv[4], std::ios::binary);
         out << o.str();

@@ -1,0 +1,98 @@
+// The captions' kinds, motions, lives and drawing.
+#include "gameplay/captions.h"
+
+#include <algorithm>
+
+#include "frame/degrees.h"
+#include "frame/delta_time.h"
+#include "frame/program.h"
+#include "frame/zbuffer.h"
+
+TCaptionManager* captionManager = nullptr;
+
+namespace {
+constexpr int kCaptionLayer = 7;
+constexpr float kLifeEnd = 180.0f;
+}  // namespace
+
+TCaption* TCaptionManager::dodaj(const std::string& oid, int x, int y, int kind, int effect,
+                                 const platform::Image& image, const std::string& text) {
+    auto c = std::make_unique<TCaption>();
+    c->x = float(x);
+    c->y = float(y);
+    c->typ = kind;
+    if (kind == 1 || kind == 2) {
+        if (!brakCaptionNaObiekcie(oid)) return nullptr;
+        c->effect = effect;
+        c->txt = text;
+        c->oid = oid;
+    } else if (kind == 3 || kind == 5) {
+        c->a = 1.0f;
+        c->sx = c->sy = 0.75f;
+        c->effect = kind;
+        c->img = image;
+        c->oid = "=====";
+    } else if (kind == 4) {
+        c->rr = c->gg = 255;
+        c->bb = 0;
+        c->effect = effect;
+        c->txt = text;
+        c->oid = oid;
+    } else {
+        return nullptr;
+    }
+    lista.push_back(std::move(c));
+    return lista.back().get();
+}
+
+int TCaptionManager::brakCaptionNaObiekcie(const std::string& oid) const {
+    return std::none_of(lista.begin(), lista.end(), [&](const auto& c) { return c->oid == oid; }) ? 1 : 0;
+}
+
+// Effects 1 and 4 age twice as fast and fade in and out along a sine; 3 and 5
+// fade slowly while they sink or rise.
+void TCaption::update() {
+    const float d = frameDelta;
+    i += d;
+    switch (effect) {
+    case 1:
+    case 4:
+        i += d;
+        a = sinDeg(i);
+        if (effect == 4) y -= 0.25f * d;
+        break;
+    case 3:
+        a -= 0.005f * d;
+        y += 0.3f * d;
+        break;
+    case 5:
+        a -= 0.005f * d;
+        y -= 0.4f * d;
+        break;
+    default: break;
+    }
+}
+
+void TCaptionManager::updateAll() {
+    for (size_t n = 0; n < lista.size();) {
+        lista[n]->update();
+        if (lista[n]->i >= kLifeEnd) lista.erase(lista.begin() + long(n));
+        else ++n;
+    }
+}
+
+void TCaption::draw(const BitmapFontPtr& font) const {
+    if (img)
+        zBuffer->addImage(kCaptionLayer, img, x, y, 0, a, rr, gg, bb, r, sx, sy, -1, 0);
+    else
+        zBuffer->addBMFontText(kCaptionLayer, txt, font, x, y, 0, a, rr, gg, bb, r, sx, sy, -1, 0);
+}
+
+void TCaptionManager::drawAll() const {
+    for (const auto& c : lista) c->draw(font);
+    platform::setRotation(0);
+    platform::setScale(1, 1);
+    platform::setAlpha(1);
+}
+
+void TCaptionManager::wgrajGfx() { font = platform::loadBitmapFont(BDIR + "gfx/fonts/whitesmall_22.fnt"); }

@@ -1,0 +1,153 @@
+// Floating captions and the help strip: one client caption per building,
+// lives and fades of each effect, and the strip's fades, holds and band.
+#include <gtest/gtest.h>
+
+#include "frame/delta_time.h"
+#include "player/profile.h"
+#include "gameplay/captions.h"
+#include "gameplay/help_tip.h"
+#include "gameplay/hud.h"
+#include "gameplay/miasto.h"
+#include "headless_display.h"
+#include "platform/clock.h"
+
+TEST(Captions, OneClientCaptionPerBuildingWhileOtherKindsAlwaysCome) {
+    TCaptionManager m;
+    EXPECT_NE(m.dodaj("b1", 10, 20, 1, 1, nullptr, "Hello"), nullptr);
+    EXPECT_EQ(m.dodaj("b1", 10, 20, 2, 1, nullptr, "Thanks"), nullptr);  // the drop-off over a pick-up
+    EXPECT_NE(m.dodaj("b2", 10, 20, 2, 1, nullptr, "Thanks"), nullptr);
+    EXPECT_NE(m.dodaj("", 10, 20, 4, 4, nullptr, "$10"), nullptr);
+    EXPECT_NE(m.dodaj("", 10, 20, 4, 4, nullptr, "$12"), nullptr);
+    TCaption* picture = m.dodaj("b1", 400, 10, 5, 1, nullptr, "");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->oid, "=====");
+    EXPECT_EQ(picture->effect, 5);  // a picture moves by its kind
+    EXPECT_FLOAT_EQ(picture->sx, 0.75f);
+    EXPECT_EQ(m.dodaj("b3", 10, 20, 6, 1, nullptr, "x"), nullptr);
+    EXPECT_EQ(m.lista.size(), 5u);
+    EXPECT_EQ(m.lista[2]->bb, 0);  // amounts are yellow
+    EXPECT_EQ(m.brakCaptionNaObiekcie("b1"), 0);
+    EXPECT_EQ(m.brakCaptionNaObiekcie("b3"), 1);
+}
+
+TEST(Captions, EachEffectLivesItsFramesAndMovesItsWay) {
+    struct Case {
+        int kind, effect;
+        int frames;
+        float alphaAtEnd, dy;
+    } cases[] = {
+        {1, 1, 90, 0.0f, 0.0f},
+        {4, 4, 90, 0.0f, -0.25f * 89},
+        {3, 3, 180, 0.105f, 0.3f * 179},
+        {5, 5, 180, 0.105f, -0.4f * 179},
+    };
+    frameDelta = 1.0f;
+    for (const Case& c : cases) {
+        TCaptionManager m;
+        TCaption* cap = m.dodaj("b", 100, 300, c.kind, c.effect, nullptr, "t");
+        int frames = 0;
+        float alpha = 0, y = 0, peak = 0;
+        while (!m.lista.empty()) {
+            alpha = cap->a;
+            y = cap->y;
+            peak = std::max(peak, alpha);
+            m.updateAll();
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.frames) << c.kind;
+        EXPECT_NEAR(alpha, c.alphaAtEnd, 0.04f) << c.kind;
+        EXPECT_NEAR(y - 300, c.dy, 0.5f) << c.kind;
+        EXPECT_GT(peak, 0.99f) << c.kind;
+    }
+}
+
+class HelpStrip : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::useSteppedClock(50000);
+        frameDelta = 1.0f;
+        miasto = &city;
+        hud = &display;
+        city.stanGry = stan::play;
+        display.czyRysowacCele = 0;
+        tip.txt = "Catch the coins";
+        tip.tipTime = 1000;
+        display.actTip = &tip;
+        tip.start();
+    }
+    void TearDown() override {
+        miasto = nullptr;
+        hud = nullptr;
+        helpTipList.clear();
+    }
+    // Frames of the strip until its state changes; the frames counted.
+    int framesInState() {
+        const int state = tip.state;
+        int frames = 0;
+        while (tip.state == state && display.actTip && frames < 10000) {
+            platform::stepClock(1000.0 / 60.0);
+            tip.update();
+            ++frames;
+        }
+        return frames;
+    }
+
+    TMiasto city;
+    THUD display;
+    THelpTip tip;
+};
+
+TEST_F(HelpStrip, FadesInForTwentyFramesHoldsItsTimeAndFadesOutForTwenty) {
+    EXPECT_EQ(framesInState(), 20);
+    EXPECT_FLOAT_EQ(tip.alpha, 1.0f);
+    EXPECT_NEAR(framesInState(), 61, 1);  // 1000 ms
+    EXPECT_EQ(framesInState(), 20);
+    EXPECT_EQ(display.actTip, nullptr);
+    EXPECT_EQ(tip.y, 488);
+}
+
+TEST_F(HelpStrip, TheFadeInWaitsForTheGoalsFormTheMenuAndLongFramesButTheHoldEndsOnTime) {
+    display.czyRysowacCele = 1;
+    for (int n = 0; n < 30; ++n) tip.update();
+    display.czyRysowacCele = 0;
+    city.stanGry = stan::inLevelMenu;
+    for (int n = 0; n < 30; ++n) tip.update();
+    city.stanGry = stan::countdown;
+    frameDelta = 2.5f;
+    for (int n = 0; n < 30; ++n) tip.update();
+    EXPECT_FLOAT_EQ(tip.alpha, 0.0f);
+
+    frameDelta = 1.0f;
+    EXPECT_EQ(framesInState(), 20);
+    city.stanGry = stan::inLevelMenu;
+    platform::stepClock(1001);
+    tip.update();
+    EXPECT_EQ(tip.state, 2);
+}
+
+TEST_F(HelpStrip, AOneLineTipGetsABandAsHighAsItsPicturePlusTen) {
+    ASSERT_TRUE(openHeadlessDisplay());
+    THelpTip::picture = platform::createImage(48, 40);
+    tip.alpha = 1;
+    tip.draw(0);
+    EXPECT_FLOAT_EQ(tip.h, 50.0f);
+    THelpTip::picture = nullptr;
+}
+
+TEST_F(HelpStrip, EachDayShowsTheTipTheProfileCounterNames) {
+    for (int id : {1, 2}) {
+        helpTipList.push_back(std::make_unique<THelpTip>());
+        helpTipList.back()->id = id;
+    }
+    TProfile player;
+    profileLinks.showTip = showHelpTip;
+    player.nextTip();
+    EXPECT_EQ(display.actTip, helpTipList[0].get());
+    EXPECT_EQ(display.actTip->state, 0);
+    player.nextTip();
+    EXPECT_EQ(display.actTip, helpTipList[1].get());
+    player.nextTip();
+    EXPECT_EQ(display.actTip, nullptr);  // no third tip
+    EXPECT_EQ(player.actTip, 3);
+    profileLinks.showTip = nullptr;
+}
