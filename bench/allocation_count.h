@@ -1,17 +1,72 @@
 // Counts the program's heap allocations, for benchmarks that report how many a
-// frame makes. It replaces the global new and delete, so a benchmark program
-// includes it from its one source file.
+// frame makes: every malloc, calloc and realloc of the process, and so every
+// operator new, with those SDL makes inside its own code counted apart. It
+// replaces those functions, so a benchmark program includes it from its one
+// source file.
 #pragma once
+#include <link.h>
+
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 inline std::atomic<long> allocations{0};
+inline std::atomic<long> sdlAllocations{0};
+
+namespace allocation_count {
+inline uintptr_t sdlLow = 0, sdlHigh = 0;
+inline bool looked = false;
+
+// The executable code of SDL's library, found once.
+inline void findSdl() {
+    looked = true;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (!info->dlpi_name || !std::strstr(info->dlpi_name, "libSDL2-")) return 0;
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr)& p = info->dlpi_phdr[i];
+                if (p.p_type != PT_LOAD || !(p.p_flags & PF_X)) continue;
+                sdlLow = info->dlpi_addr + p.p_vaddr;
+                sdlHigh = sdlLow + p.p_memsz;
+            }
+            return 1;
+        },
+        nullptr);
+}
+
+inline void count(void* caller) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (!looked) findSdl();
+    auto at = reinterpret_cast<uintptr_t>(caller);
+    if (at >= sdlLow && at < sdlHigh) sdlAllocations.fetch_add(1, std::memory_order_relaxed);
+}
+}  // namespace allocation_count
+
+extern "C" {
+void* __libc_malloc(std::size_t n);
+void* __libc_calloc(std::size_t n, std::size_t size);
+void* __libc_realloc(void* p, std::size_t n);
+
+void* malloc(std::size_t n) {
+    allocation_count::count(__builtin_return_address(0));
+    return __libc_malloc(n);
+}
+void* calloc(std::size_t n, std::size_t size) {
+    allocation_count::count(__builtin_return_address(0));
+    return __libc_calloc(n, size);
+}
+void* realloc(void* p, std::size_t n) {
+    allocation_count::count(__builtin_return_address(0));
+    return __libc_realloc(p, n);
+}
+}
 
 // GCC cannot see that the replaced new and delete below pair malloc with free.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }

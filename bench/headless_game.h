@@ -16,7 +16,7 @@ inline bool startHeadlessGame() {
     static bool started = false;
     if (started) return false;
     started = true;
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 0);  // the environment may name another
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     char home[] = "/tmp/vantro-bench-XXXXXX";
     setenv("XDG_DATA_HOME", mkdtemp(home), 1);

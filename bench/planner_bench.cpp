@@ -3,7 +3,9 @@
 // answered from the warm route cache as in play.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "frame/global_snd.h"
 #include "frame/options.h"
@@ -85,5 +87,44 @@ void BM_PlanSixStops(benchmark::State& state) {
     state.counters["stops"] = double(t.cab->nastepneZadania.size());
 }
 BENCHMARK(BM_PlanSixStops)->Unit(benchmark::kMicrosecond);
+
+// For scale: every order of the same six stops, each only summed over a
+// length table made beforehand, the shortest kept.
+void BM_PlainSearchOverLengthTable(benchmark::State& state) {
+    TownWithCab& t = town();
+    std::vector<TObiekt*> stops;
+    for (const auto& s : t.cab->nastepneZadania) stops.push_back(s->obiekt);
+    size_t n = stops.size();
+    roadPosition->odcinek_id = t.cab->aktualnyOdcinek->id;
+    roadPosition->pos = t.cab->pos;
+    std::vector<float> fromCab(n), between(n * n);
+    for (size_t i = 0; i < n; ++i) {
+        fromCab[i] = findRoute(nullptr, stops[i])->dlugosc;
+        for (size_t j = 0; j < n; ++j) between[i * n + j] = findRoute(stops[i], stops[j])->dlugosc;
+    }
+    for (auto _ : state) {
+        std::vector<int> order(n), p(n, 0);
+        for (size_t i = 0; i < n; ++i) order[i] = int(i);
+        float best = 1e30f;
+        auto score = [&] {
+            float sum = fromCab[size_t(order[0])];
+            for (size_t i = 1; i < n; ++i) sum += between[size_t(order[i - 1]) * n + size_t(order[i])];
+            best = std::min(best, sum);
+        };
+        score();
+        for (size_t i = 1; i < n;) {
+            if (p[i] < int(i)) {
+                std::swap(order[i % 2 ? size_t(p[i]) : 0], order[i]);
+                score();
+                ++p[i];
+                i = 1;
+            } else {
+                p[i++] = 0;
+            }
+        }
+        benchmark::DoNotOptimize(best);
+    }
+}
+BENCHMARK(BM_PlainSearchOverLengthTable)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -36,7 +36,7 @@ void TEmitter::destroy() {
 
 TEmitter* createEmitter(float x, float y, int delay, int duration, int r, int g, int b,
                         int points) {
-    auto e = std::make_unique<TEmitter>();
+    TEmitter* e = emitterList.make();
     int t = now();
     e->x = x;
     e->y = y;
@@ -46,7 +46,7 @@ TEmitter* createEmitter(float x, float y, int delay, int duration, int r, int g,
     e->gg = g;
     e->bb = b;
     e->w = points;
-    return emitterList.add(std::move(e));
+    return e;
 }
 
 // One emitter per 3 px of the straight distance along a curve bent toward the

@@ -1,5 +1,7 @@
 // The letterbox unit: opens the display and keeps the virtual resolution,
-// viewport and origin that map the logical screen onto it.
+// viewport and origin that map the logical screen onto it. The logical screen
+// is drawn into a canvas of its own size that presenting scales once onto the
+// display, clearing the borders there.
 #include "frame/letterbox.h"
 
 #include <cmath>
@@ -11,19 +13,11 @@
 namespace {
 int storedFlags = 0;
 float logicalW = 800.0f, logicalH = 600.0f;
-int borderR = 0, borderG = 0, borderB = 0;
 LetterboxGeometry geometry;
 bool unitStarted = false;
 
 void applyViewport(int x, int y, int w, int h) { platform::setViewport(x, y, w, h); }
 
-void clearInBorderColour() {
-    int r, g, b;
-    platform::getClearColor(r, g, b);
-    platform::setClearColor(borderR, borderG, borderB);
-    platform::cls();
-    platform::setClearColor(r, g, b);
-}
 }  // namespace
 
 LetterboxGeometry letterboxGeometry(float W, float H, float w, float h, int flags) {
@@ -84,26 +78,21 @@ void setLetterboxResolution(float w, float h, int flags) {
     platform::DisplaySize real = platform::displaySize();
     geometry = letterboxGeometry(float(real.w), float(real.h), w, h, storedFlags);
     platform::setVirtualResolution(geometry.virtW, geometry.virtH);
-    if (storedFlags & 1) {
-        applyViewport(0, 0, int(std::ceil(geometry.virtW)), int(std::ceil(geometry.virtH)));
-        clearInBorderColour();
-    }
+    bool borders = storedFlags & 1;
+    platform::useCanvas(borders ? int(w) : 0, borders ? int(h) : 0, geometry.offX, geometry.offY);
     applyViewport(geometry.vpX, geometry.vpY, geometry.vpW, geometry.vpH);
     platform::setOrigin(geometry.offX, geometry.offY);
 }
 
 void setBorderColor(int r, int g, int b) {
-    borderR = r;
-    borderG = g;
-    borderB = b;
+    platform::setBarColor(r, g, b);
 }
 
+// With borders the logical screen has a canvas of its own: presenting clears
+// the borders, so only the logical screen is cleared here.
 void clsLetterbox() {
-    if (storedFlags & 1) {
-        applyViewport(0, 0, int(std::ceil(geometry.virtW)) + 1, int(std::ceil(geometry.virtH)) + 1);
-        clearInBorderColour();
+    if (storedFlags & 1)
         applyViewport(int(geometry.offX), int(geometry.offY), int(logicalW), int(logicalH));
-    }
     platform::cls();
 }
 

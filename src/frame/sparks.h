@@ -34,6 +34,7 @@ public:
     int blending = 0;
     int showUp = 0;  // 0 fade out, 1 fade in, hold, fade out, else alpha unchanged
     int lll = 5;     // draw-queue layer
+    unsigned number = 0;  // order of making, picks the sparks drawn of a crowd
 
     // Movement and alpha of one frame; false once the life has run out.
     void move();

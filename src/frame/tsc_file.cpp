@@ -22,7 +22,7 @@ void reportMissingKey(const std::string& path, const std::string& name) {
 
 TTSCFile::TTSCFile() { ClearIndex(); }
 
-void TTSCFile::ClearIndex() { index.fill(KeyList.end()); }
+void TTSCFile::ClearIndex() { index.fill(KeyList.end()); firstByName.clear(); }
 
 void TTSCFile::Load(const std::string& url) {
     const auto text = platform::loadText(url);
@@ -54,16 +54,23 @@ void TTSCFile::OptimizeKeys() {
     for (auto link = KeyList.begin(); link != KeyList.end(); ++link) {
         KeyLink& entry = index[firstCode(link->lowerName)];
         if (entry == KeyList.end()) entry = link;
+        firstByName.emplace(HashKey(link->lowerPath, link->lowerName), link);  // the first stays
     }
 }
 
-// Walks from the name's index entry to the end of the list.
+// The separator cannot occur in a path or a name.
+std::string TTSCFile::HashKey(const std::string& lowerPath, const std::string& lowerName) {
+    std::string key;
+    key.reserve(lowerPath.size() + 1 + lowerName.size());
+    key += lowerPath;
+    key += '\0';
+    key += lowerName;
+    return key;
+}
+
 TTSCKey* TTSCFile::FindKey(const std::string& path, const std::string& name) const {
-    const std::string lowerName = lowerCase(name);
-    const std::string lowerPath = lowerCase(path);
-    for (KeyLink link = index[firstCode(lowerName)]; link != KeyList.end(); ++link)
-        if (link->lowerName == lowerName && link->lowerPath == lowerPath) return &*link;
-    return nullptr;
+    auto found = firstByName.find(HashKey(lowerCase(path), lowerCase(name)));
+    return found == firstByName.end() ? nullptr : &*found->second;
 }
 
 const TTSCKey* TTSCFile::ResolveKey(const std::string& path, const std::string& name) const {
@@ -113,12 +120,19 @@ TTSCKey& TTSCFile::CreateKey(const std::string& path, const std::string& name) {
     key.Name = name;
     key.lowerPath = lowerCase(path);
     key.lowerName = lowerCase(name);
+    std::string hashed = HashKey(key.lowerPath, key.lowerName);
     KeyLink& entry = index[firstCode(key.lowerName)];
     if (entry == KeyList.end()) {
         entry = KeyList.insert(KeyList.end(), std::move(key));
+        firstByName[hashed] = entry;
         return *entry;
     }
-    return *KeyList.insert(std::next(entry), std::move(key));
+    // Right after the letter's first key, the new key comes before every
+    // earlier one of its name, unless that first key is one.
+    KeyLink made = KeyList.insert(std::next(entry), std::move(key));
+    auto [known, isNew] = firstByName.try_emplace(hashed, made);
+    if (!isNew && known->second != entry) known->second = made;
+    return *made;
 }
 
 std::vector<const TTSCKey*> TTSCFile::GetKeyList(const std::string& path) const {

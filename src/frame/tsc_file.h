@@ -1,10 +1,12 @@
-// A document of the data-file language: keys found through a first-letter
-// index over one ordered key list, groups in file order, and the writer.
+// A document of the data-file language: keys found through a hash index on
+// path and name over one ordered key list (the first-letter index decides
+// where new keys go), groups in file order, and the writer.
 #pragma once
 #include <array>
 #include <list>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "frame/tsc_lexer.h"
@@ -44,6 +46,11 @@ public:
     std::array<KeyLink, 256> index;
 
 private:
+    // The first key of KeyList with each lower-cased path and name: the key
+    // a walk from the name's first-letter entry would meet first.
+    std::unordered_map<std::string, KeyLink> firstByName;
+    static std::string HashKey(const std::string& lowerPath, const std::string& lowerName);
+
     void OptimizeKeys();
     void ClearIndex();
     TTSCKey* FindKey(const std::string& path, const std::string& name) const;

@@ -19,7 +19,7 @@ float rndf(double min, double max) { return float(platform::rnd(min, max)); }
 
 // A particle that keeps alpha and scale at their starting values.
 TPogoda* spawn(int typ, int n, float x, float y, float alpha, float dAlpha, float scale) {
-    auto p = std::make_unique<TPogoda>();
+    TPogoda* p = weatherList.make();
     p->typ = typ;
     p->n = n;
     p->x = x;
@@ -27,7 +27,7 @@ TPogoda* spawn(int typ, int n, float x, float y, float alpha, float dAlpha, floa
     p->alpha = alpha;
     p->dAlpha = dAlpha;
     p->scale = p->dScale = scale;
-    return weatherList.add(std::move(p));
+    return p;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The draw queue: items carry their sort key from the moment they are queued,
-// so sorting compares integers only; layers are stable-sorted (layer 1 keeps
-// queue order) and drawn in the order 0-5, 12, 6-11, 13, 14.
+// The draw queue: items carry their sort key and queue position from the
+// moment they are queued, so sorting compares integers only and needs no
+// buffer; layers are sorted stably (layer 1 keeps queue order) and drawn in
+// the order 0-5, 12, 6-11, 13, 14. Items and their buffers are reused.
 #include "frame/zbuffer.h"
 
 #include <algorithm>
@@ -60,6 +61,7 @@ TZBufferItem* TZBuffer::newItem(int layer, float x, float y, int simple, float a
     it.blendmode = blendmode;
     it.ax = it.ay = 0;
     it.z = int(x + y * float(SCREEN_WIDTH));
+    it.seq = int(layers[layer].size());
     layers[layer].push_back(std::move(item));
     return &it;
 }
@@ -81,7 +83,11 @@ TZBufferItem* TZBuffer::addBMText(int layer, const std::string& text, float x, f
                                   float rot, float sx, float sy, int frame, int blendmode) {
     TZBufferItem* it = newItem(layer, x, y, simple, alpha, r, g, b, rot, sx, sy, frame, blendmode);
     if (it == &dropped) return it;
-    it->obj = text;
+    // An item that held a text keeps its buffer: the same texts come every frame.
+    if (auto* held = std::get_if<std::string>(&it->obj))
+        *held = text;
+    else
+        it->obj = text;
     it->bmFont = std::move(bmFont);
     return it;
 }
@@ -110,8 +116,11 @@ int TZBuffer::sortZBuffer(const TZBufferItem& first, const TZBufferItem& second)
 
 void TZBuffer::sortLayer(int layer) {
     if (layer < 0 || layer >= ileWarstw) return;
-    std::stable_sort(layers[layer].begin(), layers[layer].end(),
-                     [](const auto& a, const auto& b) { return sortZBuffer(*a, *b) < 0; });
+    // The queue position breaks ties, which makes the plain sort stable.
+    std::sort(layers[layer].begin(), layers[layer].end(), [](const auto& a, const auto& b) {
+        int order = sortZBuffer(*a, *b);
+        return order < 0 || (order == 0 && a->seq < b->seq);
+    });
 }
 
 void TZBuffer::sortAllLayers() {
@@ -153,7 +162,10 @@ void TZBuffer::clearAllLayers() {
 
 void TZBuffer::emptyLayer(int layer) {
     for (auto& item : layers[layer]) {
-        item->obj = std::monostate{};
+        if (auto* text = std::get_if<std::string>(&item->obj))
+            text->clear();
+        else
+            item->obj = std::monostate{};
         item->font.reset();
         item->bmFont.reset();
         spare.push_back(std::move(item));

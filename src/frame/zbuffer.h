@@ -23,6 +23,7 @@ struct TZBufferItem {
     ImageFont font;   // kept for callers; no drawing reads it
     BitmapFontPtr bmFont;
     float ax = 0, ay = 0;  // offset added at draw time
+    int seq = 0;  // place in its layer's queue: equal keys keep that order
 };
 
 class TZBuffer {

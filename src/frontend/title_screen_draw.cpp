@@ -109,7 +109,9 @@ void TTitleScreen::drawVersion() {
     drawText(versionText, 10, 580);
 }
 
+// At fade 0 the rectangle would change no pixel.
 void TTitleScreen::drawFade() {
+    if (fade <= 0.0f) return;
     platform::setColor(0, 0, 0);
     platform::setBlend(platform::BLEND_ALPHA);
     platform::setRotation(0);

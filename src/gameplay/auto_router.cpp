@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 
 #include "gameplay/cab_services.h"
@@ -36,6 +37,10 @@ void eraseFrom(std::vector<TKlient*>& list, TKlient* k) {
 bool isHq(const TObiekt* b) { return b && b->tdo && b->tdo->real_id == "THQ"; }
 
 }  // namespace
+
+bool TAutoRouter::sameBuilding(const TObiekt* a, const TObiekt* b) {
+    return a == b || a->map_id == b->map_id;
+}
 
 float TAutoRouter::eatFuel(int length) const {
     return cabServices->getEngineFuelUsage() * float(length) / 3.8f;
@@ -71,9 +76,9 @@ void TAutoRouter::checkDropOff(const TZadanie& s, int legLength) {
     for (size_t i = 0; i < pasazeryInCab.size();) {
         TKlient* k = pasazeryInCab[i];
         k->updateInAutoRouter(legLength);
-        if (k->punktDocelowy && s.obiekt && k->punktDocelowy->map_id == s.obiekt->map_id) {
+        if (k->punktDocelowy && s.obiekt && sameBuilding(k->punktDocelowy, s.obiekt)) {
             comboMeter = increaseComboMeter(int(k->stanEmocjonalny), int(comboMeter));
-            zysk += k->podajZysk(2) + float(tipsValue(k, int(comboMeter)));
+            zysk += fareOf(k) + float(tipsValue(k, int(comboMeter)));
             if (k->typ && k->typ->id == KIND_NO_FARE) zysk += 60;
             pasazeryInCab.erase(pasazeryInCab.begin() + long(i));
         } else {
@@ -103,7 +108,7 @@ void TAutoRouter::updateLeftPeople(int legLength) {
         k->updateInAutoRouter(legLength);
         if (k->aDead) {
             pasazery.erase(pasazery.begin() + long(i));
-            zysk -= k->podajZysk(2) - float(tipsValue(k, int(comboMeter)));
+            zysk -= fareOf(k) - float(tipsValue(k, int(comboMeter)));
         } else {
             ++i;
         }
@@ -125,7 +130,7 @@ void TAutoRouter::zbadajTrase() {
 
     TObiekt* from = nullptr;
     for (const ZadaniePtr& s : path) {
-        float leg = routeLengths->dlugosc(from, s->obiekt);
+        float leg = legLength(from, s->obiekt);
         int L = int(leg);
         dlugosc += leg;
         fuelio -= eatFuel(L);
@@ -136,8 +141,8 @@ void TAutoRouter::zbadajTrase() {
         updateLeftPeople(L);
         from = s->obiekt;
     }
-    for (TKlient* k : pasazery) zysk -= k->podajZysk(2) - float(tipsValue(k, int(comboMeter)));
-    for (TKlient* k : pasazeryInCab) zysk -= k->podajZysk(2) - float(tipsValue(k, int(comboMeter)));
+    for (TKlient* k : pasazery) zysk -= fareOf(k) - float(tipsValue(k, int(comboMeter)));
+    for (TKlient* k : pasazeryInCab) zysk -= fareOf(k) - float(tipsValue(k, int(comboMeter)));
     dlugosc = float(int(dlugosc / 10));
     zysk = float(int(zysk));
     takeIfBetter();
@@ -159,8 +164,36 @@ void TAutoRouter::takeIfBetter() {
 
 // The counting QuickPerm: the current order first, then each next order by
 // one swap, every one of the n! orders once.
+void TAutoRouter::startLegTable(int n) {
+    legEndCount = std::min(n, maxStopsSearched);
+    for (int i = 0; i < legEndCount; ++i) legEnds[size_t(i)] = path[size_t(i)]->obiekt;
+    legTable.fill(std::numeric_limits<float>::quiet_NaN());
+    fares.clear();
+}
+
+float TAutoRouter::fareOf(const TKlient* k) {
+    for (const auto& [client, fare] : fares)
+        if (client == k) return fare;
+    fares.emplace_back(k, k->podajZysk(2));
+    return fares.back().second;
+}
+
+float TAutoRouter::legLength(TObiekt* from, TObiekt* to) {
+    auto indexOf = [this](const TObiekt* b) {
+        for (int i = 0; i < legEndCount; ++i)
+            if (legEnds[size_t(i)] == b) return i;
+        return -1;
+    };
+    int row = from ? indexOf(from) + 1 : 0, column = indexOf(to);
+    if (row < 0 || column < 0) return routeLengths->dlugosc(from, to);
+    float& known = legTable[size_t(row * maxStopsSearched + column)];
+    if (std::isnan(known)) known = routeLengths->dlugosc(from, to);
+    return known;
+}
+
 template <typename Score>
 void TAutoRouter::enumerate(int n, bool checkSticky, Score score) {
+    startLegTable(n);
     std::fill(p.begin(), p.begin() + n, 0);
     if (!checkSticky || sprawdzPoprawnosc()) score();
     for (;;) {

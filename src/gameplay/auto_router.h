@@ -11,6 +11,7 @@
 #include "gameplay/zadanie.h"
 
 class TKlient;
+class TObiekt;
 
 class TAutoRouter {
 public:
@@ -49,11 +50,13 @@ public:
     void checkDropOff(const TZadanie& s, int legLength);
     void checkPickUp(const TZadanie& s, int legLength);
     void checkRefueling(const TZadanie& s);
-    void zbadajTrase();
-    void zbadajTraseAsystenta(int index);
+    virtual void zbadajTrase();
+    virtual void zbadajTraseAsystenta(int index);
     void QuickPerm(int n);
     void QuickPermAsystent(int n, int index);
     int sprawdzPoprawnosc() const;
+    // Buildings are told apart by map id; the same building needs no comparison.
+    static bool sameBuilding(const TObiekt* a, const TObiekt* b);
     void skopiujTrase();
 
 private:
@@ -63,6 +66,19 @@ private:
     void takeIfBetter();
     template <typename Score>
     void enumerate(int n, bool checkSticky, Score score);
+
+    // Leg lengths of one planning: every order reuses the same few legs, so
+    // each is asked of route search once, when first needed, and read from
+    // this table after. Row 0 starts at the road position, row 1 + i at the
+    // building of stop i; the column is the destination stop.
+    std::array<TObiekt*, maxStopsSearched> legEnds{};
+    std::array<float, (maxStopsSearched + 1) * maxStopsSearched> legTable{};
+    int legEndCount = 0;
+    void startLegTable(int n);
+    float legLength(TObiekt* from, TObiekt* to);
+    // Fare estimates (TKlient.podajZysk(2)) of one planning, each worked out once.
+    std::vector<std::pair<const TKlient*, float>> fares;
+    float fareOf(const TKlient* k);
     int assistantDropOffs(const TZadanie& s, int legLength, bool countBoarding);
     void assistantPickUps(const TZadanie& at, int legLength);
     void updateAssistantLeftPeople(int legLength);

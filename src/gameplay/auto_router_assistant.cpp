@@ -7,7 +7,6 @@
 #include "gameplay/klient.h"
 #include "gameplay/obiekt.h"
 #include "gameplay/road_position_guard.h"
-#include "gameplay/route_lengths.h"
 #include "gameplay/taxi_manager.h"
 #include "platform/diagnostics.h"
 
@@ -16,10 +15,11 @@ namespace {
 bool isHq(const TObiekt* b) { return b && b->tdo && b->tdo->real_id == "THQ"; }
 
 bool bound(const TKlient* k, const TZadanie& s) {
-    return k->punktDocelowy && s.obiekt && k->punktDocelowy->map_id == s.obiekt->map_id;
+    return k->punktDocelowy && s.obiekt && TAutoRouter::sameBuilding(k->punktDocelowy, s.obiekt);
 }
 
-int netLoss(const TKlient* k) { return int(k->podajZysk(2) - float(k->podajTipsy())); }
+int netLoss(float fare, const TKlient* k) { return int(fare - float(k->podajTipsy())); }
+
 
 }  // namespace
 
@@ -42,7 +42,7 @@ int TAutoRouter::assistantDropOffs(const TZadanie& s, int legLength, bool countB
             ++i;
             continue;
         }
-        profit += int(k->podajZysk(2) + float(k->podajTipsy()));
+        profit += int(fareOf(k) + float(k->podajTipsy()));
         if (k->typ && k->typ->id == KIND_NO_FARE) profit += 60;
         pasazeryInCab.erase(pasazeryInCab.begin() + long(i));
         if (countBoarding) wsiadanie += dlugosc;
@@ -75,13 +75,13 @@ void TAutoRouter::zbadajTraseAsystenta(int) {
     }
     for (const ZadaniePtr& s : path) s->reset4Autorouting();
 
-    float first = routeLengths->dlugosc(nullptr, path[0]->obiekt);
+    float first = legLength(nullptr, path[0]->obiekt);
     dlugosc += first;
     zysk += float(assistantDropOffs(*path[0], int(first), true));
     float h = first;
     for (size_t i = 1; i < path.size(); ++i) {
         const TZadanie& prev = *path[i - 1];
-        h = routeLengths->dlugosc(prev.obiekt, path[i]->obiekt);
+        h = legLength(prev.obiekt, path[i]->obiekt);
         dlugosc += h;
         zysk += float(hqValue(prev, false));
         assistantPickUps(prev, int(h));
@@ -93,8 +93,8 @@ void TAutoRouter::zbadajTraseAsystenta(int) {
     assistantPickUps(last, int(h));
     updateAssistantLeftPeople(int(h));
     zysk += float(assistantDropOffs(last, int(h), false));
-    for (TKlient* k : pasazery) zysk -= float(netLoss(k));
-    for (TKlient* k : pasazeryInCab) zysk -= float(netLoss(k));
+    for (TKlient* k : pasazery) zysk -= float(netLoss(fareOf(k), k));
+    for (TKlient* k : pasazeryInCab) zysk -= float(netLoss(fareOf(k), k));
     dlugosc = float(int(dlugosc / 10));
     zysk = float(int(zysk));
     takeIfBetter();
@@ -106,7 +106,7 @@ void TAutoRouter::updateAssistantLeftPeople(int legLength) {
         k->updateInAutoRouter(legLength);
         if (k->aDead) {
             pasazery.erase(pasazery.begin() + long(i));
-            zysk -= float(netLoss(k));
+            zysk -= float(netLoss(fareOf(k), k));
         } else {
             ++i;
         }

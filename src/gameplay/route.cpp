@@ -47,19 +47,31 @@ TTrasa* TTrasa::czyZnalezionoJuzTrase(const std::string& od, const std::string& 
 
 namespace {
 
-// The section graph with neighbours resolved to indexes; rebuilt when the
+// What every search toward a target section needs first: the fewest
+// sections and the least length from each section to it, ignoring the
+// no-repeat rule, so both only ever underestimate.
+struct Approach {
+    std::vector<int> hops;         // -1: the target cannot be reached
+    std::vector<double> lengthTo;
+};
+
+// The section graph of the map with neighbours resolved to indexes, both
+// ways, and the approach to each target once searched; made again when the
 // registry changes.
 struct SectionGraph {
     const TUlice* owner = nullptr;
     long version = -1;
     std::vector<const TOdcinekDrogi*> sections;
-    std::vector<std::vector<int>> next;
+    std::vector<std::vector<int>> next, prev;
     std::unordered_map<std::string, int> indexOf;  // first section with each id
+    std::vector<int> sameId;  // the next section with the same id, or -1
+    mutable std::vector<Approach> approaches;  // by target; empty until searched
 
     int find(const std::string& id) const {
         auto it = indexOf.find(id);
         return it == indexOf.end() ? -1 : it->second;
     }
+    const Approach& approachTo(int target) const;
 };
 
 const SectionGraph& sectionGraph() {
@@ -68,21 +80,62 @@ const SectionGraph& sectionGraph() {
     g = SectionGraph{};
     g.owner = ulice;
     g.version = ulice->version();
+    std::unordered_map<std::string, int> lastWithId;
     for (const TOdcinekDrogi& o : ulice->listaOdcinkow) {
-        g.indexOf.emplace(o.id, int(g.sections.size()));
+        int k = int(g.sections.size());
+        g.indexOf.emplace(o.id, k);
         g.sections.push_back(&o);
+        g.sameId.push_back(-1);
+        auto [last, isFirst] = lastWithId.try_emplace(o.id, k);
+        if (!isFirst) g.sameId[size_t(last->second)] = k, last->second = k;
     }
-    g.next.resize(g.sections.size());
-    for (size_t i = 0; i < g.sections.size(); ++i) {
+    size_t n = g.sections.size();
+    g.next.resize(n);
+    g.prev.resize(n);
+    g.approaches.resize(n);
+    for (size_t i = 0; i < n; ++i) {
         if (!g.sections[i]->listaLacznikow) continue;
         for (const std::string& id : *g.sections[i]->listaLacznikow)
-            if (int k = g.find(id); k >= 0) g.next[i].push_back(k);
+            if (int k = g.find(id); k >= 0) g.next[i].push_back(k), g.prev[size_t(k)].push_back(int(i));
     }
     return g;
 }
 
-bool lists(const std::vector<std::string>& ids, const std::string& id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
+const Approach& SectionGraph::approachTo(int target) const {
+    Approach& a = approaches[size_t(target)];
+    if (!a.hops.empty()) return a;
+    size_t n = sections.size();
+    a.hops.assign(n, -1);
+    a.lengthTo.assign(n, std::numeric_limits<double>::infinity());
+    std::queue<int> q;
+    a.hops[size_t(target)] = 0;
+    q.push(target);
+    while (!q.empty()) {
+        int v = q.front();
+        q.pop();
+        for (int u : prev[size_t(v)])
+            if (a.hops[size_t(u)] < 0) a.hops[size_t(u)] = a.hops[size_t(v)] + 1, q.push(u);
+    }
+    using Item = std::pair<double, int>;
+    std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
+    a.lengthTo[size_t(target)] = 0;
+    open.push({0, target});
+    while (!open.empty()) {
+        auto [dist, v] = open.top();
+        open.pop();
+        if (dist > a.lengthTo[size_t(v)]) continue;
+        for (int u : prev[size_t(v)]) {
+            double via = dist + sections[size_t(v)]->dlugosc;
+            if (via < a.lengthTo[size_t(u)]) a.lengthTo[size_t(u)] = via, open.push({via, u});
+        }
+    }
+    return a;
+}
+
+// Marks every section whose id a street's connection list names.
+void markListed(const SectionGraph& g, const std::vector<std::string>& ids, std::vector<char>& marks) {
+    for (const std::string& id : ids)
+        for (int k = g.find(id); k >= 0; k = g.sameId[size_t(k)]) marks[size_t(k)] = 1;
 }
 
 // Where the trip starts and ends on their streets, and the corrections each
@@ -94,8 +147,8 @@ struct Ends {
     float cheapestStart = 0;                        // the lowest start correction possible
 };
 
-Ends measureEnds(const SectionGraph& g, const TStreet* s, float e, const TStreet* t, float d) {
-    Ends x;
+// Fills x, whose lists keep their room from search to search.
+void measureEnds(Ends& x, const SectionGraph& g, const TStreet* s, float e, const TStreet* t, float d) {
     x.e = e;
     x.d = d;
     x.sLength = s ? s->length : 0;
@@ -105,23 +158,23 @@ Ends measureEnds(const SectionGraph& g, const TStreet* s, float e, const TStreet
     x.leavesByStart.assign(n, 0);
     x.entersByEnd.assign(n, 0);
     x.entersByStart.assign(n, 0);
-    for (size_t k = 0; k < n; ++k) {
-        const std::string& id = g.sections[k]->id;
-        if (s) x.leavesByEnd[k] = lists(s->connectsToEnd, id);
-        if (s) x.leavesByStart[k] = lists(s->connectsToStart, id);
-        if (t) x.entersByEnd[k] = lists(t->connectsToEnd, id);
-        if (t) x.entersByStart[k] = lists(t->connectsToStart, id);
-    }
+    if (s) markListed(g, s->connectsToEnd, x.leavesByEnd);
+    if (s) markListed(g, s->connectsToStart, x.leavesByStart);
+    if (t) markListed(g, t->connectsToEnd, x.entersByEnd);
+    if (t) markListed(g, t->connectsToStart, x.entersByStart);
     float a = (1 - e) * x.sLength, b = e * x.sLength;
     x.cheapestStart = std::min({0.0f, a, b, a + b});
-    return x;
 }
 
+// One search's state; its lists keep their room from search to search.
 class PathSearch {
 public:
-    PathSearch(const SectionGraph& g, const Ends& ends, int target)
-        : g(g), ends(ends), target(target), onPath(g.sections.size(), 0) {
-        measureToTarget();
+    void aim(const SectionGraph& graph, const Ends& searchEnds, int searchTarget) {
+        g = &graph;
+        ends = &searchEnds;
+        target = searchTarget;
+        onPath.assign(graph.sections.size(), 0);
+        approach = &graph.approachTo(target);
     }
 
     // One enumeration with the given depth limit; returns whether a path
@@ -138,40 +191,6 @@ public:
     int bestCost() const { return int(best); }
 
 private:
-    void measureToTarget() {
-        // Fewest sections and least length from each section to the target,
-        // ignoring the no-repeat rule: both only ever underestimate.
-        size_t n = g.sections.size();
-        std::vector<std::vector<int>> prev(n);
-        for (size_t i = 0; i < n; ++i)
-            for (int k : g.next[i]) prev[k].push_back(int(i));
-        hops.assign(n, -1);
-        lengthTo.assign(n, std::numeric_limits<double>::infinity());
-        if (target < 0) return;
-        std::queue<int> q;
-        hops[target] = 0;
-        q.push(target);
-        while (!q.empty()) {
-            int v = q.front();
-            q.pop();
-            for (int u : prev[v])
-                if (hops[u] < 0) hops[u] = hops[v] + 1, q.push(u);
-        }
-        using Item = std::pair<double, int>;
-        std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
-        lengthTo[target] = 0;
-        open.push({0, target});
-        while (!open.empty()) {
-            auto [dist, v] = open.top();
-            open.pop();
-            if (dist > lengthTo[v]) continue;
-            for (int u : prev[v]) {
-                double via = dist + g.sections[v]->dlugosc;
-                if (via < lengthTo[u]) lengthTo[u] = via, open.push({via, u});
-            }
-        }
-    }
-
     void grow(int v, int depth, int sumBelowRoot) {
         if (depth > limit) return;
         path.push_back(v);
@@ -179,40 +198,43 @@ private:
             scoreLeaf(sumBelowRoot);
         else if (!onPath[v] && worthExpanding(v, depth, sumBelowRoot)) {
             onPath[v] = 1;
-            for (int k : g.next[v]) grow(k, depth + 1, sumBelowRoot + g.sections[k]->dlugosc);
+            for (int k : g->next[size_t(v)]) grow(k, depth + 1, sumBelowRoot + g->sections[size_t(k)]->dlugosc);
             onPath[v] = 0;
         }
         path.pop_back();
     }
 
     bool worthExpanding(int v, int depth, int sumBelowRoot) const {
-        if (hops[v] < 0 || depth + hops[v] > limit) return false;
-        double start = path.size() > 1 ? startCorrection(path[1]) : ends.cheapestStart;
+        int hops = approach->hops[size_t(v)];
+        if (hops < 0 || depth + hops > limit) return false;
+        double start = path.size() > 1 ? startCorrection(path[1]) : ends->cheapestStart;
         // The target's full length is in the sum and its correction takes at
         // most that much back; one pixel of slack covers float rounding.
-        double lowest = sumBelowRoot + lengthTo[v] + start - ends.tLength - 1.0;
+        double lowest = sumBelowRoot + approach->lengthTo[size_t(v)] + start - ends->tLength - 1.0;
         return lowest < best;
     }
 
     float startCorrection(int second) const {
+        const Ends& x = *ends;
         float r = 0;
-        if (ends.leavesByEnd[second]) r += (1 - ends.e) * ends.sLength;
-        if (ends.leavesByStart[second]) r += ends.e * ends.sLength;
+        if (x.leavesByEnd[size_t(second)]) r += (1 - x.e) * x.sLength;
+        if (x.leavesByStart[size_t(second)]) r += x.e * x.sLength;
         return r;
     }
 
     void scoreLeaf(int trackLength) {
+        const Ends& x = *ends;
         size_t n = path.size();
         float r;
         if (n == 1) {
-            r = ends.tLength * std::fabs(ends.d - ends.e);
+            r = x.tLength * std::fabs(x.d - x.e);
         } else {
-            int s2 = path[1], t2 = path[n - 2];
+            size_t s2 = size_t(path[1]), t2 = size_t(path[n - 2]);
             r = float(trackLength);
-            if (ends.leavesByEnd[s2]) r += (1 - ends.e) * ends.sLength;
-            if (ends.leavesByStart[s2]) r += ends.e * ends.sLength;
-            if (ends.entersByEnd[t2]) r -= ends.d * ends.tLength;
-            if (ends.entersByStart[t2]) r -= (1 - ends.d) * ends.tLength;
+            if (x.leavesByEnd[s2]) r += (1 - x.e) * x.sLength;
+            if (x.leavesByStart[s2]) r += x.e * x.sLength;
+            if (x.entersByEnd[t2]) r -= x.d * x.tLength;
+            if (x.entersByStart[t2]) r -= (1 - x.d) * x.tLength;
         }
         double cost = std::trunc(r);
         if (cost < best) {
@@ -222,16 +244,15 @@ private:
         }
     }
 
-    const SectionGraph& g;
-    const Ends& ends;
-    int target;
+    const SectionGraph* g = nullptr;
+    const Ends* ends = nullptr;
+    const Approach* approach = nullptr;
+    int target = -1;
     int limit = 0;
     double best = 0;
     bool found = false;
     std::vector<char> onPath;
     std::vector<int> path, winner;
-    std::vector<int> hops;
-    std::vector<double> lengthTo;
 };
 
 std::string startKey(const TObiekt* from) {
@@ -256,7 +277,8 @@ TTrasa* findRoute(TObiekt* from, TObiekt* to) {
     const TStreet* s = from ? from->_street
                             : streetLoader->getByID(std::to_string(std::atoi(startId.c_str())));
     float e = from ? from->pos : roadPosition->pos;
-    Ends ends = measureEnds(g, s, e, to->_street, to->pos);
+    static Ends ends;
+    measureEnds(ends, g, s, e, to->_street, to->pos);
     int root = g.find(startId), target = g.find(to->odcinek);
 
     auto route = std::make_unique<TTrasa>();
@@ -265,7 +287,8 @@ TTrasa* findRoute(TObiekt* from, TObiekt* to) {
     route->droga = " " + startId + " ";
     route->dlugosc = kNoRouteLength;
     if (root >= 0 && target >= 0) {
-        PathSearch search(g, ends, target);
+        static PathSearch search;
+        search.aim(g, ends, target);
         int depthLimit = 10;
         bool found = search.run(root, depthLimit, kNoRouteLength);
         // Past maxID - 1 sections no new simple path can appear.

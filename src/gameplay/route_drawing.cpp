@@ -36,7 +36,7 @@ void TStreetPaths::drawAll() {
     for (const TStreetLeg& leg : lista) {
         for (const TStreetPath& piece : leg) {
             int lane = piece.dir >= 0 ? LANE_LEFT : LANE_RIGHT;
-            for (float a : trailDots(piece)) {
+            forEachTrailDot(piece, [&](float a) {
                 QueuedImage q;
                 q.layer = 1;
                 q.img = streetLoader ? streetLoader->dot : nullptr;
@@ -47,7 +47,7 @@ void TStreetPaths::drawAll() {
                 q.g = piece.color.g;
                 q.b = piece.color.b;
                 queueImage(q);
-            }
+            });
         }
     }
     updatePaths();

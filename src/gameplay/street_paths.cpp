@@ -94,22 +94,6 @@ void TStreetPaths::checkConnectionPoints(TStreetLeg& leg) {
     }
 }
 
-std::vector<float> trailDots(const TStreetPath& piece) {
-    std::vector<float> dots;
-    // A piece whose direction was never set, or whose numbers are not finite,
-    // shows no dots rather than stepping for ever.
-    bool finite = std::isfinite(piece.dir) && std::isfinite(piece.startPos) && std::isfinite(piece.endPos);
-    if (!finite || piece.dir == 0) return dots;
-    for (float a = piece.startPos;;) {
-        a += piece.dir;
-        bool last = (piece.dir < 0 && a < piece.endPos) || (piece.dir > 0 && a > piece.endPos);
-        if (last) a = piece.endPos;
-        dots.push_back(a);
-        if (last) break;
-    }
-    return dots;
-}
-
 void TStreetPaths::updatePaths() {
     TTaxi* cab = selectedCab();
     if (lista.empty() || !cab) return;

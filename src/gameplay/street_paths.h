@@ -3,6 +3,7 @@
 // piece also bounds where the cab leaves a street and enters the next.
 #pragma once
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,20 @@ public:
     void clearPaths() { lista.clear(); }
 };
 
-// The street fractions at which a trail piece's dots stand, its end last.
-std::vector<float> trailDots(const TStreetPath& piece);
+// Calls visit with each dot position of a piece along its lane, in order.
+template <class Visit>
+void forEachTrailDot(const TStreetPath& piece, Visit&& visit) {
+    // A piece whose direction was never set, or whose numbers are not finite,
+    // shows no dots rather than stepping for ever.
+    bool finite = std::isfinite(piece.dir) && std::isfinite(piece.startPos) && std::isfinite(piece.endPos);
+    if (!finite || piece.dir == 0) return;
+    for (float a = piece.startPos;;) {
+        a += piece.dir;
+        bool last = (piece.dir < 0 && a < piece.endPos) || (piece.dir > 0 && a > piece.endPos);
+        if (last) a = piece.endPos;
+        visit(a);
+        if (last) break;
+    }
+}
 
 extern TStreetPaths* streetPaths;

@@ -126,14 +126,20 @@ void TTaxi::uaktualnijKierunek(const TStreet* current, const TStreet* next) {
 // Drops every passenger whose destination the cab passed in this frame.
 TTaxi::Drops TTaxi::dropOffsInPassing() {
     Drops drops;
-    std::vector<TKlient*> riding = klienci;
-    for (TKlient* p : riding) {
+    // Walked by index, with no copy of the list: a passenger who gets out
+    // leaves the list, and the next one moves into its place.
+    for (size_t i = 0; i < klienci.size();) {
+        TKlient* p = klienci[i];
         TObiekt* d = p->punktDocelowy;
-        if (!d || !aktualnyOdcinek || d->odcinek != aktualnyOdcinek->id || !checkDestReached(d->pos)) continue;
+        if (!d || !aktualnyOdcinek || d->odcinek != aktualnyOdcinek->id || !checkDestReached(d->pos)) {
+            ++i;
+            continue;
+        }
         std::string kind = d->tdo ? d->tdo->real_id : "";
         drops.sum += wysadzPasazera(p);
         drops.any = true;
         drops.lastKind = kind;
+        if (i < klienci.size() && klienci[i] == p) ++i;
     }
     return drops;
 }

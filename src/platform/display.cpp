@@ -1,9 +1,11 @@
 // The window and its renderer, the virtual resolution mapped onto it, the
-// viewport, origin and clear colour, and presentation paced to 60 fps.
+// logical canvas, the viewport, origin and clear colour, and presentation
+// paced to 60 fps.
 #include "platform/display.h"
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -30,6 +32,15 @@ bool hasViewport = false;
 int viewX = 0, viewY = 0, viewW = 0, viewH = 0;
 float origX = 0, origY = 0;
 int clearR = 0, clearG = 0, clearB = 0;
+
+// Scaling every sprite to the display makes a software renderer stretch each
+// one through a scratch surface; drawing at scale 1 into the canvas and
+// stretching that once costs a fraction.
+int canvasW = 0, canvasH = 0;
+float canvasX = 0, canvasY = 0;
+SDL_Texture* canvas = nullptr;
+uint32_t canvasGeneration = 0;
+int barR = 0, barG = 0, barB = 0;
 Hook presentHook = nullptr;
 Hook frameObserver = nullptr;
 
@@ -43,12 +54,28 @@ DisplaySize realSize() {
     return s;
 }
 
-SDL_Rect realRect(float x, float y, float w, float h) {
-    float kx = detail::realPerVirtualX(), ky = detail::realPerVirtualY();
-    int x0 = int(std::lround(x * kx)), y0 = int(std::lround(y * ky));
-    int x1 = int(std::lround((x + w) * kx)), y1 = int(std::lround((y + h) * ky));
-    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+bool canvasOn() { return canvasW > 0 && canvas && theRenderer; }
+
+// A virtual area in pixels of the display: (x0, y0) shifted, then scaled.
+SDL_Rect scaledRect(float x, float y, float w, float h, float x0, float y0, float kx, float ky) {
+    x -= x0;
+    y -= y0;
+    int left = int(std::lround(x * kx)), top = int(std::lround(y * ky));
+    int right = int(std::lround((x + w) * kx)), bottom = int(std::lround((y + h) * ky));
+    return SDL_Rect{left, top, right - left, bottom - top};
 }
+
+SDL_Rect realRect(float x, float y, float w, float h) {
+    return scaledRect(x, y, w, h, 0, 0, detail::realPerVirtualX(), detail::realPerVirtualY());
+}
+
+// A virtual area in pixels of what drawing goes into: the canvas or the display.
+SDL_Rect targetRect(float x, float y, float w, float h) {
+    if (canvasOn()) return scaledRect(x, y, w, h, canvasX, canvasY, 1, 1);
+    return realRect(x, y, w, h);
+}
+
+DisplaySize targetSize() { return canvasOn() ? DisplaySize{canvasW, canvasH} : realSize(); }
 
 void applyClip() {
     if (!theRenderer) return;
@@ -56,8 +83,63 @@ void applyClip() {
         SDL_RenderSetClipRect(theRenderer, nullptr);
         return;
     }
-    SDL_Rect clip = realRect(float(viewX), float(viewY), float(viewW), float(viewH));
+    SDL_Rect clip = targetRect(float(viewX), float(viewY), float(viewW), float(viewH));
     SDL_RenderSetClipRect(theRenderer, &clip);
+}
+
+// A software renderer spends three times as long on a smooth stretch of the
+// whole screen as on a plain one; other renderers smooth it for free.
+SDL_ScaleMode stretchMode() {
+    SDL_RendererInfo info;
+    bool software = SDL_GetRendererInfo(theRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    return software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+}
+
+// The canvas in the window's own pixel format, so the final stretch is a
+// plain copy; made again for a new renderer.
+void makeCanvas() {
+    if (canvas && canvasGeneration == generation) return;
+    canvas = nullptr;
+    if (canvasW <= 0 || !theRenderer) return;
+    Uint32 format = theWindow ? SDL_GetWindowPixelFormat(theWindow) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
+    if (format != SDL_PIXELFORMAT_UNKNOWN)
+        canvas = SDL_CreateTexture(theRenderer, format, SDL_TEXTUREACCESS_TARGET, canvasW, canvasH);
+    if (!canvas)
+        canvas = SDL_CreateTexture(theRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   canvasW, canvasH);
+    if (!canvas) {
+        diagnosticf("Drawing straight onto the display: no canvas (%s)\n", SDL_GetError());
+        return;
+    }
+    canvasGeneration = generation;
+    SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(canvas, stretchMode());
+}
+
+// Switching the target resets the renderer's clip, so it is set again.
+void drawIntoTarget() {
+    if (!theRenderer) return;
+    makeCanvas();
+    SDL_SetRenderTarget(theRenderer, canvasOn() ? canvas : nullptr);
+    applyClip();
+}
+
+// The canvas stretched once onto the display; only the bars around it are cleared.
+void showCanvas() {
+    SDL_SetRenderTarget(theRenderer, nullptr);
+    SDL_RenderSetClipRect(theRenderer, nullptr);
+    DisplaySize s = realSize();
+    SDL_Rect place = realRect(canvasX, canvasY, float(canvasW), float(canvasH));
+    int right = place.x + place.w, bottom = place.y + place.h;
+    SDL_Rect bars[4] = {{0, 0, s.w, place.y},
+                        {0, bottom, s.w, s.h - bottom},
+                        {0, place.y, place.x, place.h},
+                        {right, place.y, s.w - right, place.h}};
+    SDL_SetRenderDrawBlendMode(theRenderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(theRenderer, Uint8(barR), Uint8(barG), Uint8(barB), 255);
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(theRenderer, &bar);
+    SDL_RenderCopy(theRenderer, canvas, nullptr, &place);
 }
 
 double steadyMs() {
@@ -84,7 +166,9 @@ bool createWindow(int w, int h, bool fullScreen) {
     theWindow = SDL_CreateWindow("Vantro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                  flags);
     if (!theWindow) return false;
-    if (!isHeadless()) theRenderer = SDL_CreateRenderer(theWindow, -1, 0);
+    // Headless draws in software, unless a render driver is asked for by name.
+    if (!isHeadless() || SDL_GetHint(SDL_HINT_RENDER_DRIVER))
+        theRenderer = SDL_CreateRenderer(theWindow, -1, 0);
     if (!theRenderer) theRenderer = SDL_CreateRenderer(theWindow, -1, SDL_RENDERER_SOFTWARE);
     if (!theRenderer) {
         SDL_DestroyWindow(theWindow);
@@ -113,7 +197,11 @@ float realPerVirtualY() {
     return (virtualH > 0 && s.h > 0) ? float(s.h) / virtualH : 1.0f;
 }
 
-SDL_FPoint toReal(float x, float y) {
+float targetPerVirtualX() { return canvasOn() ? 1.0f : realPerVirtualX(); }
+float targetPerVirtualY() { return canvasOn() ? 1.0f : realPerVirtualY(); }
+
+SDL_FPoint toTarget(float x, float y) {
+    if (canvasOn()) return SDL_FPoint{origX + x - canvasX, origY + y - canvasY};
     return SDL_FPoint{(origX + x) * realPerVirtualX(), (origY + y) * realPerVirtualY()};
 }
 
@@ -135,9 +223,9 @@ SDL_Point realToWindow(float x, float y) {
 
 bool readLogicalArea(float x, float y, int w, int h, std::vector<uint32_t>& out) {
     if (!theRenderer || w <= 0 || h <= 0) return false;
-    SDL_Rect want = realRect(origX + x, origY + y, float(w), float(h));
+    SDL_Rect want = targetRect(origX + x, origY + y, float(w), float(h));
     if (want.w <= 0 || want.h <= 0) return false;
-    DisplaySize s = realSize();
+    DisplaySize s = targetSize();
     SDL_Rect screen{0, 0, s.w, s.h}, part;
     std::vector<uint32_t> real(size_t(want.w) * want.h, 0xFF000000u);
     if (SDL_IntersectRect(&want, &screen, &part)) {
@@ -184,7 +272,7 @@ bool openDisplay(int w, int h, bool fullScreen) {
         SDL_SetWindowSize(theWindow, w, h);
     }
     SDL_StartTextInput();
-    applyClip();
+    drawIntoTarget();
     return true;
 }
 
@@ -255,6 +343,23 @@ void setOrigin(float x, float y) {
 float originX() { return origX; }
 float originY() { return origY; }
 
+void useCanvas(int w, int h, float x, float y) {
+    bool sameSize = w == canvasW && h == canvasH;
+    canvasW = std::max(0, w);
+    canvasH = std::max(0, h);
+    canvasX = x;
+    canvasY = y;
+    if (!sameSize && canvas && canvasGeneration == generation) SDL_DestroyTexture(canvas);
+    if (!sameSize) canvas = nullptr;
+    drawIntoTarget();
+}
+
+void setBarColor(int r, int g, int b) {
+    barR = r;
+    barG = g;
+    barB = b;
+}
+
 void setClearColor(int r, int g, int b) {
     clearR = r;
     clearG = g;
@@ -269,8 +374,8 @@ void getClearColor(int& r, int& g, int& b) {
 
 void cls() {
     if (!theRenderer) return;
-    SDL_Rect area = hasViewport ? realRect(float(viewX), float(viewY), float(viewW), float(viewH))
-                                : SDL_Rect{0, 0, realSize().w, realSize().h};
+    SDL_Rect area = hasViewport ? targetRect(float(viewX), float(viewY), float(viewW), float(viewH))
+                                : SDL_Rect{0, 0, targetSize().w, targetSize().h};
     SDL_SetRenderDrawBlendMode(theRenderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(theRenderer, Uint8(clearR), Uint8(clearG), Uint8(clearB), 255);
     SDL_RenderFillRect(theRenderer, &area);
@@ -281,7 +386,9 @@ void setFrameObserver(Hook observer) { frameObserver = observer; }
 
 void present() {
     if (presentHook) presentHook();
+    if (canvasOn()) showCanvas();
     if (theRenderer) SDL_RenderPresent(theRenderer);
+    if (canvasOn()) drawIntoTarget();
     paceFrame();
     pollEvents();
     if (frameObserver) frameObserver();
@@ -299,6 +406,8 @@ bool saveScreenshot(const std::string& path, int w, int h) {
 }
 
 void closeDisplay() {
+    if (canvas && canvasGeneration == generation && theRenderer) SDL_DestroyTexture(canvas);
+    canvas = nullptr;
     if (theRenderer) SDL_DestroyRenderer(theRenderer);
     if (theWindow) SDL_DestroyWindow(theWindow);
     theRenderer = nullptr;

@@ -29,6 +29,12 @@ void setViewport(int x, int y, int w, int h);  // virtual coordinates; clips dra
 void setOrigin(float x, float y);              // added to every drawing position
 float originX();
 float originY();
+// The logical canvas: with a size, every drawing goes at scale 1 into a w by h
+// target whose top-left lies at (x, y) of the virtual space, and presenting
+// scales it once onto the display, clearing only the bars around it in the
+// bar colour. A size of 0 draws straight onto the display.
+void useCanvas(int w, int h, float x, float y);
+void setBarColor(int r, int g, int b);
 void setClearColor(int r, int g, int b);
 void getClearColor(int& r, int& g, int& b);
 void cls();  // fills the viewport with the clear colour

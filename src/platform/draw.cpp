@@ -24,7 +24,11 @@ constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
 Uint8 alphaByte() { return Uint8(std::lround(std::clamp(state.alpha, 0.0f, 1.0f) * 255.0f)); }
 
-SDL_BlendMode sdlBlend() {
+SDL_BlendMode sdlBlend(bool opaqueImage = false) {
+    // An opaque picture drawn fully opaque covers what is below: no blending to do.
+    bool covers = opaqueImage && alphaByte() == 255 &&
+                  (state.blend == BLEND_ALPHA || state.blend == BLEND_MASK);
+    if (covers) return SDL_BLENDMODE_NONE;
     switch (state.blend) {
         case BLEND_SOLID: return SDL_BLENDMODE_NONE;
         case BLEND_LIGHT: return SDL_BLENDMODE_ADD;
@@ -38,13 +42,43 @@ void prepareShapeState(SDL_Renderer* r) {
     SDL_SetRenderDrawColor(r, Uint8(state.r), Uint8(state.g), Uint8(state.b), alphaByte());
 }
 
+// Fully transparent in a mode that only adds or blends: nothing would change.
+bool invisible() { return alphaByte() == 0 && state.blend != BLEND_SOLID && state.blend != BLEND_SHADE; }
+
 SDL_Color shapeColor() { return SDL_Color{Uint8(state.r), Uint8(state.g), Uint8(state.b), alphaByte()}; }
 
 // A point given relative to (x, y), scaled and rotated about (x, y), in real pixels.
 SDL_FPoint transformed(float x, float y, float dx, float dy) {
     float sx = dx * state.scaleX, sy = dy * state.scaleY;
     float c = std::cos(state.rotation * kDegToRad), s = std::sin(state.rotation * kDegToRad);
-    return detail::toReal(x + sx * c - sy * s, y + sx * s + sy * c);
+    return detail::toTarget(x + sx * c - sy * s, y + sx * s + sy * c);
+}
+
+// A rotated picture as two textured triangles: the renderer draws them
+// straight, where a rotated copy would go through a scratch surface.
+void drawRotated(SDL_Texture* tex, const ImageData& img, const SDL_Rect& src, float x, float y,
+                 float w, float h, float hx, float hy) {
+    float tw = float(img.sheetW), th = float(img.sheetH);
+    float u0 = float(src.x) / tw, v0 = float(src.y) / th;
+    float u1 = float(src.x + src.w) / tw, v1 = float(src.y + src.h) / th;
+    SDL_Color c{Uint8(state.r), Uint8(state.g), Uint8(state.b), alphaByte()};
+    SDL_Vertex v[4] = {{transformed(x, y, -hx, -hy), c, {u0, v0}},
+                       {transformed(x, y, w - hx, -hy), c, {u1, v0}},
+                       {transformed(x, y, w - hx, h - hy), c, {u1, v1}},
+                       {transformed(x, y, -hx, h - hy), c, {u0, v1}}};
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(detail::renderer(), tex, v, 4, order, 6);
+}
+
+// A one-pixel picture stretched over an area is that pixel's colour, tinted:
+// filling the area spares a software renderer its stretch through scratch surfaces.
+void fillWithPixel(uint32_t argb, const SDL_FRect& area, bool opaque) {
+    auto channel = [](uint32_t p, int shift, int tint) { return Uint8(int((p >> shift) & 0xFF) * tint / 255); };
+    SDL_Renderer* r = detail::renderer();
+    SDL_SetRenderDrawBlendMode(r, sdlBlend(opaque));
+    SDL_SetRenderDrawColor(r, channel(argb, 16, state.r), channel(argb, 8, state.g), channel(argb, 0, state.b),
+                           channel(argb, 24, alphaByte()));
+    SDL_RenderFillRectF(r, &area);
 }
 
 // Draws src of the image so that it covers w by h virtual pixels (before the
@@ -53,20 +87,29 @@ SDL_FPoint transformed(float x, float y, float dx, float dy) {
 void drawTexturePart(ImageData& img, const SDL_Rect& src, float x, float y, float w, float h,
                      float hx, float hy) {
     SDL_Texture* tex = img.currentTexture();
-    if (!tex || src.w <= 0 || src.h <= 0) return;
+    if (!tex || src.w <= 0 || src.h <= 0 || invisible()) return;
+    SDL_SetTextureBlendMode(tex, sdlBlend(img.opaque));
+    if (state.rotation != 0.0f) {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        drawRotated(tex, img, src, x, y, w, h, hx, hy);
+        return;
+    }
     SDL_SetTextureColorMod(tex, Uint8(state.r), Uint8(state.g), Uint8(state.b));
     SDL_SetTextureAlphaMod(tex, alphaByte());
-    SDL_SetTextureBlendMode(tex, sdlBlend());
-    float kx = detail::realPerVirtualX(), ky = detail::realPerVirtualY();
+    float kx = detail::targetPerVirtualX(), ky = detail::targetPerVirtualY();
     float ax = std::fabs(state.scaleX), ay = std::fabs(state.scaleY);
     float handleX = (state.scaleX < 0 ? w - hx : hx) * ax * kx;
     float handleY = (state.scaleY < 0 ? h - hy : hy) * ay * ky;
-    SDL_FPoint at = detail::toReal(x, y);
+    SDL_FPoint at = detail::toTarget(x, y);
     SDL_FRect dst{at.x - handleX, at.y - handleY, w * ax * kx, h * ay * ky};
+    if (src.w == 1 && src.h == 1) {
+        fillWithPixel(img.pixels[size_t(src.y) * size_t(img.sheetW) + size_t(src.x)], dst, img.opaque);
+        return;
+    }
     SDL_FPoint center{handleX, handleY};
     int flip = (state.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (state.scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(detail::renderer(), tex, &src, &dst, state.rotation, &center,
-                      SDL_RendererFlip(flip));
+    SDL_RenderCopyExF(detail::renderer(), tex, &src, &dst, 0, &center, SDL_RendererFlip(flip));
 }
 
 SDL_Rect cellRect(const ImageData& img, int frame) {
@@ -155,7 +198,7 @@ void drawLine(float x1, float y1, float x2, float y2) {
     SDL_Renderer* r = detail::renderer();
     if (!r) return;
     prepareShapeState(r);
-    SDL_FPoint a = detail::toReal(x1, y1), b = detail::toReal(x2, y2);
+    SDL_FPoint a = detail::toTarget(x1, y1), b = detail::toTarget(x2, y2);
     SDL_RenderDrawLineF(r, a.x, a.y, b.x, b.y);
 }
 

@@ -36,9 +36,19 @@ SDL_Texture* ImageData::currentTexture() {
         texture = nullptr;  // belonged to a renderer that is gone
         textureStale = true;
     }
+    bool nowOpaque = opaque;
+    if (textureStale)
+        nowOpaque = std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 0xFF; });
+    if (texture && nowOpaque != opaque) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    opaque = nowOpaque;
     if (!texture) {
-        texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, sheetW,
-                                    sheetH);
+        // An opaque picture has no alpha channel: a software renderer fades
+        // such a picture by a whole-picture alpha far faster.
+        texture = SDL_CreateTexture(r, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_STATIC, sheetW, sheetH);
         if (!texture) return nullptr;
         textureGeneration = detail::rendererGeneration();
         SDL_SetTextureScaleMode(texture,

@@ -22,6 +22,7 @@ struct ImageData {
     SDL_Texture* texture = nullptr;
     uint32_t textureGeneration = 0;
     bool textureStale = true;
+    bool opaque = false;  // every pixel of the sheet is opaque; known once the texture is made
 
     ImageData() = default;
     ImageData(const ImageData&) = delete;

@@ -1,5 +1,6 @@
 // Inside the platform layer only: the SDL window and renderer, and the mapping
-// from logical coordinates (origin added, virtual resolution) to real pixels.
+// from logical coordinates (origin added, virtual resolution) to the pixels of
+// the display or of the canvas drawing goes into.
 #pragma once
 #include <SDL.h>
 
@@ -11,10 +12,13 @@ namespace platform::detail {
 SDL_Window* window();
 SDL_Renderer* renderer();       // null while no display is open
 uint32_t rendererGeneration();  // changes whenever the renderer is replaced
-float realPerVirtualX();
+float realPerVirtualX();  // the display's pixels per virtual unit
 float realPerVirtualY();
-// A logical position (the origin is added here) in real pixels.
-SDL_FPoint toReal(float x, float y);
+// Pixels of the drawing target (the canvas, or the display) per virtual unit.
+float targetPerVirtualX();
+float targetPerVirtualY();
+// A logical position (the origin is added here) in pixels of the drawing target.
+SDL_FPoint toTarget(float x, float y);
 // Window coordinates of a pointer event in real drawable pixels.
 SDL_FPoint windowToReal(float x, float y);
 SDL_Point realToWindow(float x, float y);

@@ -162,14 +162,19 @@ TEST_F(CabMovement, TrailPiecesStepByFiveHalfPixelsAndEndExactly) {
     piece.startPos = 0.2f;
     piece.endPos = 0.8f;
     piece.dir = 15.0f / 300 / 3;
-    std::vector<float> dots = trailDots(piece);
+    auto dotsOf = [](const TStreetPath& p) {
+        std::vector<float> dots;
+        forEachTrailDot(p, [&](float a) { dots.push_back(a); });
+        return dots;
+    };
+    std::vector<float> dots = dotsOf(piece);
     ASSERT_GT(dots.size(), 30u);
     EXPECT_EQ(dots.back(), 0.8f);
     EXPECT_NEAR(dots[1] - dots[0], 1.0f / 60, 1e-6);
 
     for (float dir : {0.0f, std::nanf("")}) {
         piece.dir = dir;
-        EXPECT_TRUE(trailDots(piece).empty());
+        EXPECT_TRUE(dotsOf(piece).empty());
     }
 }
 

@@ -32,40 +32,53 @@ protected:
 
     void plan(const std::string& fixed = "") { freshAutoRouter()->znajdzOptymalna("1", cab->nastepneZadania, fixed); }
 
-    // The orders tried, read from the legs asked for: each order starts at the cab.
-    std::vector<std::string> ordersTried() const {
-        std::vector<std::string> orders;
-        for (const std::string& leg : lengths.asked) {
-            std::string to = leg.substr(leg.find('>') + 1);
-            if (leg.rfind("cab>", 0) == 0) orders.emplace_back();
-            if (!orders.empty()) orders.back() += (orders.back().empty() ? "" : " ") + to;
-        }
-        return orders;
-    }
-
     TableLengths lengths;
     TTaxi* cab = nullptr;
 };
 
-TEST_F(Planner, TriesEveryOrderInHeapsOrder) {
+// A planner that writes down every order it scores.
+struct OrderRecorder : TAutoRouter {
+    std::vector<std::string> orders;
+    void zbadajTrase() override {
+        record();
+        TAutoRouter::zbadajTrase();
+    }
+    void zbadajTraseAsystenta(int index) override {
+        record();
+        TAutoRouter::zbadajTraseAsystenta(index);
+    }
+    void record() {
+        std::string order;
+        for (const ZadaniePtr& s : path) order += (order.empty() ? "" : " ") + s->obiekt->map_id;
+        orders.push_back(order);
+    }
+};
+
+// Each leg is asked of route search once per planning, however many orders use it.
+TEST_F(Planner, AsksEachLegOnceAndScoresEveryOrderInHeapsOrder) {
     queue({"b1", "b2", "b3"});
-    plan();
-    EXPECT_EQ(ordersTried(), (std::vector<std::string>{"b1 b2 b3", "b2 b1 b3", "b3 b1 b2", "b1 b3 b2",
-                                                      "b2 b3 b1", "b3 b2 b1"}));
+    OrderRecorder planner;
+    planner.znajdzOptymalna("1", cab->nastepneZadania, "");
+    EXPECT_EQ(planner.orders, (std::vector<std::string>{"b1 b2 b3", "b2 b1 b3", "b3 b1 b2", "b1 b3 b2",
+                                                        "b2 b3 b1", "b3 b2 b1"}));
+    EXPECT_EQ(lengths.asked.size(), 3u + 3u * 2u);
+    EXPECT_EQ(std::set<std::string>(lengths.asked.begin(), lengths.asked.end()).size(), lengths.asked.size());
+
     cab->nastepneZadania.clear();
-    lengths.asked.clear();
     queue({"b1", "b2", "b3", "b4"});
-    plan();
-    ASSERT_EQ(ordersTried().size(), 24u);
-    EXPECT_EQ(ordersTried()[6], "b4 b2 b1 b3");
+    OrderRecorder four;
+    four.znajdzOptymalna("1", cab->nastepneZadania, "");
+    ASSERT_EQ(four.orders.size(), 24u);
+    EXPECT_EQ(four.orders[6], "b4 b2 b1 b3");
 }
 
 TEST_F(Planner, VisitsAllSevenHundredTwentyOrdersOfSixStops) {
     building("b5", 1, 0.8f, &plainKind);
     building("b6", 2, 0.8f, &plainKind);
     queue({"b1", "b2", "b3", "b4", "b5", "b6"});
-    plan();
-    std::vector<std::string> orders = ordersTried();
+    OrderRecorder planner;
+    planner.znajdzOptymalna("1", cab->nastepneZadania, "");
+    const std::vector<std::string>& orders = planner.orders;
     EXPECT_EQ(orders.size(), 720u);
     EXPECT_EQ(std::set<std::string>(orders.begin(), orders.end()).size(), 720u);
 }
@@ -229,8 +242,9 @@ TEST_F(AssistantPlanner, OrdersTheStopsSoTheClientIsDelivered) {
     ListaZadan before = stops;
     autoRouter->znajdzOptymalnaDlaAsystenta(1, stops);  // no assistant in slot 1
     EXPECT_EQ(stops, before);
-    autoRouter->znajdzOptymalnaDlaAsystenta(2, stops);
+    OrderRecorder planner;
+    planner.znajdzOptymalnaDlaAsystenta(2, stops);
     EXPECT_EQ(stops[0]->obiekt->map_id, "b2");
     EXPECT_EQ(seat.updated, 2);
-    EXPECT_EQ(ordersTried().size(), 2u);
+    EXPECT_EQ(planner.orders, (std::vector<std::string>{"b4 b2", "b2 b4"}));
 }

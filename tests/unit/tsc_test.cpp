@@ -188,11 +188,14 @@ TEST(TSCOrder, NewKeysFollowTheFirstOfTheirLetterInReverse) {
     SetTSCString(doc, "Settings", "x", "second", 0, 0);
     EXPECT_EQ(GetTSCKeyList(doc, "settings").size(), 5u);
     EXPECT_EQ(GetTSCString(doc, "Settings", "x"), "first");
+    // Past the first key of its letter, a name's newest key stands before its older ones.
+    SetTSCNumber(doc, "Settings", "soundVol", 9, 0, 0);
+    EXPECT_EQ(GetTSCNumber(doc, "Settings", "soundVol"), 9.0f);
 
     SetTSCString(doc, "Settings", "x", "changed", 0, 1);
     SetTSCNumber(doc, "Settings", "screenMode", 0.5f, 1, 0);
     EXPECT_EQ(GetTSCString(doc, "Settings", "x"), "changed");
-    EXPECT_EQ(GetTSCKeyList(doc, "settings").size(), 5u);
+    EXPECT_EQ(GetTSCKeyList(doc, "settings").size(), 6u);
     EXPECT_EQ(doc->ResolveKey("settings", "screenmode")->ValueCount(), 2);
     EXPECT_EQ(GetTSCString(doc, "Settings", "screenMode", 1), "0.500000000");
 }

@@ -1,0 +1,97 @@
+// Day 1 of stage 1 of the real game for frame benchmarks: started fresh past
+// the goals form and the countdown, optionally made busy, and a measuring
+// loop that reports each frame's median, 99th percentile and worst time and
+// the heap allocations per frame.
+#pragma once
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "frontend/map_screen.h"
+#include "gameplay/hud.h"
+#include "gameplay/klienci.h"
+#include "gameplay/level_figures.h"
+#include "gameplay/mapa.h"
+#include "gameplay/miasto.h"
+#include "gameplay/stage_loop.h"
+#include "gameplay/taxi_manager.h"
+#include "player/profile.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+
+#include "allocation_count.h"
+#include "headless_game.h"
+
+// Presenting flushes the renderer's work and steps the clock a frame on.
+inline void levelFrame() {
+    updateGameFrame();
+    platform::present();
+}
+
+// Day 1 fresh for a player of its own, past the goals form and the
+// countdown, with a clock that never runs out.
+inline void startDayOne() {
+    startHeadlessGame();
+    if (!profile) profiles->stworzNowy("Bench");
+    mapScreen->select(1, 1);
+    startLevel();
+    hud->goalsOk();
+    for (int i = 0; miasto->stanGry != stan::play && i < 600; ++i) levelFrame();
+    levelFigures.czas = 1 << 30;
+}
+
+// Three passengers aboard, six stops queued, a client waiting at every building.
+inline void fillTheDay() {
+    TTaxi& cab = *taxiManager->wybranaTaxowa;
+    auto& buildings = mapa->listaObiektow;
+    for (size_t i = 0; i < buildings.size(); ++i)
+        if (buildings[i]->pickUp)
+            klienci->dodajKlienta(buildings[i]->map_id, buildings[(i + 1) % buildings.size()]->map_id, 1);
+    for (int n = 0; n < 3; ++n) {
+        auto k = std::make_unique<TKlient>();
+        k->typ = klienci->typ[0].get();
+        k->obiekt = buildings[size_t(n)].get();
+        k->punktDocelowy = buildings[size_t(n) + 3].get();
+        k->stanEmocjonalny = MOOD_HAPPY;
+        k->narodzony = platform::millis();
+        cab.klienci.push_back(klienci->adopt(std::move(k)));
+    }
+    for (size_t i = 0; i < buildings.size() && cab.nastepneZadania.size() < 6; ++i)
+        cab.dodajZadanie(buildings[i].get());
+}
+
+// The mean comes from the benchmark; the percentiles from each frame's own
+// time. Allocations per frame on average and in the median frame, the
+// steady one (arrivals and plannings allocate in the frames they happen),
+// and in that frame those made outside SDL's own code.
+template <class Step>
+void measureFrames(benchmark::State& state, Step step) {
+    using clock = std::chrono::steady_clock;
+    std::vector<double> times;
+    std::vector<long> made, ours;
+    times.reserve(size_t(state.max_iterations));
+    made.reserve(size_t(state.max_iterations));
+    ours.reserve(size_t(state.max_iterations));
+    long before = allocations.load();
+    for (auto _ : state) {
+        long count = allocations.load(), bySdl = sdlAllocations.load();
+        auto start = clock::now();
+        step();
+        times.push_back(std::chrono::duration<double, std::micro>(clock::now() - start).count());
+        made.push_back(allocations.load() - count);
+        ours.push_back(made.back() - (sdlAllocations.load() - bySdl));
+    }
+    state.counters["allocs/frame"] =
+        benchmark::Counter(double(allocations.load() - before) / double(state.iterations()));
+    std::sort(made.begin(), made.end());
+    state.counters["allocs_median"] = double(made[made.size() / 2]);
+    std::sort(ours.begin(), ours.end());
+    state.counters["ours_median"] = double(ours[ours.size() / 2]);
+    std::sort(times.begin(), times.end());
+    state.counters["median_us"] = times[times.size() / 2];
+    state.counters["p99_us"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+    state.counters["worst_us"] = times.back();
+}
