@@ -1,6 +1,6 @@
 // Starts the real game once for a benchmark: headless (SDL's dummy drivers),
-// a scratch data folder, the program folder as working directory, and a
-// clock that each presented frame steps by one frame.
+// a scratch data folder with one player, the program folder as working
+// directory, and a clock that each presented frame steps by one frame.
 #pragma once
 #include <unistd.h>
 
@@ -8,6 +8,7 @@
 
 #include "frame/program.h"
 #include "game/run.h"
+#include "player/profile.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 
@@ -24,5 +25,6 @@ inline bool startHeadlessGame() {
     platform::useSteppedClock(100000);
     platform::setFrameObserver([] { platform::stepClock(1000.0 / 60.0); });
     startUp();
+    if (!profile) profiles->stworzNowy("bench");
     return true;
 }

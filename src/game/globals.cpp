@@ -15,6 +15,7 @@
 #include "frontend/map_screen.h"
 #include "frontend/options_screen.h"
 #include "frontend/profile_dialogs.h"
+#include "frontend/shop_screen.h"
 #include "frontend/title_screen.h"
 #include "gameplay/auto_router.h"
 #include "gameplay/captions.h"
@@ -34,6 +35,7 @@
 #include "gameplay/obiekt.h"
 #include "gameplay/paths.h"
 #include "gameplay/route.h"
+#include "gameplay/shop.h"
 #include "gameplay/street_loader.h"
 #include "gameplay/street_paths.h"
 #include "gameplay/taxi_manager.h"
@@ -92,6 +94,8 @@ void createGlobals() {
     make(profileDialogs);
     make(upgradeManager);
     mouse->chosenTipper = [] { return profile ? profile->wybranyTipper : 0; };
+    make(shopScreen);
+    shop = shopScreen;
     make(options);
     make(optionsScreen);
     make(inGameOptions);
@@ -109,6 +113,7 @@ void createGlobals() {
 
 void destroyGlobals() {
     worldMap = nullptr;
+    shop = nullptr;
     while (!destroyers.empty()) {
         destroyers.back()();
         destroyers.pop_back();

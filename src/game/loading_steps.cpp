@@ -13,6 +13,7 @@
 #include "frame/zbuffer.h"
 #include "frontend/options_screen.h"
 #include "frontend/profile_dialogs.h"
+#include "frontend/shop_screen.h"
 #include "frontend/title_screen.h"
 #include "gameplay/cab_def.h"
 #include "gameplay/captions.h"
@@ -55,6 +56,7 @@ void loadScreens() {
     loadParticleImage(2, BDIR + "gfx/particles/nutka.png");
     titleScreen->wgrajGfx();
     profileDialogs->wczytajGUI();
+    shopScreen->setup();
 }
 
 // Both options forms show the screen mode the full-screen hot key switches to.

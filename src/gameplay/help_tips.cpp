@@ -7,6 +7,7 @@
 #include "frame/texts.h"
 #include "frame/wrapped_text.h"
 #include "gameplay/dialog_frame.h"
+#include "gameplay/hud.h"
 #include "gameplay/in_game_menu.h"
 #include "gameplay/miasto.h"
 #include "platform/draw.h"
@@ -143,6 +144,12 @@ void THelpTips::setTip(int n) {
 void THelpTips::checkTips() {
     setButton("LEFT", numer != 0);
     setButton("RIGHT", numer < int(tipsArray.size()) - 1);
+}
+
+void showFirstDayHelp() {
+    hud->czyRysowacCele = 0;
+    if (!hud->checkIfDeveloper()) helpTips->mainLoop();
+    hud->czyRysowacCele = 1;
 }
 
 void THelpTips::setButton(const std::string& id, int active) { TMyButton::setActive(buttons, id, active); }

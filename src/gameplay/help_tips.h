@@ -61,3 +61,7 @@ private:
 };
 
 extern THelpTips* helpTips;
+
+// The help pages in the shop's place before the first day, with the goals
+// form hidden behind them; a player who has passed every stage skips them.
+void showFirstDayHelp();

@@ -26,6 +26,7 @@
 #include "gameplay/mapa.h"
 #include "gameplay/miasto.h"
 #include "gameplay/paths.h"
+#include "gameplay/shop.h"
 #include "gameplay/street_loader.h"
 #include "gameplay/street_paths.h"
 #include "gameplay/taxi_manager.h"
@@ -93,18 +94,7 @@ void LevelServices::addCabCombo() {
 void LevelServices::createPlayLog(int reason) { ::createPlayLog(reason); }
 
 void LevelServices::runShop() {
-    if (upgradeManager && profile) {
-        upgradeManager->takeSnapshots(profile->totalScore);
-        upgradeManager->cash = profile->totalScore;
-    }
-    bool firstDay = levelSequencer && levelSequencer->aktualnyStage.id == 1 && levelSequencer->stageLevel == 1;
-    if (firstDay) showFirstDayHelp();
-}
-
-void LevelServices::showFirstDayHelp() {
-    hud->czyRysowacCele = 0;
-    if (!hud->checkIfDeveloper()) helpTips->mainLoop();
-    hud->czyRysowacCele = 1;
+    if (shop) shop->mainLoop();
 }
 
 // Without its pop-up an award is simply added to the player's.

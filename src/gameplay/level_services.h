@@ -2,9 +2,9 @@
 // in the order they ask it: the level's clear and load, music and effects,
 // one frame of play, the in-level menu with its dialogs, the scene, and the
 // frame around it. The base class does it with the game's own subsystems;
-// what is not built yet (power-ups, assistants, the shop's screen, the award
-// pop-up, the right-click help, the credits) does nothing. Tests replace the
-// instance with a recorder to see the order of the calls.
+// what is not built yet (power-ups, assistants, the award pop-up, the
+// right-click help, the credits) does nothing. Tests replace the instance
+// with a recorder to see the order of the calls.
 #pragma once
 #include <string>
 #include <vector>
@@ -45,11 +45,10 @@ public:
 
     // Between levels: the shop, the player's cab, awards, credits, the
     // profile file and the play log.
-    // Until the shop's screen exists, its bookkeeping (the snapshots a
-    // restarted day goes back to) and its first-day branch: the help pages
-    // on day 1 of stage 1, unless every stage is complete.
     virtual void runShop();
-    void showFirstDayHelp();
+    // Hands the owned upgrades to the assistant manager, which switches on the
+    // bought assistants for the level.
+    virtual void setAssistants(const TSCDoc& owned) {}
     virtual void setCabFuel(float fuel);
     virtual void addCabCombo();
     virtual void giveAward(int id);

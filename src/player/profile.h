@@ -167,12 +167,12 @@ public:
 
     std::string listFile() const;
     std::string profileFile(const std::string& name) const;
+    // Reads a progress file; null, with the file set aside, when it is damaged.
+    TSCDoc readProfileFile(const std::string& name);
 
 private:
     std::unique_ptr<TProfile> current;
     void makeCurrent(std::unique_ptr<TProfile> p);
-    // Reads a progress file; null, with the file set aside, when it is damaged.
-    TSCDoc readProfileFile(const std::string& name);
     bool readListFile();
     void rebuildList();
     void dropName(const std::string& name);

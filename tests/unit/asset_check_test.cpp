@@ -1,7 +1,8 @@
 // The asset check: every content path the code and the data files name must exist
 // in the built program folder, letter case exact.
 //
-// Paths are found as literals beginning "gfx/", "sfx/" or "data/": quoted in the
+// Paths are found as literals beginning "gfx/", "sfx/" or "data/" (or "Gfx/", which
+// the code may spell so and which must then be shipped so): quoted in the
 // game's sources (src/**/*.cpp and *.h) and in the data files, or written as a
 // block-file value after "=". Some literals are not whole paths and are skipped:
 //   - a literal ending in "/" is a folder the code puts a file name after at run
@@ -57,19 +58,24 @@ std::string trimRight(std::string text) {
     return text;
 }
 
-// Every content path named on each line of the file, quoted or after "=".
+// Every content path named on one line, quoted or after "=".
+std::vector<std::string> namedPaths(const std::string& text) {
+    static const std::regex quoted(R"re("((?:[Gg]fx|sfx|data)/[^"\n]*)")re");
+    static const std::regex assigned(R"re(=[ \t]*((?:[Gg]fx|sfx|data)/[^"\n]*)$)re");
+    const std::string line = trimRight(text);
+    std::vector<std::string> paths;
+    for (std::sregex_iterator it(line.begin(), line.end(), quoted), end; it != end; ++it) paths.push_back((*it)[1].str());
+    std::smatch match;
+    if (std::regex_search(line, match, assigned)) paths.push_back(trimRight(match[1].str()));
+    return paths;
+}
+
 void collectReferences(const fs::path& file, std::vector<Reference>& out) {
-    static const std::regex quoted(R"re("((?:gfx|sfx|data)/[^"\n]*)")re");
-    static const std::regex assigned(R"re(=[ \t]*((?:gfx|sfx|data)/[^"\n]*)$)re");
     std::istringstream lines(fileBytes(file));
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
-        line = trimRight(line);
         const std::string where = fs::relative(file, kSourceDir).generic_string() + ":" + std::to_string(number);
-        for (std::sregex_iterator it(line.begin(), line.end(), quoted), end; it != end; ++it)
-            out.push_back({(*it)[1].str(), where});
-        std::smatch match;
-        if (std::regex_search(line, match, assigned)) out.push_back({trimRight(match[1].str()), where});
+        for (const std::string& path : namedPaths(line)) out.push_back({path, where});
     }
 }
 
@@ -113,7 +119,7 @@ std::vector<std::string> fontPages(const fs::path& font) {
 std::vector<Reference> artOutputs() {
     std::vector<Reference> out;
     const fs::path manifest = kSourceDir / "content/art/manifest.txt";
-    static const std::regex entry(R"re(^\s*[0-9]+x[0-9]+\s+\S+\s+(gfx/.*\S)\s*$)re");
+    static const std::regex entry(R"re(^\s*[0-9]+x[0-9]+\s+\S+\s+([Gg]fx/.*\S)\s*$)re");
     std::istringstream lines(fileBytes(manifest));
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
@@ -147,6 +153,15 @@ TEST(AssetCheck, SkipsOnlyPathsBuiltAtRunTime) {
         {"gfx/frame%d.png", false},            {"gfx/partnerScreen.jpg", false},
     };
     for (const auto& c : cases) EXPECT_EQ(isWholePath(c.path), c.whole) << c.path;
+}
+
+// A path spelt with a capital "Gfx/" is checked as spelt: on a case-sensitive
+// file system the game opens exactly that.
+TEST(AssetCheck, FindsPathsWhateverTheCaseOfTheirFolder) {
+    EXPECT_EQ(namedPaths(R"(load("Gfx/shop/hud1/up.png", "gfx/a.png");)"),
+              (std::vector<std::string>{"Gfx/shop/hud1/up.png", "gfx/a.png"}));
+    EXPECT_EQ(namedPaths("\tgfx = Gfx/x.png  "), (std::vector<std::string>{"Gfx/x.png"}));
+    EXPECT_TRUE(namedPaths(R"("GFX/x.png")").empty());
 }
 
 TEST(AssetCheck, EveryNamedContentFileIsInTheProgramFolder) {

@@ -1,6 +1,7 @@
-// The first town drawn headless as a level frame draws it: background, then
-// ground, decor and buildings through the draw queue; the screenshot shows
-// every building and decoration standing over the background picture.
+// Every town drawn headless as a level frame draws it: background, then
+// ground, decor and buildings through the draw queue; the screenshot of each,
+// kept beside the program folder for review, shows every building and
+// decoration standing over the background picture.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,7 +31,6 @@ protected:
         previous = fs::current_path();
         fs::current_path(VANTRO_GAME_DIR);
         kinds.wgrajDefinicjeObiektow();
-        city.wgrajMape("town1.tsc");
     }
     void TearDown() override {
         fs::current_path(previous);
@@ -47,6 +47,24 @@ protected:
         return changed;
     }
 
+    // One frame of the town on a magenta screen, saved as `file` and read back.
+    platform::Pixmap drawTown(const std::string& mapFile, const std::string& file) {
+        map.clear();
+        loader.clearStreets();
+        sections.wyczysc();
+        city.wgrajMape(mapFile);
+        platform::setClearColor(255, 0, 255);
+        platform::cls();
+        city.drawBackground();
+        background = platform::imagePixmap(platform::grabImage(0, 0, 800, 600));
+        city.rysujDekoryZwykle();
+        city.rysujObiekty();
+        queue.sortAllLayers();
+        queue.drawAllLayers();
+        EXPECT_TRUE(platform::saveScreenshot(file, 800, 600));
+        return platform::imagePixmap(platform::loadImage(file));
+    }
+
     fs::path previous;
     TMiasto city;
     TManagerObiektow kinds;
@@ -56,32 +74,30 @@ protected:
     std::tuple<TMiasto*, TManagerObiektow*, TZBuffer*, TMouse*> saved;
 };
 
-TEST_F(CityDrawing, OneFrameShowsBuildingsAndDecorOverTheBackground) {
-    const std::string file = (fs::path(VANTRO_GAME_DIR).parent_path() / "city-stage-1.png").string();
-    platform::setClearColor(255, 0, 255);
-    platform::cls();
-    city.drawBackground();
-    background = platform::imagePixmap(platform::grabImage(0, 0, 800, 600));
-    city.rysujDekoryZwykle();
-    city.rysujObiekty();
-    queue.sortAllLayers();
-    queue.drawAllLayers();
-    ASSERT_TRUE(platform::saveScreenshot(file, 800, 600));
-
-    const platform::Pixmap shot = platform::imagePixmap(platform::loadImage(file));
-    ASSERT_EQ(shot.w, 800);
-    ASSERT_EQ(shot.h, 600);
-    int clear = 0;
-    for (int y = 0; y < 600; y += 10)
-        for (int x = 0; x < 800; x += 10) clear += (shot.read(x, y) & 0xFFFFFF) == 0xFF00FF;
-    EXPECT_EQ(clear, 0) << "the background picture covers the screen";
-    for (const auto& o : map.listaObiektow)
-        EXPECT_GT(changedPixels(shot, o->xp, o->yp, o->xk, o->yk), (o->xk - o->xp) * (o->yk - o->yp) / 4)
-            << o->map_id;
-    for (const TDekor& d : map.pozycjeDekorow) {
-        const platform::Image& img = city.dekory[size_t(d.id) - 1];
-        const int x0 = d.x - int(platform::imageHandleX(img)), y0 = d.y - int(platform::imageHandleY(img));
-        EXPECT_GT(changedPixels(shot, x0, y0, x0 + platform::imageWidth(img), y0 + platform::imageHeight(img)), 0)
-            << "decoration at " << d.x << "," << d.y;
+TEST_F(CityDrawing, EveryTownShowsItsBuildingsAndDecorOverTheBackground) {
+    std::vector<fs::path> towns;
+    for (const auto& e : fs::directory_iterator("data/maps")) towns.push_back(e.path());
+    std::sort(towns.begin(), towns.end());
+    ASSERT_GE(towns.size(), 8u);
+    for (const fs::path& town : towns) {
+        SCOPED_TRACE(town.filename().string());
+        const std::string file =
+            (fs::path(VANTRO_GAME_DIR).parent_path() / ("city-" + town.stem().string() + ".png")).string();
+        const platform::Pixmap shot = drawTown(town.filename().string(), file);
+        ASSERT_EQ(shot.w, 800);
+        ASSERT_EQ(shot.h, 600);
+        int clear = 0;
+        for (int y = 0; y < 600; y += 10)
+            for (int x = 0; x < 800; x += 10) clear += (shot.read(x, y) & 0xFFFFFF) == 0xFF00FF;
+        EXPECT_EQ(clear, 0) << "the background picture covers the screen";
+        for (const auto& o : map.listaObiektow)
+            EXPECT_GT(changedPixels(shot, o->xp, o->yp, o->xk, o->yk), (o->xk - o->xp) * (o->yk - o->yp) / 4)
+                << o->map_id;
+        for (const TDekor& d : map.pozycjeDekorow) {
+            const platform::Image& img = city.dekory[size_t(d.id) - 1];
+            const int x0 = d.x - int(platform::imageHandleX(img)), y0 = d.y - int(platform::imageHandleY(img));
+            EXPECT_GT(changedPixels(shot, x0, y0, x0 + platform::imageWidth(img), y0 + platform::imageHeight(img)), 0)
+                << "decoration at " << d.x << "," << d.y;
+        }
     }
 }

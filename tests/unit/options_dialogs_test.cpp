@@ -101,6 +101,7 @@ TEST_F(OptionsDialogs, ScreenSwitchTogglesTheModeAndWritesIt) {
     click(title, "6");
     EXPECT_EQ(fullScreen, 0);
     EXPECT_EQ(title.form->Button("6")->text, "");
+    platform::useCanvas(0, 0, 0, 0);  // the letterbox's canvas goes, as other tests expect none
 }
 
 // The level's dialog changes the volumes at once and writes the file only as

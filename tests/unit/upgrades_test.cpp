@@ -105,16 +105,15 @@ TEST_F(Upgrades, ChosenTipperIsKeptValid) {
     }
 }
 
-// On the first day, with no shop, the snapshots are still taken: a retry
-// goes back to that day's cash and upgrades, not an older visit's.
+// A retry goes back to the cash and upgrades of the latest snapshots, and saves them.
 TEST_F(Upgrades, RestartGoesBackToTheSnapshotsOfThisDay) {
     LevelServices services;
     owned.improv[0] = 1;
     profile->totalScore = 500;
-    services.runShop();  // an earlier visit
+    owned.takeSnapshots(profile->totalScore);  // an earlier visit
     profile->totalScore = 900;
     owned.improv[0] = 2;
-    services.runShop();  // the day about to be played
+    owned.takeSnapshots(profile->totalScore);  // the day about to be played
     owned.improv[0] = 3;
     profile->totalScore = 100;
     services.restoreShopCopies();

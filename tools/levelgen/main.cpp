@@ -1,22 +1,34 @@
-// levelgen <stage id> <built map file> <map name> <output>: writes the
-// stage's level file, one group per day, from the buildings of its map.
-#include <algorithm>
+// levelgen <stage id> <output> <greedy money table> <built map> <map name>
+//          [<built map of week 2> <its map name>]
+// Writes the stage's level file, one group per day, from the buildings of its
+// map (a stage may move to a second map for its second week) and the money
+// the greedy auto-player earned on each day (stage, day and money per line,
+// tab-separated; a day missing from it gets estimated goals).
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 #include "balance.h"
 #include "frame/tsc.h"
 
 namespace {
-constexpr int kDaysPerStage = 14;
-const char* kMusic = "vantru-gplay2b.ogg";
-const char* kMusicEnd = "vantru-gplay2b-end.ogg";
 constexpr int kPlayerCabType = 1;
-// Stage 1 shows the helicopter drop early, once: on day 2, 45 seconds in.
-constexpr int kHelicopter = 100, kHelicopterStage = 1, kHelicopterDay = 2, kHelicopterTime = 45;
+
+struct Town {
+    std::string name;
+    std::vector<Building> buildings;
+};
+
+// (stage, day) -> money
+std::map<std::pair<int, int>, int> readGreedyMoney(const std::string& file) {
+    std::map<std::pair<int, int>, int> out;
+    std::ifstream in(file);
+    for (int stage, day, money; in >> stage >> day >> money;) out[{stage, day}] = money;
+    return out;
+}
 
 std::vector<Building> readBuildings(const std::string& file) {
     TSCDoc doc = CreateTSCFile();
@@ -45,21 +57,14 @@ const Building& headquarters(const std::vector<Building>& b) {
     throw DataError("ERROR: the map has no THQ for the player's cab to start at");
 }
 
-// The drop comes in time order among the arrivals; it earns nothing the goals count on.
-void addHelicopter(Day& d) {
-    auto at = std::find_if(d.arrivals.begin(), d.arrivals.end(),
-                           [](const Arrival& a) { return a.time > kHelicopterTime; });
-    d.arrivals.insert(at, Arrival{kHelicopter, kHelicopterTime, "", ""});
-}
-
-void writeDay(std::ostream& o, const Day& d, const std::string& map, const Building& hq) {
+void writeDay(std::ostream& o, const Day& d, const StageShape& s, const std::string& map, const Building& hq) {
     o << "\tlevel" << d.number << " {\n";
     o << "\t\tmap = \"" << map << "\"\n";
     o << "\t\ttime = " << d.time << "\n";
     o << "\t\tgoals = " << d.goals[0];
     for (int i = 1; i < 5; ++i) o << ", " << d.goals[i];
-    o << "\n\t\tmusic = \"" << kMusic << "\"\n";
-    o << "\t\tmusicEnd = \"" << kMusicEnd << "\"\n";
+    o << "\n\t\tmusic = \"" << s.music << "\"\n";
+    o << "\t\tmusicEnd = \"" << s.musicEnd << "\"\n";
     o << "\t\trandomClients = \"\"\n";
     o << "\t\tactions {\n";
     for (size_t i = 0; i < d.arrivals.size(); ++i) {
@@ -78,25 +83,29 @@ void writeDay(std::ostream& o, const Day& d, const std::string& map, const Build
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::cerr << "usage: levelgen <stage id> <built map file> <map name> <output>\n";
+    if (argc != 6 && argc != 8) {
+        std::cerr << "usage: levelgen <stage id> <output> <greedy money table> <built map> <map name> "
+                     "[<built map of week 2> <its map name>]\n";
         return 2;
     }
     try {
-        std::vector<Building> buildings = readBuildings(argv[2]);
-        const Building& hq = headquarters(buildings);
+        const StageShape& stage = stageShape(std::atoi(argv[1]));
+        auto money = readGreedyMoney(argv[3]);
+        std::vector<Town> towns{{argv[5], readBuildings(argv[4])}};
+        if (argc == 8) towns.push_back({argv[7], readBuildings(argv[6])});
         std::ostringstream o;
-        o << "// Stage " << argv[1] << " level file written by levelgen; edit the generator, not this file.\n";
+        o << "// Stage " << stage.stage << " level file written by levelgen; edit the generator, not this file.\n";
         o << "stage {\n";
-        for (int n = 1; n <= kDaysPerStage; ++n) {
-            Day day = planDay(n, kDaysPerStage, buildings);
-            if (std::atoi(argv[1]) == kHelicopterStage && n == kHelicopterDay) addHelicopter(day);
-            writeDay(o, day, argv[3], hq);
+        for (int n = 1; n <= stage.days; ++n) {
+            const Town& town = towns[n > 7 ? towns.size() - 1 : 0];
+            auto measured = money.find({stage.stage, n});
+            Day day = planDay(stage, n, town.buildings, measured == money.end() ? 0 : measured->second);
+            writeDay(o, day, stage, town.name, headquarters(town.buildings));
         }
         o << "}\n";
-        std::ofstream out(argv[4], std::ios::binary);
+        std::ofstream out(argv[2], std::ios::binary);
         out << o.str();
-        if (!out) throw DataError(std::string("ERROR: cannot write ") + argv[4]);
+        if (!out) throw DataError(std::string("ERROR: cannot write ") + argv[2]);
     } catch (const DataError& e) {
         std::cerr << e.what() << "\n";
         return 1;

@@ -75,6 +75,10 @@ MapSource readMap(const std::string& path) {
             m.picture = l.word(1);
         } else if (what == "stage") {
             m.stage = l.integer(1);
+        } else if (what == "theme") {
+            m.theme = l.word(1);
+        } else if (what == "lift") {
+            for (size_t i = 1; i < l.words.size(); ++i) m.lifts.push_back(l.integer(i));
         } else if (what == "weather") {
             m.weather.push_back({l.word(1), l.integer(2)});
         } else if (what == "node") {

@@ -71,6 +71,8 @@ struct MapSource {
     std::string output;     // file name under data/maps/
     std::string picture;    // background picture path from the program folder
     int stage = 0;
+    std::string theme = "day";  // the background's palette: day, night, snow, sand or autumn
+    std::vector<int> lifts;     // streets painted with a ski-lift cable
     std::vector<std::pair<std::string, int>> weather;
     std::vector<Node> nodes;
     std::vector<StreetSource> streets;

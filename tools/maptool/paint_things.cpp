@@ -353,6 +353,61 @@ void paintPond(cairo_t* cr, const DecorSource& d, double w, double h) {
     cairo_fill(cr);
 }
 
+void paintCactus(cairo_t* cr, const DecorSource& d, double w, double h) {
+    box(cr, w / 2 - 4, 3, 8, h - 6, colour(d.colour), 4);
+    box(cr, 3, h * 0.35, 6, h * 0.3, colour(d.colour), 3);
+    box(cr, 3, h * 0.55, w / 2 - 3, 5, colour(d.colour), 2);
+    box(cr, w - 9, h * 0.2, 6, h * 0.3, colour(d.colour), 3);
+    box(cr, w / 2, h * 0.45, w / 2 - 3, 5, colour(d.colour), 2);
+}
+
+void paintSnowman(cairo_t* cr, const DecorSource& d, double w, double h) {
+    cairo_arc(cr, w / 2, h * 0.68, w * 0.36, 0, 2 * M_PI);
+    fillInked(cr, colour("#ffffff"));
+    cairo_arc(cr, w / 2, h * 0.3, w * 0.25, 0, 2 * M_PI);
+    fillInked(cr, colour("#ffffff"));
+    box(cr, w / 2 - w * 0.28, h * 0.42, w * 0.56, 4, colour(d.colour), 2);
+    cairo_move_to(cr, w / 2, h * 0.3);
+    cairo_line_to(cr, w / 2 + 7, h * 0.33);
+    cairo_line_to(cr, w / 2, h * 0.35);
+    use(cr, colour("#ff8c42"));
+    cairo_fill(cr);
+}
+
+void paintBoat(cairo_t* cr, const DecorSource& d, double w, double h) {
+    cairo_move_to(cr, 3, h * 0.55);
+    cairo_line_to(cr, w - 3, h * 0.55);
+    cairo_line_to(cr, w - 10, h - 3);
+    cairo_line_to(cr, 10, h - 3);
+    cairo_close_path(cr);
+    fillInked(cr, colour(d.colour));
+    box(cr, w / 2 - 1.5, 4, 3, h * 0.5, colour("#8a5a3b"), 1);
+    cairo_move_to(cr, w / 2 + 2, 6);
+    cairo_line_to(cr, w - 8, h * 0.48);
+    cairo_line_to(cr, w / 2 + 2, h * 0.48);
+    cairo_close_path(cr);
+    fillInked(cr, kCream);
+}
+
+void paintCrate(cairo_t* cr, const DecorSource& d, double w, double h) {
+    box(cr, 3, 3, w - 6, h - 6, colour(d.colour), 2);
+    use(cr, shade(colour(d.colour), 0.7));
+    cairo_set_line_width(cr, 2);
+    cairo_move_to(cr, 5, 5), cairo_line_to(cr, w - 5, h - 5);
+    cairo_move_to(cr, w - 5, 5), cairo_line_to(cr, 5, h - 5);
+    cairo_stroke(cr);
+}
+
+void paintRock(cairo_t* cr, const DecorSource& d, double w, double h) {
+    cairo_move_to(cr, 3, h - 3);
+    cairo_line_to(cr, w * 0.2, h * 0.35);
+    cairo_line_to(cr, w * 0.55, 4);
+    cairo_line_to(cr, w * 0.85, h * 0.4);
+    cairo_line_to(cr, w - 3, h - 3);
+    cairo_close_path(cr);
+    fillInked(cr, colour(d.colour));
+}
+
 }  // namespace
 
 void paintDecor(const DecorSource& d, const std::string& path) {
@@ -360,6 +415,8 @@ void paintDecor(const DecorSource& d, const std::string& path) {
         {"tree", paintTree},   {"pine", paintPine},         {"bush", paintBush},
         {"flowers", paintFlowers}, {"lamp", paintLamp},     {"fountain", paintFountain},
         {"lawn", paintPatch},  {"tiles", paintPatch},       {"pond", paintPond},
+        {"cactus", paintCactus}, {"snowman", paintSnowman}, {"boat", paintBoat},
+        {"crate", paintCrate}, {"rock", paintRock},
     };
     for (const auto& shape : shapes)
         if (d.shape == shape.first) {

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# A player who has won the first day comes back with $5,000: "Play" starts
+# the second day, which opens the shop on its improvements tab. Each tab is
+# photographed, the engine is upgraded with the buy button, the shop is left,
+# and the progress file holds the upgraded engine and the cash left over.
+set -euo pipefail
+runner="$1"; game="$2"; work="$3"
+rm -rf "$work"; mkdir -p "$work/Vantro/profiles"
+profiles="$work/Vantro/profiles"
+printf 'profiles{\nq=1\nactive="Bob"\np1="Bob"\n}\n' > "$profiles/profiles.txt"
+cat > "$profiles/profile-Bob.txt" <<'PROFILE'
+profile{
+	name="Bob"
+	actualStage=1
+	actualLevel=1
+	totalScore=5000
+	week=1
+	highestWeek=1
+	levels{
+		stages=1
+		stage1{
+			levels=1
+			lvl1=900,2,"",1,1
+		}
+	}
+}
+PROFILE
+cat > "$work/visit.play" <<'PLAY'
+wait 60
+key Space
+wait 400
+click 688 261
+wait 60
+shot improvements.png
+click 406 380
+wait 10
+shot engine_picked.png
+click 645 530
+wait 10
+shot engine_bought.png
+click 224 101
+wait 10
+shot tippers.png
+click 316 101
+wait 10
+shot assistants.png
+click 403 101
+wait 10
+shot power_ups.png
+click 165 530
+wait 60
+shot next_day.png
+end
+PLAY
+"$runner" "$work/visit.play" --content "$game" --data-home "$work" --shots "$work"
+grep -q 'Engine=1' "$profiles/profile-Bob.txt" || { echo "the engine upgrade was not saved"; exit 1; }
+if grep -q 'totalScore=5000' "$profiles/profile-Bob.txt"; then echo "the engine was not paid for"; exit 1; fi

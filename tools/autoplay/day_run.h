@@ -1,0 +1,21 @@
+// One day of the campaign played to its summary by the greedy dispatcher,
+// on the game's own level load and update, without drawing.
+#pragma once
+#include <string>
+
+struct DayResult {
+    int stage = 0, day = 0;
+    int money = 0;
+    int goals[5] = {0, 0, 0, 0, 0};
+    int goalsReached = 0;  // how many of the five goals the money reaches
+    int served = 0, lost = 0;
+    bool finished = false;  // the summary came up
+    bool musicFound = false;  // both of the day's tunes are in the program folder
+};
+
+// Frames of 1/30 s: twice the game's step, which the movement is made for.
+constexpr float kAutoplayFrameDelta = 2.0f;
+
+// `shot`, when not empty, is a screenshot file of the day forty seconds in
+// (in a ski town, the first moment after that the cab rides a lift).
+DayResult playDay(int stageId, int day, const std::string& shot = "");

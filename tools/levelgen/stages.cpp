@@ -1,0 +1,36 @@
+// The table of the campaign's stages. From stage 2 on the top goal lies beyond
+// the greedy player, who never catches a tip; on stage 1 a beginner who plays
+// it straight reaches every goal.
+#include "stages.h"
+
+#include "frame/tsc.h"
+
+namespace {
+const char* kCity = "vantru-gplay2b.ogg";
+const char* kCityEnd = "vantru-gplay2b-end.ogg";
+const char* kBreeze = "vantro-breeze.ogg";
+const char* kBreezeEnd = "vantro-breeze-end.ogg";
+const char* kNight = "vantro-night.ogg";
+const char* kNightEnd = "vantro-night-end.ogg";
+const char* kSnow = "vantro-snow.ogg";
+const char* kSnowEnd = "vantro-snow-end.ogg";
+
+const std::vector<StageShape> kStages = {
+    {1, 14, 15, kCity, kCityEnd, {2}, 0.9},
+    {2, 14, 12, kBreeze, kBreezeEnd, {9}, 1.12},
+    {3, 14, 10, kBreeze, kBreezeEnd, {6, 13}, 1.12},
+    {4, 14, 8, kNight, kNightEnd, {4, 11}, 1.12},
+    {5, 14, 6, kSnow, kSnowEnd, {7, 12}, 1.12},
+    {6, 14, 4, kCity, kCityEnd, {3, 10}, 1.12},
+    {7, 14, 2, kNight, kNightEnd, {5, 9, 14}, 1.12},
+    {8, 7, 1, kSnow, kSnowEnd, {2, 5, 7}, 1.12},
+};
+}  // namespace
+
+const StageShape& stageShape(int stage) {
+    for (const StageShape& s : kStages)
+        if (s.stage == stage) return s;
+    throw DataError("ERROR: the campaign has no stage " + std::to_string(stage));
+}
+
+int campaignDay(int stage, int day) { return (stage - 1) * 14 + day; }
