@@ -37,7 +37,9 @@ inline void levelFrame() {
 inline void startDayOne() {
     startHeadlessGame();
     if (!profile) profiles->stworzNowy("Bench");
-    mapScreen->select(1, 1);
+    mapScreen->aktualnyStage = mapScreen->markerOf(1);
+    mapScreen->aktualnyLevel = 1;
+    mapScreen->handOverChoice();
     // The first day opens with the help pages: a press on Close waits for their first frame.
     platform::injectMouseMove(400 + platform::originX(), 490 + platform::originY());
     platform::injectMouseButton(platform::MOUSE_LEFT, true);

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "frame/split_string.h"
+#include "platform/diagnostics.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 
@@ -58,28 +59,53 @@ int digitValue(char c) {
 
 }  // namespace
 
-std::vector<TBlock> parseBlockFile(const std::string& bytes) {
+namespace {
+
+// Why a line inside a block looks like a mistake, or "" when it looks fine.
+std::string doubtAbout(const std::string& line) {
+    if (line.empty() || line.find('=') != std::string::npos) return "";
+    if (line.find("</>") != std::string::npos) return "\"" + line + "\" does not close the block: only \"</>\" alone does";
+    if (isTagLine(line)) return "the tag " + line + " stands inside a block that has no \"</>\" before it";
+    return "\"" + line + "\" has no \"=\"";
+}
+
+}  // namespace
+
+std::vector<TBlock> parseBlockFile(const std::string& bytes, std::vector<std::string>* problems) {
     std::vector<TBlock> blocks;
     bool inside = false;
+    int number = 0, opened = 0;
+    auto note = [&](int at, const std::string& what) {
+        if (problems) problems->push_back("line " + std::to_string(at) + ": " + what);
+    };
     for (const std::string& line : splitLines(bytes)) {
+        ++number;
         if (!inside) {
             if (isTagLine(line)) {
                 blocks.push_back({line, {}});
                 inside = true;
+                opened = number;
+                if (line == "</>") note(number, "a \"</>\" outside any block opens one");
             }
         } else if (line == "</>") {
             inside = false;
         } else {
+            if (const std::string doubt = doubtAbout(line); !doubt.empty()) note(number, doubt);
             addEntry(blocks.back(), line);
         }
     }
+    if (inside && blocks.back().tag != "</>") note(opened, "the block " + blocks.back().tag + " is never closed with \"</>\"");
     return blocks;
 }
 
 std::vector<TBlock> readBlockFile(const std::string& path) {
-    auto bytes = platform::readBytes(path);
-    if (!bytes) platform::fatal("ERROR: Cannot read the block file \"" + path + "\"");
-    return parseBlockFile(*bytes);
+    std::string why;
+    auto bytes = platform::readBytes(path, platform::dataFileLimit, &why);
+    if (!bytes) platform::fatal("ERROR: Cannot read the block file \"" + path + "\": " + why);
+    std::vector<std::string> problems;
+    std::vector<TBlock> blocks = parseBlockFile(*bytes, &problems);
+    for (const std::string& problem : problems) platform::diagnostic(path + " " + problem + "\n");
+    return blocks;
 }
 
 const std::string* TBlock::find(const std::string& key) const {

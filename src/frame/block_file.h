@@ -22,9 +22,13 @@ struct TBlock {
 
 // Bytes are Latin-1 characters; lines end at a line feed or a zero byte and
 // carriage returns are dropped. Free text between blocks is ignored; a block
-// cut off by the end of the file is still taken.
-std::vector<TBlock> parseBlockFile(const std::string& bytes);
-// A file that cannot be read ends the program.
+// cut off by the end of the file is still taken. Lines that look like a
+// mistake (an entry without "=", a tag or a blank-padded "</>" inside a
+// block, a block never closed) are taken as before and described in
+// problems, each as "line N: ...".
+std::vector<TBlock> parseBlockFile(const std::string& bytes, std::vector<std::string>* problems = nullptr);
+// A file that cannot be read ends the program; each problem is printed with
+// the file's path.
 std::vector<TBlock> readBlockFile(const std::string& path);
 
 // Leading blanks, an optional sign, then decimal digits ("$" hexadecimal,

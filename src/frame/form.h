@@ -1,6 +1,7 @@
 // A form: the widgets of a screen or dialog read from a block file, their
 // images, fonts and sounds taken from a resource list.
 #pragma once
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ public:
     virtual void AddObject(const TBlock& block, const TTxtFile* texts);
     // The first button with that id, or a detached null button whose flags read 0.
     virtual std::shared_ptr<TButtonAbstract> Button(const std::string& id) const;
+    // Raises DataError naming the file and the first of ids no button has:
+    // a screen cannot work, or be left, without the buttons it acts on.
+    void requireButtons(std::initializer_list<const char*> ids) const;
     virtual int setLabel(const std::string& id, const std::string& text);
     virtual int setLabelColor(const std::string& id, int r, int g, int b);
     virtual std::string getLabel(const std::string& id) const;

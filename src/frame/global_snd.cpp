@@ -26,7 +26,7 @@ const TMySound* findSound(const std::vector<TMySound>& list, const std::string& 
 // Group "sounds": key "i" holds the count, keys "snd1".."sndN" a path and an id.
 void loadSoundTable(const TSCDoc& doc, const std::string& path, std::vector<TMySound>& list) {
     LoadTSCFile(doc, path);
-    int count = int(GetTSCNumber(doc, "sounds", "i", 0));
+    int count = GetTSCCount(doc, "sounds", "i", 1000);
     for (int n = 1; n <= count; ++n) {
         std::string key = "snd" + std::to_string(n);
         list.push_back({platform::loadSound(GetTSCString(doc, "sounds", key, 0), false),

@@ -79,10 +79,11 @@ size_t tsendhttp::bodyLength() const {
     return length + delimiter().size() + 2 + 2 * 2;
 }
 
-std::string tsendhttp::request(const std::string& host, const std::string& script) const {
+std::string tsendhttp::request(const std::string& host, int port, const std::string& script) const {
+    const std::string authority = port == 80 ? host : host + ":" + std::to_string(port);
     std::string out;
-    out += "POST http://" + host + script + " HTTP/1.0" + crlf;
-    out += "Host: " + host + crlf;
+    out += "POST http://" + authority + script + " HTTP/1.0" + crlf;
+    out += "Host: " + authority + crlf;
     out += "User-Agent: ZodazarIruvuriz" + crlf;
     out += "Content-Type: multipart/form-data; boundary=" + boundary + crlf;
     out += "Content-Length: " + std::to_string(bodyLength()) + crlf;
@@ -122,7 +123,7 @@ std::vector<std::string> tsendhttp::send(const std::string& host, int port,
     if (!isHostName(host) || !isScriptPath(script)) return {};
     uint32_t ip = ressolvename(host);
     if (ip == 0) return {};
-    auto answer = platform::tcpExchange(ip, port, request(host, script), limits);
+    auto answer = platform::tcpExchange(ip, port, request(host, port, script), limits);
     if (!answer) return {};
     return splitAnswer(*answer);
 }

@@ -29,7 +29,8 @@ public:
     // lines, or an empty list when no connection could be made.
     std::vector<std::string> send(const std::string& host, int port, const std::string& script);
 
-    std::string request(const std::string& host, const std::string& script) const;
+    // The port stands after the host, in the request line and in Host:, when it is not 80.
+    std::string request(const std::string& host, int port, const std::string& script) const;
     size_t bodyLength() const;
     static std::vector<std::string> splitAnswer(const std::string& answer);
 

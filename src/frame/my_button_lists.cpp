@@ -21,7 +21,7 @@ platform::Image centredImage(const TSCDoc& doc, const std::string& group, const 
 std::vector<std::shared_ptr<TMyButton>> TMyButton::createFromFile(const TSCDoc& doc,
                                                                   BitmapFontPtr font) {
     std::vector<std::shared_ptr<TMyButton>> list;
-    int count = int(GetTSCNumber(doc, "gui", "i", 0));
+    int count = GetTSCCount(doc, "gui", "i", 1000);
     for (int n = 1; n <= count; ++n) list.push_back(createButtonFromFile(doc, n, font));
     return list;
 }
@@ -32,10 +32,10 @@ std::shared_ptr<TMyButton> TMyButton::createButtonFromFile(const TSCDoc& doc, in
     std::string group = buttonGroup(n);
     auto b = std::make_shared<TMyButton>();
     b->Id = GetTSCString(doc, group, "id", 0);
-    b->x = int(GetTSCNumber(doc, group, "position", 0));
-    b->y = int(GetTSCNumber(doc, group, "position", 1));
+    b->x = GetTSCInt(doc, group, "position", 0);
+    b->y = GetTSCInt(doc, group, "position", 1);
     b->img = {centredImage(doc, group, "normal"), centredImage(doc, group, "over")};
-    b->txt = getText(*texts, int(GetTSCNumber(doc, group, "text", 0)));
+    b->txt = getText(*texts, GetTSCInt(doc, group, "text", 0));
     b->active = 1;
     b->w = platform::imageWidth(b->img[0]);
     b->h = platform::imageHeight(b->img[0]);
@@ -45,7 +45,7 @@ std::shared_ptr<TMyButton> TMyButton::createButtonFromFile(const TSCDoc& doc, in
 
 TMyButton2::List TMyButton2::createButtonsListFromFile(const TSCDoc& doc) {
     List list;
-    int count = int(GetTSCNumber(doc, "gui", "i", 0));
+    int count = GetTSCCount(doc, "gui", "i", 1000);
     for (int n = 1; n <= count; ++n) list.push_back(createButtonFromFile(doc, n));
     return list;
 }

@@ -1,7 +1,7 @@
 // Reading and writing the options file, and recovering from a damaged one.
 #include "frame/options.h"
 
-#include <climits>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -19,14 +19,23 @@ void printLine(const std::string& line) {
     platform::diagnostic(line + "\n");
 }
 
-// Volumes once stored as fractions of 1 read as steps of 10.
-float volumeSteps(float stored) { return stored > 0.01f && stored < 1.0f ? stored * 10.0f : stored; }
+const float defaultScreenMode = 1.0f;
+const float defaultMusicVol = 5.0f;
+const float defaultSoundVol = 7.0f;
 
-int truncated(float value) {
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<float>(INT_MAX)) return INT_MAX;
-    if (value <= static_cast<float>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(value);
+// Volumes once stored as fractions of 1 read as steps of 10; anything
+// outside the ten steps is held at the nearer end.
+float volumeSteps(float stored) {
+    const float steps = stored > 0.01f && stored < 1.0f ? stored * 10.0f : stored;
+    return std::clamp(steps, 0.0f, 10.0f);
+}
+
+// A key the file lacks, or a value that is no number, takes the default the
+// created file would hold, never 0.
+float storedOr(const TSCDoc& file, const char* name, float otherwise) {
+    if (!file->ResolveKey(group, name)) return otherwise;
+    const float value = GetTSCNumber(file, group, name, 0);
+    return std::isfinite(value) ? value : otherwise;
 }
 
 }  // namespace
@@ -37,6 +46,7 @@ TOptions::TOptions() { fullScreen = 2; }
 
 void TOptions::Load() {
     const std::string url = optionsFileUrl();
+    platform::removeStaleTemporaries(url);
     if (platform::fileType(url) == platform::FileType::none) {
         CreateOptionsFile();
         UseDefaults();
@@ -53,25 +63,25 @@ void TOptions::Load() {
 void TOptions::ReadFile() {
     file = CreateTSCFile();
     LoadTSCFile(file, optionsFileUrl());
-    fullScreen = truncated(GetTSCNumber(file, group, "screenMode", 0));
-    musicVol = volumeSteps(GetTSCNumber(file, group, "musicVol", 0));
-    soundVol = volumeSteps(GetTSCNumber(file, group, "soundVol", 0));
+    fullScreen = static_cast<int>(std::clamp(storedOr(file, "screenMode", defaultScreenMode), 0.0f, 2.0f));
+    musicVol = volumeSteps(storedOr(file, "musicVol", defaultMusicVol));
+    soundVol = volumeSteps(storedOr(file, "soundVol", defaultSoundVol));
 }
 
 // The values a freshly created options file holds.
 void TOptions::UseDefaults() {
-    fullScreen = 1;
-    musicVol = 5.0f;
-    soundVol = 7.0f;
+    fullScreen = static_cast<int>(defaultScreenMode);
+    musicVol = defaultMusicVol;
+    soundVol = defaultSoundVol;
 }
 
-// The damaged file is kept beside the new one, so nothing the player had is
-// silently lost.
+// The damaged file is kept beside the new one, numbered after any copy kept
+// before, so nothing the player had is silently lost.
 void TOptions::RecoverDamagedFile(const std::string& url, const std::string& error) {
-    const std::string aside = url + ".damaged";
-    printLine("The options file " + url + " could not be read (" + error + "); it is kept as " + aside +
+    const std::string aside = platform::keepAside(url, ".damaged");
+    printLine("The options file " + url + " could not be read (" + error + "); " +
+              (aside.empty() ? "it could not be moved aside" : "it is kept as " + aside) +
               " and the default options are used");
-    std::rename(url.c_str(), aside.c_str());
     CreateOptionsFile();
     UseDefaults();
 }

@@ -57,15 +57,16 @@ std::string TPlaylogSender::createCSUM(const std::string& id) {
     return stamp;
 }
 
-void TPlaylogSender::saveVar(const std::string& name, const std::string& value) {
-    http_post.addinput(name, value);
+bool TPlaylogSender::saveVar(const std::string& name, const std::string& value) {
+    return http_post.addinput(name, value) != nullptr;
 }
 
-void TPlaylogSender::saveLevel(const TLog& l) {
-    auto n = [this](const char* name, auto v) { saveVar(name, std::to_string(v)); };
-    saveVar("player", l.user);
+bool TPlaylogSender::saveLevel(const TLog& l) {
+    bool whole = true;
+    auto n = [&](const char* name, auto v) { whole = saveVar(name, std::to_string(v)) && whole; };
+    whole = saveVar("player", l.user) && whole;
     n("level", l.level);
-    saveVar("version", l.ver);
+    whole = saveVar("version", l.ver) && whole;
     n("stage", l.stage);
     n("score", l.lScore);
     n("bar", l.bar);
@@ -101,7 +102,8 @@ void TPlaylogSender::saveLevel(const TLog& l) {
     for (int i = 0; i < 4; ++i)
         n(("responseTimes" + std::to_string(i + 1)).c_str(), l.responseTimes[i]);
     n("highestCombo", l.highestCombo);
-    saveVar("improvements", l.improvements);
+    whole = saveVar("improvements", l.improvements) && whole;
+    return whole;
 }
 
 int TPlaylogSender::sendToServer() {
@@ -117,7 +119,11 @@ void TPlaylogSender::sendLog() {
     if (now - lastSendTime <= 4999) return;
     lastSendTime = now;
     while (!playLogQueue.empty()) {
-        saveLevel(playLogQueue.front());
+        if (!saveLevel(playLogQueue.front())) {
+            http_post.inputs.clear();
+            platform::diagnostic("A play-log record holds a field that cannot be sent; it stays queued\n");
+            return;
+        }
         if (!sendToServer()) return;
         playLogQueue.pop_front();
     }

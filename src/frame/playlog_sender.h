@@ -13,12 +13,14 @@ public:
     void init(const std::string& script, const std::string& host, const std::string& referer);
     // id when not empty, else a fresh stamp: date, time and 40 random letters.
     std::string createCSUM(const std::string& id);
-    void saveVar(const std::string& name, const std::string& value);
-    void saveLevel(const TLog& log);
+    // Both false when a field was refused (see tsendhttp::addinput).
+    bool saveVar(const std::string& name, const std::string& value);
+    bool saveLevel(const TLog& log);
     // 1 when the script answered with a well-formed 2xx status, else 0.
     int sendToServer();
     // At most every five seconds: sends the queue in order, dropping each
-    // record once it was accepted, and stopping at the first failure.
+    // record once it was accepted, and stopping at the first failure; a
+    // record with a refused field is not sent and stays queued.
     void sendLog();
 
     std::string target_script;

@@ -14,8 +14,9 @@ std::shared_ptr<TTxtFile> textsFromString(const std::string& text) {
 }
 
 std::shared_ptr<TTxtFile> loadTextFile(const std::string& path) {
-    auto text = platform::loadText(path);
-    if (!text) platform::fatal("ERROR: Cannot read the texts file \"" + path + "\"");
+    std::string why;
+    auto text = platform::loadText(path, platform::dataFileLimit, &why);
+    if (!text) platform::fatal("ERROR: Cannot read the texts file \"" + path + "\": " + why);
     return textsFromString(*text);
 }
 

@@ -17,6 +17,11 @@ void SaveTSCFile(const TSCDoc& doc, const std::string& url);
 // A missing key reads as "" or 0 and prints "The key path::name does not exist".
 std::string GetTSCString(const TSCDoc& doc, const std::string& path, const std::string& name, int index = 0);
 float GetTSCNumber(const TSCDoc& doc, const std::string& path, const std::string& name, int index = 0);
+// The value as a whole number, truncated toward zero. A value that is not
+// finite or does not fit an int raises DataError naming the key and the file.
+int GetTSCInt(const TSCDoc& doc, const std::string& path, const std::string& name, int index = 0);
+// A count a loader walks up to: as GetTSCInt, and above limit raises DataError.
+int GetTSCCount(const TSCDoc& doc, const std::string& path, const std::string& name, int limit, int index = 0);
 void SetTSCString(const TSCDoc& doc, const std::string& path, const std::string& name, const std::string& value,
                   int index = 0, int check = 0);
 void SetTSCNumber(const TSCDoc& doc, const std::string& path, const std::string& name, float value,

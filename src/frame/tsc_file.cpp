@@ -24,18 +24,35 @@ TTSCFile::TTSCFile() { ClearIndex(); }
 
 void TTSCFile::ClearIndex() { index.fill(KeyList.end()); firstByName.clear(); }
 
+// Every error names the file, after the message as the lexer or parser gave it.
 void TTSCFile::Load(const std::string& url) {
-    const auto text = platform::loadText(url);
+    this->url = url;
+    std::string why;
+    const auto text = platform::loadText(url, platform::dataFileLimit, &why);
     if (!text) {
         KeyList.clear();
         GroupList.clear();
         ClearIndex();
-        throw DataError("ERROR: Cannot read file " + url);
+        throw DataError("ERROR: Cannot read file " + url + ": " + why);
     }
-    LoadFromText(*text);
+    try {
+        LoadFromText(*text);
+    } catch (const DataError& error) {
+        throw DataError(std::string(error.what()) + " in " + url);
+    }
+    // Every file the game reads or writes holds keys: an empty one is damage.
+    if (KeyList.empty()) throw DataError("ERROR: No key found in " + url);
 }
 
+// A text whose last character is not a line feed reads as if it had one:
+// editors that drop the final line break must not break a file.
 void TTSCFile::LoadFromText(std::string_view text) {
+    if (!text.empty() && text.back() != '\n') {
+        std::string ended(text);
+        ended += '\n';
+        LoadFromText(ended);
+        return;
+    }
     KeyList.clear();
     GroupList.clear();
     ClearIndex();

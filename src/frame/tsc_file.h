@@ -37,6 +37,7 @@ public:
     std::vector<const TTSCGroup*> GetGroupList(const std::string& path) const;
     void CreateGroup(const std::string& path, const std::string& name);
 
+    std::string url;  // the file last loaded, named by every error about its content
     TTSCLexer Lexer;
     TTSCParser Parser;
     std::list<TTSCKey> KeyList;

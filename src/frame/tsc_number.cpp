@@ -70,3 +70,9 @@ std::string formatTSCNumber(float value) {
     if (text.find('.') == std::string::npos) text += '.';
     return text;
 }
+
+std::optional<int> truncatedInt(float value) {
+    const double v = value;
+    if (!(v > -2147483649.0 && v < 2147483648.0)) return std::nullopt;  // also refuses NaN
+    return static_cast<int>(v);
+}

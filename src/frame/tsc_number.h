@@ -1,6 +1,7 @@
 // Numbers of the data-file language: which characters continue a number,
 // reading a value as a float and writing one, all independent of the locale.
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,3 +20,7 @@ float parseTSCNumber(std::string_view text);
 // Nine significant digits with the point always present and trailing zeros
 // kept, as C's "%#.9g" in the "C" locale writes it.
 std::string formatTSCNumber(float value);
+
+// Truncated toward zero; nothing for a value that is not finite or does not
+// fit an int, where a plain conversion would be undefined.
+std::optional<int> truncatedInt(float value);

@@ -39,6 +39,9 @@ struct TTSCDefine {
     std::string Value;
 };
 
+// The most values one key of the game's files holds.
+constexpr int maxKeyValues = 1000;
+
 enum TSCValueType : int { valueFromDefine = 0, valueNumber = 1, valueString = 2 };
 
 struct TTSCKey {

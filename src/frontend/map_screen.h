@@ -1,20 +1,164 @@
-// Stand-in for the world map until it lands: it remembers the chosen stage
-// and day and, asked to run, picks the day after the one just played and
-// loads it, so the campaign can be played through in order.
+// The world map between levels: stage markers opened by stars, the week tabs
+// and day cards of the chosen stage, the next day to play, the week-unlock
+// announcement, and the hand-over of the chosen day to the level sequencer.
 #pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/fonts.h"
+#include "frame/my_button.h"
+#include "frontend/map_card.h"
+#include "frontend/map_stage.h"
+#include "frontend/stage_title.h"
 #include "gameplay/world_map.h"
+#include "player/profile.h"
+
+class TWeekData;
 
 class TMapScreen : public TWorldMap {
 public:
-    // 1 when a day was chosen and loaded; 0 when the player left (here:
-    // the campaign has no day after the last one).
+    using Stage = std::shared_ptr<TMapStage>;
+    using Card = std::shared_ptr<TCard>;
+
+    platform::Image back;
+    std::vector<TMapStageData> stageData;
+    TStageTitle title;
+    TMyButton2::List buttons;
+    BitmapFontPtr font, font2, fontOP;
+    std::array<platform::Image, 2> playBack;  // week-tab face, day and night
+    platform::Image playBack_back, devUnlockedImg, starsBox, cityLights, unlockedImg;
+    int rot = 0;
+    int popUpCall = 0, startPopUp = 0;
+    uint32_t openTime = 0;
+    float beamRot = 0.0f, dBeamRot = 5.0f;
+    std::vector<Stage> mapStages;
+    Stage clicked, over;
+    Stage aktualnyStage;
+    Stage stageGracza;
+    int levelGracza = 1;
+    int showAboutDev = 0;
+    float devA = 0.0f, dDevA = 0.0f;
+    std::vector<Card> cards;
+    int week = 1;
+    Card overCard, clickedCard;
+    int week1Active = 1, week2Active = 0;
+    int week1Over = 0, week2Over = 0;
+    float week1ady = 0.0f, week2ady = 0.0f;
+    int weeks = 1;
+    float weekPer = 0.0f, dWeekPer = 0.0f;
+    int changingWeeks = 0;
+    TWeekData* newWeek = nullptr;
+    std::string txtPlay, txtLevel, txtWeek1, txtWeek2, txtStarsEarned, txtStarsNeeded, txtMiles, txtWeek,
+        txtMenu, txtDev;
+    std::string txtScore, txtStars, txtSummary, txtStage, txtLicense;
+    std::array<std::string, 13> txtStat;
+    int goExit = 1;
+    std::array<TDim, 2> weekDim, weekDimStart, weekDimEnd, weekDimM;
+    uint32_t gogogo = 0;
+    int didPlayedAll = 0;
+    float uAlpha = 0.0f, duAlpha = 0.0f;
+    std::string txtUnlocked1, txtUnlocked2, txtNotToMuchStars, txtNotToMuchStarsTitle, txtAllLevels,
+        txtAllLevelsTitle;
+    int wynik = 0;  // 0 menu, 1 play, 2 the awards room
+    int _vtrPediaClicked = 0;
+
+
+    // Loading, once at start-up.
+    void setup();
+    void loadStages(const std::string& file);
+    void loadTexts(const std::string& file);
+
+    // A visit: prepare, frames, finish. 1 when a day was confirmed and loaded, 0 for the menu.
     int mainLoop() override;
-    // Sets the sequencer on a stage and day and loads it, as a choice on the map does.
-    void choose(int stageId, int day);
-    // Sets the sequencer on a stage and day without loading; false for an unknown stage.
+    void prepare();
+    void finish();
+    // Reads the current profile's day records from its progress file again.
+    void reloadDayRecords();
+
+    TMapStage* getMapStageByStageNr(int id) const;
+    int getStageDays(int id) const;
+    int getStageDayNightType(int id) const;
+    int getPlayerMaxLevelForStage(int id) const;
+    int didPlayerPassed(int id, int day) const;
+    int playerPlayedAll() const;
+    int getWeekStarsNeed() const;
+    std::string getLevelTxtData(int id, int day) const;
+    std::string getLevelTxtData2(int id, int day) const;
+
+    void setClicked(const Stage& marker, int unused = 0);
+    void setClickedLevel(int day);
+    void setWeek(int k);
+    void setWeek2(int k);
+    void setHighestDayInWeek();
+    void setFirstPassibleLevel();
+    int setEarliestUnplayedLevel();
+    int setEarliestLowerLevel();
+    int checkStars(int stageId) const;
+    int comparePlayerHighestWeek(int stageId) const;
+    void unlock();
+    void resetOpenStage();
+
+    void goSummary();
+    void checkIfNe();
+    void goOk();
+    void goOk2();
+    void goAwards();
+    void goStats() {}
+    void fadeMeDown();
+    void addAllLevels();
+    void uaktualnijPunkt(int stage, int day, int stars) {}
+    void wyczyscPunkty() {}
+    // The second half of a confirmation: the chosen day goes to the level
+    // sequencer and is loaded. False when no stage is chosen.
+    bool handOverChoice();
+    // Chooses a stage's marker and a day and names them to the level
+    // sequencer without loading (for tools); false when the map has no marker
+    // for the stage.
     bool select(int stageId, int day);
-    // From the title: the day after the profile's last won day, or the first day.
-    bool selectFromTitle();
+
+    void update();
+    void draw();
+    void _updateCards(int flag);
+    void _updateCardsSpec();
+
+    int stageId() const override { return aktualnyStage ? aktualnyStage->id : 0; }
+    Stage markerOf(int id) const;
+
+    // Rule steps, open for the tests.
+    void _prepareStages();
+    void _prepareWeeksAndCards();
+    void _checkCardsAndWeeks();
+    void _prepareWeeks();
+    void _checkWeek();
+    void _prepareEraseCards();
+    void _prepareUnlocked();
+
+private:
+    void nameChoiceToSequencer();
+    void chooseDay(const Stage& stage, int day);
+    void sendCardsOfChosenStage(const char* ofWeek, const char* otherWeek);
+    void actOnInput();
+    void frame();
+    void _updateGO();
+    void _updateBeams();
+    void _updateStages();
+    void _updateFade();
+    void _updateDevNotice();
+    void _updateWeeks();
+    void _updateUnlocked();
+    void _drawBeams(bool front) const;
+    void _drawCards() const;
+    void _drawWeeks() const;
+    void _drawStars();
+    void _drawUnlocked() const;
+    void _drawDevNotice() const;
+    void _drawButtons() const;
+    void _drawFade() const;
 };
+
+// One entry, open, for every stage 1 to 9 the profile's stars unlock.
+std::vector<TMapStageData> getStagesList(const TProfile& p);
 
 extern TMapScreen* mapScreen;

@@ -136,7 +136,7 @@ void TShopScreen::firstDay() {
 
 void TShopScreen::mainLoop() {
     if (!upgradeManager) return;
-    if (worldMap && worldMap->aktualnyLevel == 1 && worldMap->aktualnyStage.id == 1) {
+    if (worldMap && worldMap->aktualnyLevel == 1 && worldMap->stageId() == 1) {
         firstDay();
         return;
     }

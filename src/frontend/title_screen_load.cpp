@@ -49,6 +49,7 @@ void TTitleScreen::wgrajGfx() {
     }
     res = TResources::Create(BDIR + "data/gui/title-res.txt");
     form = TForm::Create(BDIR + "data/gui/title-menu-cfg.txt", res);
+    form->requireButtons({"1", "2", "3", "4", "5"});
     helloLabel = std::make_shared<TLabel>();
     helloLabel->enable = helloLabel->visible = 1;
     helloLabel->x = 400;

@@ -12,11 +12,14 @@
 #include "frame/program.h"
 #include "frame/song_manager.h"
 #include "frame/zbuffer.h"
+#include "frontend/map_popup.h"
 #include "frontend/map_screen.h"
 #include "frontend/options_screen.h"
 #include "frontend/profile_dialogs.h"
 #include "frontend/shop_screen.h"
+#include "frontend/stage_score.h"
 #include "frontend/title_screen.h"
+#include "gameplay/ass_manager.h"
 #include "gameplay/auto_router.h"
 #include "gameplay/captions.h"
 #include "gameplay/heli.h"
@@ -24,6 +27,7 @@
 #include "gameplay/help_tip.h"
 #include "gameplay/help_tips.h"
 #include "gameplay/hud.h"
+#include "gameplay/hud_services.h"
 #include "gameplay/in_game_menu.h"
 #include "gameplay/in_game_options.h"
 #include "gameplay/klienci.h"
@@ -34,6 +38,7 @@
 #include "gameplay/miasto.h"
 #include "gameplay/obiekt.h"
 #include "gameplay/paths.h"
+#include "gameplay/power_ups.h"
 #include "gameplay/route.h"
 #include "gameplay/shop.h"
 #include "gameplay/street_loader.h"
@@ -55,6 +60,13 @@
 namespace {
 // Deletes of the instances made so far, in the order they were made.
 std::vector<std::function<void()>> destroyers;
+
+// The heads-up display's day caption comes from the world map.
+class MapHudServices : public HudServices {
+public:
+    std::string levelTxtData(int stageId, int day) override { return mapScreen->getLevelTxtData(stageId, day); }
+};
+MapHudServices mapHudServices;
 
 template <class T, class... Args>
 void make(T*& global, Args&&... args) {
@@ -90,6 +102,9 @@ void createGlobals() {
     make(titleScreen);
     make(mapScreen);
     worldMap = mapScreen;
+    make(stageScore);
+    make(mapPopUp);
+    hudServices = &mapHudServices;
     make(profiles);
     make(profileDialogs);
     make(upgradeManager);
@@ -104,6 +119,10 @@ void createGlobals() {
     make(streetPaths);
     make(helpTips);
     make(yesOrNo);
+    make(streetPathsASS);
+    make(assManager);
+    make(activePowerUps);
+    make(powerUpButtons);
     make(roadPosition);
     make(heliManager);
     make(tipsPanel);
@@ -125,7 +144,9 @@ namespace {
 // What the profile reads of the campaign, the world map and the level's end.
 void linkProfiles() {
     profileLinks.weeks = &levelSequencer->weeks;
+    // The map's days of a stage; the campaign's while the map has no marker for it.
     profileLinks.stageDays = [](int stageId) {
+        if (mapScreen->getMapStageByStageNr(stageId)) return mapScreen->getStageDays(stageId);
         const TStage* stage = levelSequencer->getStageById(stageId);
         return stage ? stage->maxLevels : 0;
     };

@@ -11,15 +11,20 @@
 #include "frame/texts.h"
 #include "frame/weather.h"
 #include "frame/zbuffer.h"
+#include "frontend/map_popup.h"
+#include "frontend/map_screen.h"
 #include "frontend/options_screen.h"
 #include "frontend/profile_dialogs.h"
 #include "frontend/shop_screen.h"
+#include "frontend/stage_score.h"
 #include "frontend/title_screen.h"
 #include "gameplay/cab_def.h"
 #include "gameplay/captions.h"
+#include "gameplay/ass_manager.h"
 #include "gameplay/heli.h"
 #include "gameplay/help_box.h"
 #include "gameplay/help_tips.h"
+#include "gameplay/power_ups.h"
 #include "gameplay/hud.h"
 #include "gameplay/in_game_menu.h"
 #include "gameplay/in_game_options.h"
@@ -44,6 +49,8 @@ void loadCursors() {
 }
 
 void loadMusicAndParticles() {
+    mapPopUp->setup();
+    mapScreen->setup();
     songManager->loadSong("sfx/menu.ogg", 1);
     songManager->loadSong("sfx/vantru-gplay2b.ogg", 1);
     songManager->loadSong("sfx/vantru-gplay2b-end.ogg", 0);
@@ -99,12 +106,15 @@ void runLoadingSteps() {
     step();  // 6
     tips->wgrajGfx();
     hud->wgrajGfx();
+    powerUpButtons->wczytajPowerUps();
+    stageScore->setup();
     helpTips->setup();
     step();  // 7
     step();  // 8
     yesOrNo->setup();
     loadWeatherImages();
     heliManager->setup();
+    assManager->setupManager();
     tipsPanel->setup();
     step();  // 9
     helpBox->setup();

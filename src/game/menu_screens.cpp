@@ -1,6 +1,5 @@
-// The screens behind the title menu: the profile dialogs, the options, and
-// placeholders for the rest; play goes through the world map's stand-in
-// straight to the day after the last one won.
+// The screens behind the title menu: the profile dialogs, the options, and a
+// placeholder for the credits; play opens the world map.
 #include "game/menu_screens.h"
 
 #include "frontend/map_screen.h"
@@ -16,5 +15,6 @@ void ensureProfile() {
 void showProfiles() { profileDialogs->pokaz(); }
 void showOptions(const std::string& mode) { optionsScreen->pokaz(mode); }
 void showCredits() {}
-bool runWorldMap() { return mapScreen->selectFromTitle(); }
+// The map keeps a player's progress: without a current player there is no map.
+bool runWorldMap() { return profile && mapScreen->mainLoop() != 0; }
 void runLevels() { runStageLoop(); }

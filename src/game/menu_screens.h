@@ -1,7 +1,6 @@
 // The screens behind the title menu and the player's profile, as the title
 // loop reaches them. The profile dialogs and the options are in; until the
-// other screens exist, they are simple placeholders: no credits open, and
-// play starts the next day.
+// credits exist, they are a simple placeholder. Play opens the world map.
 #pragma once
 #include <string>
 
@@ -10,5 +9,5 @@ void ensureProfile();              // asks for a new profile while none exists
 void showProfiles();
 void showOptions(const std::string& mode);
 void showCredits();
-bool runWorldMap();  // true when a day was chosen to play
+bool runWorldMap();  // true when a day was chosen on the world map and loaded
 void runLevels();

@@ -36,8 +36,10 @@ public:
     std::array<ZadaniePtr, maxStopsPlanned> bestPath;
 
     virtual ~TAutoRouter() = default;
-    // Orders of more stops than this are not tried: an assistant keeps its order.
-    static constexpr int maxStopsSearched = 8;
+    // Up to this many stops every order is tried; an assistant with more
+    // takes each stop where it lengthens the drive least, so a long queue
+    // never stalls a frame.
+    static constexpr int maxStopsSearched = 7;
 
     void znajdzOptymalna(const std::string& sectionId, ListaZadan& stops, const std::string& fixedFirst);
     void znajdzOptymalnaDlaAsystenta(int index, ListaZadan& stops);
@@ -83,6 +85,7 @@ private:
     void assistantPickUps(const TZadanie& at, int legLength);
     void updateAssistantLeftPeople(int legLength);
     int hqValue(const TZadanie& left, bool last) const;
+    static void cheapestInsertion(ListaZadan& stops);
 };
 
 extern TAutoRouter* autoRouter;

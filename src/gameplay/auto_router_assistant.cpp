@@ -7,6 +7,7 @@
 #include "gameplay/klient.h"
 #include "gameplay/obiekt.h"
 #include "gameplay/road_position_guard.h"
+#include "gameplay/route_lengths.h"
 #include "gameplay/taxi_manager.h"
 #include "platform/diagnostics.h"
 
@@ -113,17 +114,40 @@ void TAutoRouter::updateAssistantLeftPeople(int legLength) {
     }
 }
 
+// Each stop in queue order goes where it adds the least to the drive from
+// the road position through the stops.
+void TAutoRouter::cheapestInsertion(ListaZadan& stops) {
+    ListaZadan order;
+    for (const ZadaniePtr& s : stops) {
+        size_t best = order.size();
+        float bestAdded = 0;
+        for (size_t i = 0; i <= order.size(); ++i) {
+            TObiekt* before = i ? order[i - 1]->obiekt : nullptr;
+            float added = routeLengths->dlugosc(before, s->obiekt);
+            if (i < order.size())
+                added += routeLengths->dlugosc(s->obiekt, order[i]->obiekt) - routeLengths->dlugosc(before, order[i]->obiekt);
+            if (i == 0 || added < bestAdded) {
+                best = i;
+                bestAdded = added;
+            }
+        }
+        order.insert(order.begin() + long(best), s);
+    }
+    stops = std::move(order);
+}
+
 void TAutoRouter::znajdzOptymalnaDlaAsystenta(int index, ListaZadan& stops) {
     int n = int(stops.size());
     if (!cabServices->assistant(index, assistantNow)) return;
+    platform::diagnosticf("badany asystent: %d ===========\n", index);
+    RoadPositionAt start(assistantNow.odcinek, assistantNow.pos);
     if (n > maxStopsSearched) {
-        platform::diagnosticf("Assistant %d has %d stops; their order is kept\n", index, n);
+        cheapestInsertion(stops);
+        cabServices->updateTasks(index);
         return;
     }
     startPlanning(n);
     stickyDest.clear();
-    platform::diagnosticf("badany asystent: %d ===========\n", index);
-    RoadPositionAt start(assistantNow.odcinek, assistantNow.pos);
     if (n > 1) {
         lista = stops;
         path.assign(lista.begin(), lista.end());

@@ -10,7 +10,7 @@ TManagerObiektow* managerObiektow = nullptr;
 void TManagerObiektow::wgrajDefinicjeObiektow() {
     TSCDoc doc = CreateTSCFile();
     LoadTSCFile(doc, "data/buildings.tsc");
-    int n = int(GetTSCNumber(doc, "buildings", "quantity"));
+    int n = GetTSCCount(doc, "buildings", "quantity", 1000);
     for (int i = 1; i <= n; ++i) {
         std::string path = "buildings::b" + std::to_string(i);
         auto d = std::make_unique<TDefinicjaObiektu>();
@@ -21,12 +21,12 @@ void TManagerObiektow::wgrajDefinicjeObiektow() {
         d->vtrIconFile = GetTSCString(doc, path, "vtrIcon");
         d->shadowFile = GetTSCString(doc, path, "shadow");
         d->iconImgFile = GetTSCString(doc, path, "icon");
-        d->ox = int(GetTSCNumber(doc, path, "ox"));
-        d->oy = int(GetTSCNumber(doc, path, "oy"));
-        d->cxh = int(GetTSCNumber(doc, path, "cxh"));
-        d->cyh = int(GetTSCNumber(doc, path, "cyh"));
-        d->sx = int(GetTSCNumber(doc, path, "sx"));
-        d->sy = int(GetTSCNumber(doc, path, "sy"));
+        d->ox = GetTSCInt(doc, path, "ox");
+        d->oy = GetTSCInt(doc, path, "oy");
+        d->cxh = GetTSCInt(doc, path, "cxh");
+        d->cyh = GetTSCInt(doc, path, "cyh");
+        d->sx = GetTSCInt(doc, path, "sx");
+        d->sy = GetTSCInt(doc, path, "sy");
         d->wgrajGrafike();
         listaObiektow.push_back(std::move(d));
     }

@@ -39,7 +39,7 @@ std::unique_ptr<TCabDef> readModel(const TSCDoc& doc, const std::string& g) {
     d->max_yscale = GetTSCNumber(doc, g, "max_yscale");
     d->max_yoffset = GetTSCNumber(doc, g, "max_yoffset");
     d->fixed_yoffset = GetTSCNumber(doc, g, "fixed_yoffset");
-    d->id = int(GetTSCNumber(doc, g, "id"));
+    d->id = GetTSCInt(doc, g, "id");
     return d;
 }
 
@@ -61,7 +61,7 @@ void TCabDef::loadDefs(const std::string& file) {
     cabDefinitions.clear();
     TSCDoc doc = CreateTSCFile();
     LoadTSCFile(doc, file);
-    int q = int(GetTSCNumber(doc, "cabs", "q"));
+    int q = GetTSCCount(doc, "cabs", "q", 100);
     for (int i = 1; i <= q; ++i) cabDefinitions.push_back(readModel(doc, "cabs::c" + std::to_string(i)));
     if (cabDefinitions.empty()) throw DataError("ERROR: " + file + " defines no cab model");
     for (int i = 0; i < 7; ++i) {

@@ -1,12 +1,16 @@
 // The cab's outside services: the modifiers of the owned upgrades (a plain
 // cab's while no player's upgrades are loaded), and captions, coins and the
-// helicopter by the game's own managers.
+// helicopter and the assistants by the game's own managers.
 #include "gameplay/cab_services.h"
 
+#include "gameplay/ass_manager.h"
 #include "gameplay/captions.h"
+#include "gameplay/ulice.h"
 #include "gameplay/heli.h"
 #include "gameplay/hud.h"
+#include "gameplay/power_ups.h"
 #include "gameplay/tips.h"
+#include "player/profile.h"
 #include "player/upgrade_manager.h"
 
 namespace {
@@ -37,3 +41,49 @@ void CabServices::dodajTipy(int x, int y, float mood, int kindId, float factor, 
 }
 
 void CabServices::heliStart() { heliManager->start(); }
+
+void CabServices::usunKlienta(TKlient* k) {
+    if (assManager) assManager->usunKlienta(k);
+}
+
+void CabServices::sprawdzKlienta(TKlient* k, int slot, int flag) {
+    if (assManager) assManager->sprawdzKlienta(k, slot, flag);
+}
+
+platform::Image CabServices::assistantIcon(int slot) {
+    return assManager && slot >= 0 && slot < 4 ? assManager->asystenci[size_t(slot)].podajIkone() : nullptr;
+}
+
+bool CabServices::assistant(int slot, AssistantState& out) {
+    if (!assManager || slot < 0 || slot >= 4) return false;
+    const TAssistant& a = assManager->asystenci[size_t(slot)];
+    out.odcinek = a.aktualnyOdcinek ? a.aktualnyOdcinek->id : "";
+    out.pos = a.pos;
+    out.iloscMiejsc = a.iloscMiejsc;
+    out.listaPasazerow = a.listaPasazerow;
+    return true;
+}
+
+void CabServices::updateTasks(int slot) {
+    if (assManager && slot >= 0 && slot < 4) assManager->updateTasks(slot);
+}
+
+bool CabServices::turboActive() { return activePowerUps && activePowerUps->usingPowerUp(PU_TURBO); }
+
+TObiekt* CabServices::propagandaBuilding() {
+    return activePowerUps && activePowerUps->checkPropaganda() ? ::propagandaBuilding : nullptr;
+}
+
+bool CabServices::checkHotSpot(TObiekt* b) { return b && activePowerUps && activePowerUps->checkHotSpot() == b; }
+
+void CabServices::checkMagicMusic() {
+    if (activePowerUps) activePowerUps->checkMagicMusic();
+}
+
+void CabServices::countDestination(const std::string& counter) {
+    if (!profile) return;
+    if (counter == "zabraniNaMecz") profile->zabraniNaMecz++;
+    if (counter == "zabraniNaLotnisko") profile->zabraniNaLotnisko++;
+    if (counter == "zabraniDoZoo") profile->zabraniDoZoo++;
+    if (counter == "zabraniLimuzyna") profile->zabraniLimuzyna++;
+}

@@ -1,9 +1,7 @@
 // What the cab, its clients and the stop planner ask of the rest of the game:
-// the owned upgrades' modifiers, captions, tip coins and the helicopter, and,
-// not built yet, the player's power-ups and destination counters and the
-// assistants. The default answers for what is not built are those of a
-// profile with no power-ups and no assistants; tests replace the instance
-// with a recorder.
+// the owned upgrades' modifiers, captions, tip coins, the helicopter, the
+// assistants, the power-ups and the profile's destination counters; tests
+// replace the instance with a recorder.
 #pragma once
 #include <string>
 #include <vector>
@@ -34,15 +32,15 @@ public:
     virtual float getSeatsCostMod();
 
     // Profile and power-ups.
-    virtual bool turboActive() { return false; }
+    virtual bool turboActive();
     // The building the propaganda power-up sends clients to, once the player
     // has picked it; null while no propaganda runs.
-    virtual TObiekt* propagandaBuilding() { return nullptr; }
-    virtual bool checkHotSpot(TObiekt*) { return false; }
-    virtual void checkMagicMusic() {}
+    virtual TObiekt* propagandaBuilding();
+    virtual bool checkHotSpot(TObiekt* b);
+    virtual void checkMagicMusic();
     // A delivery to a counted destination ("zabraniNaMecz", "zabraniNaLotnisko",
-    // "zabraniDoZoo"): the profile counts it and checks the destination awards.
-    virtual void countDestination(const std::string& counter) {}
+    // "zabraniDoZoo", "zabraniLimuzyna"): the current profile counts it.
+    virtual void countDestination(const std::string& counter);
 
     // Captions: kind and effect as the caption manager numbers them.
     virtual void dodajCaption(const std::string& oid, int x, int y, int kind, int effect,
@@ -56,13 +54,13 @@ public:
 
     // Assistants: forget a client the cab took, offer a client to a slot, and
     // the icon of the assistant that will collect a client.
-    virtual void usunKlienta(TKlient*) {}
-    virtual void sprawdzKlienta(TKlient*, int slot, int flag) {}
-    virtual platform::Image assistantIcon(int slot) { return nullptr; }
+    virtual void usunKlienta(TKlient* k);
+    virtual void sprawdzKlienta(TKlient* k, int slot, int flag);
+    virtual platform::Image assistantIcon(int slot);
     // The assistant in a slot, false when the slot holds none; and the
     // assistant manager taking an assistant's replanned stops.
-    virtual bool assistant(int slot, AssistantState& out) { return false; }
-    virtual void updateTasks(int slot) {}
+    virtual bool assistant(int slot, AssistantState& out);
+    virtual void updateTasks(int slot);
 };
 
 extern CabServices* cabServices;

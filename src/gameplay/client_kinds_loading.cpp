@@ -10,15 +10,14 @@ namespace {
 const char* const moodRows[3] = {"happy", "neutral", "angry"};
 
 std::array<int, 3> readTriple(const TSCDoc& doc, const std::string& g, const std::string& key) {
-    return {int(GetTSCNumber(doc, g, key, 0)), int(GetTSCNumber(doc, g, key, 1)),
-            int(GetTSCNumber(doc, g, key, 2))};
+    return {GetTSCInt(doc, g, key, 0), GetTSCInt(doc, g, key, 1), GetTSCInt(doc, g, key, 2)};
 }
 
 // Texts "<prefix>_<mood><j>" for j = 1 .. the count under countKey, by mood row.
 std::array<std::vector<std::string>, 3> readTexts(const TSCDoc& doc, const std::string& g,
                                                   const std::string& prefix, const std::string& countKey) {
     std::array<std::vector<std::string>, 3> rows;
-    int m = int(GetTSCNumber(doc, g, countKey));
+    int m = GetTSCCount(doc, g, countKey, 1000);
     for (int row = 0; row < 3; ++row)
         for (int j = 1; j <= m; ++j)
             rows[row].push_back(GetTSCString(doc, g, prefix + "_" + moodRows[row] + std::to_string(j)));
@@ -31,7 +30,7 @@ std::vector<platform::Sound> readVoices(const TSCDoc& doc, const std::string& g,
                                         const std::string& folder, const std::string& filePrefix,
                                         bool skipMissing) {
     std::vector<platform::Sound> list;
-    int n = int(GetTSCNumber(doc, g, key, 0));
+    int n = GetTSCCount(doc, g, key, maxKeyValues - 1, 0);
     for (int i = 1; i <= n; ++i) {
         platform::Sound s = platform::loadSound(
             folder + filePrefix + GetTSCString(doc, g, key, i) + ".ogg", false);
@@ -53,7 +52,7 @@ std::unique_ptr<TDKlient> readKind(const TSCDoc& doc, const std::string& g) {
     kind->dropOffTxtN = int(kind->txtDropOff[0].size()) - 1;
     kind->patience = readTriple(doc, g, "patience");
     kind->patienceInCar = readTriple(doc, g, "patienceInCar");
-    kind->bravity = int(GetTSCNumber(doc, g, "bravity"));
+    kind->bravity = GetTSCInt(doc, g, "bravity");
     kind->tipsHappy = readTriple(doc, g, "tipsHappy");
     kind->tipsNormal = readTriple(doc, g, "tipsNormal");
     kind->tipsAngry = readTriple(doc, g, "tipsAngry");
@@ -71,7 +70,7 @@ std::unique_ptr<TDKlient> readKind(const TSCDoc& doc, const std::string& g) {
 void TKlienci::wgrajDefinicje(const std::string& file) {
     TSCDoc doc = CreateTSCFile();
     LoadTSCFile(doc, file);
-    int q = int(GetTSCNumber(doc, "clients", "quantity"));
+    int q = GetTSCCount(doc, "clients", "quantity", 1000);
     if (q > maxKinds) {
         platform::diagnosticf("%s defines %d client kinds; only the first %d are used\n", file.c_str(), q, maxKinds);
         q = maxKinds;

@@ -2,6 +2,7 @@
 // the clock's end, combo, assistants, coins, the helicopter and awards.
 #include <cstdio>
 
+#include "gameplay/assistant.h"
 #include "gameplay/hud.h"
 #include "gameplay/level_sequencer.h"
 #include "gameplay/level_services.h"
@@ -14,9 +15,6 @@ namespace key = platform::key;
 // Letters by their place in the alphabet, and the keypad's 1.
 int letter(char c) { return key::A + (c - 'A'); }
 constexpr int kKeypad1 = 89;
-
-// The assistants' lift offset, nudged with the held arrows.
-int windaX = 0, windaY = 0;
 }  // namespace
 
 void developerKeys() {
@@ -41,11 +39,11 @@ void developerKeys() {
     int dy = int(platform::keyDown(key::Down)) - int(platform::keyDown(key::Up));
     int dx = int(platform::keyDown(key::Right)) - int(platform::keyDown(key::Left));
     if (platform::keyDown(key::Up) || platform::keyDown(key::Down)) {
-        windaY += dy;
-        platform::diagnosticf("TAssistant.windaY = %d\n", windaY);
+        TAssistant::windaY += dy;
+        platform::diagnosticf("TAssistant.windaY = %d\n", TAssistant::windaY);
     }
     if (platform::keyDown(key::Left) || platform::keyDown(key::Right)) {
-        windaX += dx;
-        platform::diagnosticf("TAssistant.windaX = %d\n", windaX);
+        TAssistant::windaX += dx;
+        platform::diagnosticf("TAssistant.windaX = %d\n", TAssistant::windaX);
     }
 }

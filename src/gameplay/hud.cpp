@@ -13,6 +13,8 @@
 #include "frame/program.h"
 #include "frame/sparks.h"
 #include "gameplay/cab_services.h"
+#include "gameplay/ass_manager.h"
+#include "gameplay/power_ups.h"
 #include "gameplay/captions.h"
 #include "gameplay/help_tip.h"
 #include "gameplay/hud_services.h"
@@ -44,6 +46,19 @@ std::string replaced(std::string text, const std::string& key, const std::string
 
 HudServices* hudServices = &defaultHudServices;
 
+bool HudServices::assistantsCarrying() { return assManager && assManager->nieWszyscyWysiedli(); }
+void HudServices::endPowerUps() {
+    if (activePowerUps) activePowerUps->endLevel();
+}
+void HudServices::updatePowerUpButtons() {
+    if (powerUpButtons) powerUpButtons->updatePowerUps();
+}
+void HudServices::drawPowerUpButtons() {
+    if (powerUpButtons) powerUpButtons->rysujPowerUps();
+}
+void THUD::checkPowerUps() {
+    if (powerUpButtons) powerUpButtons->checkPowerUps();
+}
 bool HudServices::tipCoinsInAir() { return tips && !tips->lista.empty(); }
 void HudServices::goalCaption(const platform::Image& label) { captionManager->dodaj("", 400, 10, 3, 3, label, ""); }
 
@@ -126,17 +141,18 @@ void THUD::goalsOk() {
 
 void THUD::ustawCele() {
     goalsForm = TForm::Create(BDIR + "data/gui/goals-cfg.txt", miasto->resources);
+    goalsForm->requireButtons({"1"});
     levelFigures.topScore = levelFigures.goals[developer ? 4 : 3];
     for (const char* id : {"5", "14"}) {
         if (auto label = goalsForm->getLabelObject(id)) label->enable = label->visible = developer;
     }
-    if (levelFigures.topScore <= 0) platform::diagnosticf("ERROR: the day's top goal is %d; the goal bar stays empty\n", levelFigures.topScore);
+    if (levelFigures.topScore <= 0) platform::diagnosticf("The day's top goal is %d; the goal bar stays empty\n", levelFigures.topScore);
     levelFigures.markGoals();
     for (int i = 0; i < 5; ++i) {
         std::string id = std::to_string(10 + i), key = "%goalVal" + std::to_string(i + 1) + "%";
         goalsForm->setLabel(id, replaced(goalsForm->getLabel(id), key, std::to_string(levelFigures.gvalue[i])));
     }
-    std::string day = hudServices->levelTxtData(worldMap->aktualnyStage.id, worldMap->aktualnyLevel);
+    std::string day = hudServices->levelTxtData(worldMap->stageId(), worldMap->aktualnyLevel);
     goalsForm->setLabel("500", replaced(goalsForm->getLabel("500"), "%lvlData%", day));
 }
 
@@ -198,7 +214,7 @@ void THUD::startSummary() {
     count = 0;
     if (levelFigures.tipsCollected != levelFigures.tipsTotal) levelFigures.amazingCatch = 0;
     hudServices->recordStatistics(*this);
-    profile->zapiszLevel(worldMap->aktualnyStage.id, worldMap->aktualnyLevel, int(levelFigures.levelScore),
+    profile->zapiszLevel(worldMap->stageId(), worldMap->aktualnyLevel, int(levelFigures.levelScore),
                          sprawdzIleGwiazdek(), 0);
     levelServices->stopMusic(0);
     levelServices->playMusic("sfx/" + miasto->musicEndFile, 1);

@@ -4,6 +4,7 @@
 // the score and its goal flags, the level clock and its end check, the
 // level's statistics and the level summary with its continue and retry.
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 
@@ -60,7 +61,7 @@ public:
     int developer = 0;  // five goals: every stage has been passed
     int czyRysowacCele = 1;  // the goals form shows
     std::shared_ptr<TForm> goalsForm;
-    platform::Image goalsSplash, goalPurple, scoreLabels[4], smallStars[5];
+    platform::Image goalsSplash, goalPurple, scoreLabels[4];
 
     // Level summary.
     int czyRysowacLevelSummary = 0;
@@ -94,7 +95,7 @@ public:
     // The level's grade: the highest goal reached, -1 for none.
     int sprawdzIleGwiazdek() const;
     void wyczyscStatystyki();
-    void checkPowerUps() {}
+    void checkPowerUps();
 
     // Clock and end.
     void sprawdzZakonczenie();
@@ -150,3 +151,8 @@ extern THUD* hud;
 
 // A modal dialog holds the level: the menu and the power-ups stay shut.
 bool dialogHoldsLevel();
+
+// The five small star rows beside the goals, drawn by the goals form and the
+// stage goals screen; loaded once with the stage goals screen.
+extern std::array<platform::Image, 5> smallStarImages;
+void loadSmallStarImages();

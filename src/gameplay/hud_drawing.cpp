@@ -322,6 +322,6 @@ void THUD::rysujCele() {
     if (developer) queueImage(hudItem(goalPurple, 187, 364));
     if (goalsForm) goalsForm->Draw();
     const float ys[5] = {231, 271, 309, 344, 383};
-    for (int i = 0; i < goalsCount(); ++i) platform::drawImage(smallStars[i], 575, ys[i]);
+    for (int i = 0; i < goalsCount(); ++i) platform::drawImage(smallStarImages[i], 575, ys[i]);
     for (int& uses : levelFigures.usePowerUp) uses = 0;
 }

@@ -39,20 +39,26 @@ constexpr int kComboHues[5] = {18, 42, 85, 152, 197};
 // The help strip's tips, their shared picture and font.
 void loadHelpStrip(const TSCDoc& doc, const TTxtFile& texts, const BitmapFontPtr& font) {
     helpTipList.clear();
-    const int count = int(GetTSCNumber(doc, "tips", "i"));
+    const int count = GetTSCCount(doc, "tips", "i", 1000);
     for (int n = 1; n <= count; ++n) {
         const std::string group = "tips::tip" + std::to_string(n);
         auto tip = std::make_unique<THelpTip>();
-        tip->id = int(GetTSCNumber(doc, group, "id"));
-        tip->txt = getText(texts, int(GetTSCNumber(doc, group, "txt")));
-        tip->tipTime = int(GetTSCNumber(doc, group, "time"));
-        tip->y = int(GetTSCNumber(doc, group, "y"));
+        tip->id = GetTSCInt(doc, group, "id");
+        tip->txt = getText(texts, GetTSCInt(doc, group, "txt"));
+        tip->tipTime = GetTSCInt(doc, group, "time");
+        tip->y = GetTSCInt(doc, group, "y");
         helpTipList.push_back(std::move(tip));
     }
     THelpTip::picture = loadCentred("gfx/map2/map_playv1.png");
     THelpTip::font = font;
 }
 }  // namespace
+
+std::array<platform::Image, 5> smallStarImages;
+
+void loadSmallStarImages() {
+    for (int i = 0; i < 5; ++i) smallStarImages[i] = load("gfx/star_" + std::to_string(i + 1) + "_small.png");
+}
 
 void THUD::wgrajGfx() {
     const int smooth = platform::IMG_FILTER;
@@ -105,7 +111,6 @@ void THUD::wgrajGfx() {
     goalPurple = load("gfx/gui/stageGoal_panel.png");
     const char* labels[4] = {"goal", "expert", "master", "supreme"};
     for (int i = 0; i < 4; ++i) scoreLabels[i] = load("gfx/fonts/" + std::string(labels[i]) + "-score.png");
-    for (int i = 0; i < 5; ++i) smallStars[i] = load("gfx/star_" + std::to_string(i + 1) + "_small.png");
     for (int i = 0; i < 6; ++i) gradeStars[i] = loadCentred("gfx/map2/map_star" + std::to_string(i) + ".png");
 
     fontPorada = platform::loadBitmapFont(BDIR + "gfx/fonts/whitesmall_22.fnt");
@@ -119,7 +124,7 @@ void THUD::wczytajHelpTips() {
     auto texts = loadTextFile(BDIR + "data/texts.txt");
     TSCDoc doc = CreateTSCFile();
     LoadTSCFile(doc, BDIR + "data/tips.tsc");
-    auto line = [&](const char* key) { return getText(*texts, int(GetTSCNumber(doc, "tips", key))); };
+    auto line = [&](const char* key) { return getText(*texts, GetTSCInt(doc, "tips", key)); };
     txtPoradaPropaganda = line("txtPoradaPropaganda");
     txtPoradaHotSpot = line("txtPoradaHotSpot");
     txtLevelFailed = line("levelFailed");

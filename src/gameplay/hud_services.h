@@ -16,11 +16,11 @@ public:
     // A tip coin is still flying: the level end waits for it.
     virtual bool tipCoinsInAir();
     // An assistant still carries a passenger.
-    virtual bool assistantsCarrying() { return false; }
+    virtual bool assistantsCarrying();
     // The caption of a goal just reached.
     virtual void goalCaption(const platform::Image& label);
     // At the level end: running power-ups are switched off or given back.
-    virtual void endPowerUps() {}
+    virtual void endPowerUps();
     // The profile's statistics take the level's counters.
     virtual void recordStatistics(const THUD& hud) {}
     // The award checks, in their order, after a passed level.
@@ -28,8 +28,8 @@ public:
     // The world map's caption of a stage's day.
     virtual std::string levelTxtData(int stageId, int day) { return ""; }
     // Power-up buttons on the dashboard: their update and drawing.
-    virtual void updatePowerUpButtons() {}
-    virtual void drawPowerUpButtons() {}
+    virtual void updatePowerUpButtons();
+    virtual void drawPowerUpButtons();
 };
 
 extern HudServices* hudServices;

@@ -62,6 +62,7 @@ std::string scoreText(float score) {
 
 void THUD::loadLevelEndForm() {
     levelEndForm = TForm::Create(BDIR + "data/gui/level-summary-cfg.txt", miasto->resources);
+    levelEndForm->requireButtons({"1", "201"});
 }
 
 void THUD::updateSummary() {
@@ -138,7 +139,7 @@ void THUD::podmienDaneNaFormularzu() {
     form.setLabel("9", txtScoreTitle);
     const int grade = sprawdzIleGwiazdek();
     if (grade >= 0) form.setLabel("115", txtScore[grade]);
-    form.setLabel("500", hudServices->levelTxtData(worldMap->aktualnyStage.id, worldMap->aktualnyLevel));
+    form.setLabel("500", hudServices->levelTxtData(worldMap->stageId(), worldMap->aktualnyLevel));
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "gameplay/ass_manager.h"
 #include "gameplay/auto_router.h"
 #include "gameplay/cab_services.h"
 #include "gameplay/mapa.h"
@@ -96,6 +97,7 @@ TKlient* TKlienci::adopt(std::unique_ptr<TKlient> k) {
 }
 
 void TKlienci::release(TKlient* k) {
+    if (assManager) assManager->zapomnijKlienta(k);
     eraseFrom(waitingClients, k);
     living.erase(std::remove_if(living.begin(), living.end(),
                                 [k](const std::unique_ptr<TKlient>& p) { return p.get() == k; }),

@@ -13,10 +13,6 @@
 
 namespace {
 
-int intKey(const TSCDoc& doc, const std::string& path, const std::string& name, int index = 0) {
-    return static_cast<int>(GetTSCNumber(doc, path, name, index));
-}
-
 std::vector<std::string> words(const std::string& text) {
     std::istringstream in(text);
     std::vector<std::string> out;
@@ -41,7 +37,7 @@ void TLevelSequencer::reset() {
 void TLevelSequencer::wczytajUstawienia(const std::string& levelsFile, const std::string& weeksFile) {
     TSCDoc doc = CreateTSCFile();
     LoadTSCFile(doc, levelsFile);
-    maxStages = intKey(doc, "levels", "maxStages");
+    maxStages = GetTSCCount(doc, "levels", "maxStages", 1000);
     if (maxStages <= 0) throw DataError("ERROR: " + levelsFile + " lists no stages (levels::maxStages)");
     stages.clear();
     maxLevels = 0;
@@ -49,8 +45,8 @@ void TLevelSequencer::wczytajUstawienia(const std::string& levelsFile, const std
         std::string g = "levels::stage" + std::to_string(i);
         TStage s;
         s.levelNameBase = GetTSCString(doc, g, "levelNameBase");
-        s.maxLevels = intKey(doc, g, "maxLevels");
-        s.id = intKey(doc, g, "id");
+        s.maxLevels = GetTSCCount(doc, g, "maxLevels", 1000);
+        s.id = GetTSCInt(doc, g, "id");
         maxLevels += s.maxLevels;
         stages.push_back(s);
     }
@@ -58,10 +54,10 @@ void TLevelSequencer::wczytajUstawienia(const std::string& levelsFile, const std
     TSCDoc w = CreateTSCFile();
     LoadTSCFile(w, weeksFile);
     weeks.clear();
-    int count = intKey(w, "weeks", "weeks");
+    int count = GetTSCCount(w, "weeks", "weeks", 10000);
     for (int i = 1; i <= count; ++i) {
         std::string g = "weeks::week" + std::to_string(i);
-        weeks.push_back({intKey(w, g, "stageId"), intKey(w, g, "week"), intKey(w, g, "stars"), i});
+        weeks.push_back({GetTSCInt(w, g, "stageId"), GetTSCInt(w, g, "week"), GetTSCInt(w, g, "stars"), i});
     }
     reset();
 }
@@ -107,7 +103,7 @@ void TLevelSequencer::checkDay(const TSCDoc& doc, int stageId, int day) {
     const TTSCKey* goals = doc->ResolveKey(g, "goals");
     if (!goals || goals->ValueCount() < 5) throw DataError("ERROR: " + where + " needs five goals");
     for (int i = 0; i < 5; ++i)
-        if (intKey(doc, g, "goals", i) <= 0) throw DataError("ERROR: " + where + " has a goal of zero or less");
+        if (GetTSCInt(doc, g, "goals", i) <= 0) throw DataError("ERROR: " + where + " has a goal of zero or less");
     if (!doc->ResolveKey(g + "::cabs::c1", "roadPos"))
         throw DataError("ERROR: " + where + " has no player cab (cabs::c1 with roadPos)");
 }
@@ -153,8 +149,8 @@ void TLevelSequencer::wyczyscLevel() {
 
 void TLevelSequencer::pobierzDaneLevelu(const TSCDoc& doc) {
     const std::string g = dayGroup(stageLevel);
-    levelFigures.czas = intKey(doc, g, "time");
-    for (int i = 0; i < 5; ++i) levelFigures.goals[i] = intKey(doc, g, "goals", i);
+    levelFigures.czas = GetTSCInt(doc, g, "time");
+    for (int i = 0; i < 5; ++i) levelFigures.goals[i] = GetTSCInt(doc, g, "goals", i);
     hud->checkIfDeveloper();
     hud->ustawCele();
     levelServices->loadMap(GetTSCString(doc, g, "map"));

@@ -14,6 +14,7 @@
 #include "frame/sparks.h"
 #include "frame/weather.h"
 #include "frame/zbuffer.h"
+#include "gameplay/ass_manager.h"
 #include "gameplay/captions.h"
 #include "gameplay/heli.h"
 #include "gameplay/help_box.h"
@@ -26,6 +27,7 @@
 #include "gameplay/mapa.h"
 #include "gameplay/miasto.h"
 #include "gameplay/paths.h"
+#include "gameplay/power_ups.h"
 #include "gameplay/shop.h"
 #include "gameplay/street_loader.h"
 #include "gameplay/street_paths.h"
@@ -95,6 +97,10 @@ void LevelServices::createPlayLog(int reason) { ::createPlayLog(reason); }
 
 void LevelServices::runShop() {
     if (shop) shop->mainLoop();
+    if (!upgradeManager || !assManager) return;
+    TSCDoc owned = CreateTSCFile();
+    upgradeManager->saveToTSC(owned);
+    assManager->ustawAsystentow(owned);
 }
 
 // Without its pop-up an award is simply added to the player's.
@@ -112,13 +118,23 @@ void LevelServices::restoreShopCopies() {
 
 void LevelServices::updatePlay() {
     TStopSign::updateAll();
+    if (activePowerUps) activePowerUps->updatePowerUps();
     taxiManager->updateAll();
     miasto->updateAllObiekty();
     klienci->updateAll();
     captionManager->updateAll();
     tips->updateAll();
     TSpark::UpdateAll();
+    if (assManager) assManager->update();
     heliManager->update();
+}
+
+void LevelServices::giveBackPickedPowerUp() { TPowerUp::getBack(); }
+void LevelServices::removeAssistants() {
+    if (assManager) assManager->usunAsystentow();
+}
+void LevelServices::setAssistant(int slot) {
+    if (assManager) assManager->ustawAsystenta(slot, slot + 1);
 }
 
 void LevelServices::updateTip() {
@@ -175,6 +191,8 @@ void LevelServices::queueWorld() {
     taxiManager->rysujLinieDoCelow();
     streetPaths->drawAll();
     miasto->rysujObiekty();
+    TPowerUp::drawHotSpot(TPowerUp::getHotSpotPowerUp());
+    TPowerUp::drawPropaganda(TPowerUp::getPropagandaPowerUp());
     drawWeather();
     klienci->rysujWszystkich();
     taxiManager->rysujWszystkie();
@@ -183,6 +201,7 @@ void LevelServices::queueWorld() {
 void LevelServices::queueOverHud() {
     captionManager->drawAll();
     tips->rysujWszystkie();
+    if (assManager) assManager->draw();
     drawComboParticles();
     heliManager->drawPackages();
 }

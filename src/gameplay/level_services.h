@@ -2,8 +2,8 @@
 // in the order they ask it: the level's clear and load, music and effects,
 // one frame of play, the in-level menu with its dialogs, the scene, and the
 // frame around it. The base class does it with the game's own subsystems;
-// what is not built yet (power-ups, assistants, the award pop-up, the
-// right-click help, the credits) does nothing. Tests replace the instance
+// what is not built yet (the award pop-up, the right-click help, the
+// credits) does nothing. Tests replace the instance
 // with a recorder to see the order of the calls.
 #pragma once
 #include <string>
@@ -31,7 +31,7 @@ public:
     virtual void loadClients(const TSCDoc& doc, const std::string& group, const std::vector<std::string>& randomClients);
     virtual void loadCabs(const TSCDoc& doc, const std::string& group);
     virtual void checkPowerUps() {}
-    virtual void removeAssistants() {}
+    virtual void removeAssistants();
     virtual void clearHeliPackages();
     virtual void resetFuelWarning();
 
@@ -79,8 +79,8 @@ public:
     virtual void runInGameOptions();
     virtual void runRightClickHelp() {}
     virtual void spawnCountdown(int index);
-    virtual void giveBackPickedPowerUp() {}
-    virtual void setAssistant(int slot) {}
+    virtual void giveBackPickedPowerUp();
+    virtual void setAssistant(int slot);
     virtual void dropTipCoin();
     virtual void startHelicopter();
 

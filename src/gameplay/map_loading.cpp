@@ -52,13 +52,13 @@ namespace {
 void readPlacements(const TSCDoc& doc, const char* count, const char* key, size_t pictures,
                     const char* what, std::vector<TDekor>& out) {
     out.clear();
-    int n = int(GetTSCNumber(doc, "bg", count));
+    int n = GetTSCCount(doc, "bg", count, 100000);
     for (int i = 1; i <= n; ++i) {
         std::string name = key + std::to_string(i);
         TDekor d;
-        d.x = int(GetTSCNumber(doc, "bg", name, 0));
-        d.y = int(GetTSCNumber(doc, "bg", name, 1));
-        d.id = int(GetTSCNumber(doc, "bg", name, 2));
+        d.x = GetTSCInt(doc, "bg", name, 0);
+        d.y = GetTSCInt(doc, "bg", name, 1);
+        d.id = GetTSCInt(doc, "bg", name, 2);
         if (d.id < 1 || size_t(d.id) > pictures) {
             platform::diagnosticf("The %s placement %s names picture %d; the stage has %zu; skipped\n", what,
                         name.c_str(), d.id, pictures);

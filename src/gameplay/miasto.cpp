@@ -35,6 +35,7 @@ void TMiasto::wgrajGfx() {
     }
     resources = TResources::Create(BDIR + "data/gui/main-menu-res.txt");
     form = TForm::Create(BDIR + "data/gui/ingame-menu-cfg.txt", resources);
+    form->requireButtons({"1", "2", "3", "4", "5", "6"});
 }
 
 void TMiasto::wgrajGfxTla(int stage) {
@@ -43,7 +44,7 @@ void TMiasto::wgrajGfxTla(int stage) {
     LoadTSCFile(doc, "data/" + name + ".tsc");
     std::string folder = "gfx/" + name + "/";
     dekory.clear();
-    int k = int(GetTSCNumber(doc, "stage", "decors"));
+    int k = GetTSCCount(doc, "stage", "decors", 1000);
     for (int i = 1; i <= k; ++i) {
         std::string key = "d" + std::to_string(i);
         platform::Image img = platform::loadImage(folder + GetTSCString(doc, "stage", key));
@@ -52,7 +53,7 @@ void TMiasto::wgrajGfxTla(int stage) {
         dekory.push_back(img);
     }
     ground.clear();
-    int g = int(GetTSCNumber(doc, "stage", "ground"));
+    int g = GetTSCCount(doc, "stage", "ground", 1000);
     for (int i = 1; i <= g; ++i)
         ground.push_back(platform::loadImage(folder + GetTSCString(doc, "stage", "g" + std::to_string(i))));
 }
@@ -60,7 +61,7 @@ void TMiasto::wgrajGfxTla(int stage) {
 void TMiasto::wgrajMape(const std::string& name) {
     TSCDoc doc = CreateTSCFile();
     LoadTSCFile(doc, "data/maps/" + name);
-    wgrajGfxTla(int(GetTSCNumber(doc, "city", "stage")));
+    wgrajGfxTla(GetTSCInt(doc, "city", "stage"));
     mapa->bgImg = platform::loadImage(GetTSCString(doc, "city", "map"));
     mapa->offset_y = 0;
     mapa->wgrajUlice(doc);
@@ -76,15 +77,15 @@ void TMiasto::wgrajMape(const std::string& name) {
 
 void TMiasto::wgrajObiekty(const TSCDoc& doc) {
     mapa->listaObiektowNaMapie.clear();
-    int m = int(GetTSCNumber(doc, "city::buildings", "quantity"));
+    int m = GetTSCCount(doc, "city::buildings", "quantity", 10000);
     for (int i = 1; i <= m; ++i) {
         std::string path = "city::buildings::no_" + std::to_string(i);
         auto e = std::make_unique<TObiektNaMapie>();
         e->real_id = GetTSCString(doc, path, "real_id");
         e->id_on_map = GetTSCString(doc, path, "id_on_map");
         e->caption = GetTSCString(doc, path, "caption");
-        e->pickUp = int(GetTSCNumber(doc, path, "pickUp"));
-        e->dropOff = int(GetTSCNumber(doc, path, "dropOff"));
+        e->pickUp = GetTSCInt(doc, path, "pickUp");
+        e->dropOff = GetTSCInt(doc, path, "dropOff");
         e->tdo = managerObiektow ? managerObiektow->znajdzObiekt(e->real_id) : nullptr;
         if (!e->tdo) {
             platform::diagnosticf("Building %s is of the unknown kind \"%s\"; skipped\n", e->id_on_map.c_str(),
@@ -94,7 +95,7 @@ void TMiasto::wgrajObiekty(const TSCDoc& doc) {
         if (!e->tdo->img) e->tdo->wgrajGrafike();
         std::string id = e->id_on_map;
         mapa->listaObiektowNaMapie.push_back(std::move(e));
-        mapa->dodajObiekt(id, int(GetTSCNumber(doc, path, "ax")), int(GetTSCNumber(doc, path, "ay")),
-                          int(GetTSCNumber(doc, path, "roadPos", 0)), GetTSCNumber(doc, path, "roadPos", 1));
+        mapa->dodajObiekt(id, GetTSCInt(doc, path, "ax"), GetTSCInt(doc, path, "ay"),
+                          GetTSCInt(doc, path, "roadPos", 0), GetTSCNumber(doc, path, "roadPos", 1));
     }
 }

@@ -64,8 +64,10 @@ bool TStageLoop::frame() {
 bool TStageLoop::runPendingAction() {
     if (pendingAction == -2) {
         levelServices->stopMusic(0);
-        profile->aktualnyStage = worldMap->aktualnyStage.id;
-        profile->aktualnyLevel = worldMap->aktualnyLevel;
+        if (int stage = worldMap->stageId()) {
+            profile->aktualnyStage = stage;
+            profile->aktualnyLevel = worldMap->aktualnyLevel;
+        }
     }
     levelServices->stopMagicMusic();
     if (worldMap->mainLoop() == 0) return false;

@@ -15,19 +15,19 @@ void TStreetLoader::loadDot() {
 namespace {
 
 void readCurves(const TSCDoc& doc, const std::string& path, TStreet& s) {
-    int cq = int(GetTSCNumber(doc, path, "cq"));
+    int cq = GetTSCCount(doc, path, "cq", 1000);
     const std::pair<const char*, int> lanes[] = {{"c", LANE_CENTRE}, {"l", LANE_LEFT}, {"r", LANE_RIGHT}};
     for (int j = 1; j <= cq; ++j)
         for (const auto& [key, lane] : lanes) {
             int v[8];
-            for (int k = 0; k < 8; ++k) v[k] = int(GetTSCNumber(doc, path, key + std::to_string(j), k));
+            for (int k = 0; k < 8; ++k) v[k] = GetTSCInt(doc, path, key + std::to_string(j), k);
             s.addLane(lane, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
         }
 }
 
 void readConnections(const TSCDoc& doc, const std::string& path, TStreet& s) {
-    int atStart = int(GetTSCNumber(doc, path, "c2q", 0));
-    int atEnd = int(GetTSCNumber(doc, path, "c2q", 1));
+    int atStart = GetTSCCount(doc, path, "c2q", maxKeyValues, 0);
+    int atEnd = GetTSCCount(doc, path, "c2q", maxKeyValues, 1);
     for (int k = 0; k < atStart; ++k) {
         s.connectsTo.push_back(GetTSCString(doc, path, "connects2start", k));
         s.connectsToStart.push_back(s.connectsTo.back());
@@ -41,7 +41,7 @@ void readConnections(const TSCDoc& doc, const std::string& path, TStreet& s) {
 // "toRoad leavePos entryPos": the leaving position comes first.
 void readTurns(const TSCDoc& doc, const std::string& path, const char* key, TStreet& s,
                std::vector<TStreetTurn>& turns) {
-    int n = int(GetTSCNumber(doc, path, key, 0));
+    int n = GetTSCCount(doc, path, key, maxKeyValues - 1, 0);
     for (int k = 1; k <= n; ++k) {
         std::istringstream in(GetTSCString(doc, path, key, k));
         std::string road, leave, enter;
@@ -60,7 +60,7 @@ void readTurns(const TSCDoc& doc, const std::string& path, const char* key, TStr
 // Positions on a lane without curves or length cannot be computed. A lane
 // whose points all coincide measures a rounding error, not zero: anything
 // under a pixel counts as no length.
-void refuseEmptyLanes(const TStreet& s) {
+void refuseEmptyLanes(const TStreet& s, const std::string& file) {
     const char* names[] = {"left lane", "right lane", "centre line"};
     for (int lane : {LANE_LEFT, LANE_RIGHT, LANE_CENTRE}) {
         const TLane& l = *s.laneByNumber(lane);
@@ -68,7 +68,7 @@ void refuseEmptyLanes(const TStreet& s) {
         for (const TCurve& c : l) total += c.length;
         if (l.empty() || !(total >= 1.0f))
             throw DataError("ERROR: street " + s.id + " of the map has a " + names[lane] +
-                            (l.empty() ? " without curves" : " of no length"));
+                            (l.empty() ? " without curves" : " of no length") + " in " + file);
     }
 }
 
@@ -90,7 +90,7 @@ void dropUnknownConnections(std::vector<std::unique_ptr<TStreet>>& streets) {
 
 void TStreetLoader::loadStreets(const TSCDoc& doc) {
     map = GetTSCString(doc, "city", "map");
-    int q = int(GetTSCNumber(doc, "city::streets", "q"));
+    int q = GetTSCCount(doc, "city::streets", "q", 10000);
     std::vector<std::unique_ptr<TStreet>> loaded;
     for (int i = 1; i <= q; ++i) {
         std::string path = "city::streets::s" + std::to_string(i);
@@ -102,7 +102,7 @@ void TStreetLoader::loadStreets(const TSCDoc& doc) {
         readTurns(doc, path, "turnFromWhite", *s, s->turnsFromWhite);
         readTurns(doc, path, "turnFromRed", *s, s->turnsFromRed);
         for (int lane : {LANE_LEFT, LANE_RIGHT, LANE_CENTRE}) s->calcLen(lane);
-        refuseEmptyLanes(*s);
+        refuseEmptyLanes(*s, doc->url);
         loaded.push_back(std::move(s));
     }
     // Route search looks every neighbour up, so a neighbour must exist.

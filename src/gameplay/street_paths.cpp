@@ -14,6 +14,7 @@
 #include "platform/diagnostics.h"
 
 TStreetPaths* streetPaths = nullptr;
+TStreetPathsASS* streetPathsASS = nullptr;
 
 namespace {
 
@@ -36,7 +37,7 @@ TStreetPath* TStreetPaths::getPath(const std::string& streetId) {
     return &lista.front().back();
 }
 
-void TStreetPaths::addPath(const std::string& route, TObiekt* from, TObiekt* to, int colour) {
+TStreetLeg buildLeg(const std::string& route, float startPos, const TObiekt* to, TRGB colour) {
     TStreetLeg leg;
     std::istringstream ids(route);
     for (std::string id; ids >> id;) {
@@ -45,11 +46,10 @@ void TStreetPaths::addPath(const std::string& route, TObiekt* from, TObiekt* to,
             platform::diagnosticf("Trail street %s is not on the map; left out\n", id.c_str());
             continue;
         }
-        leg.push_back({s, 0, colors[std::clamp(colour, 0, 7)], 0, 1.0f});
+        leg.push_back({s, 0, colour, 0, 1.0f});
     }
-    if (leg.empty() || !to) return;
-    TTaxi* cab = selectedCab();
-    leg.front().startPos = from ? from->pos : (cab ? cab->pos : 0);
+    if (leg.empty() || !to) return {};
+    leg.front().startPos = startPos;
     leg.back().endPos = to->pos;
     if (leg.size() == 1) {
         TStreetPath& only = leg.front();
@@ -76,11 +76,11 @@ void TStreetPaths::addPath(const std::string& route, TObiekt* from, TObiekt* to,
             }
         }
     }
-    checkConnectionPoints(leg);
-    lista.push_back(std::move(leg));
+    linkLeg(leg, false);
+    return leg;
 }
 
-void TStreetPaths::checkConnectionPoints(TStreetLeg& leg) {
+void linkLeg(TStreetLeg& leg, bool say) {
     for (size_t i = 0; i + 1 < leg.size(); ++i) {
         TStreetPath& earlier = leg[i];
         TStreetPath& later = leg[i + 1];
@@ -90,8 +90,30 @@ void TStreetPaths::checkConnectionPoints(TStreetLeg& leg) {
             earlier.endPos = t.endPos;
             later.startPos = t.startPos;
         }
-        platform::diagnosticf("z %s do %s\n", earlier.s->id.c_str(), later.s->id.c_str());
+        if (say) platform::diagnosticf("z %s do %s\n", earlier.s->id.c_str(), later.s->id.c_str());
     }
+}
+
+void TStreetPaths::addPath(const std::string& route, TObiekt* from, TObiekt* to, int colour) {
+    TTaxi* cab = selectedCab();
+    float start = from ? from->pos : (cab ? cab->pos : 0);
+    TStreetLeg leg = buildLeg(route, start, to, colors[std::clamp(colour, 0, 7)]);
+    if (leg.empty()) return;
+    checkConnectionPoints(leg);
+    lista.push_back(std::move(leg));
+}
+
+void TStreetPaths::checkConnectionPoints(TStreetLeg& leg) { linkLeg(leg, true); }
+
+TStreetPath* TStreetPathsASS::getPath(int index, const std::string& streetId) {
+    TStreetLeg& leg = lista[size_t(index)];
+    for (TStreetPath& piece : leg)
+        if (piece.s && piece.s->id == streetId) return &piece;
+    return leg.empty() ? nullptr : &leg.back();
+}
+
+void TStreetPathsASS::addPath(int index, const std::string& route, float startPos, TObiekt* from, TObiekt* to) {
+    lista[size_t(index)] = buildLeg(route, from ? from->pos : startPos, to, TRGB{});
 }
 
 void TStreetPaths::updatePaths() {

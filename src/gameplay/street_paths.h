@@ -38,6 +38,26 @@ public:
     void clearPaths() { lista.clear(); }
 };
 
+// The trail of one assistant: a single leg, to its current stop, never
+// drawn; it bounds where the assistant turns into the next street.
+class TStreetPathsASS {
+public:
+    std::array<TStreetLeg, 4> lista;
+
+    virtual ~TStreetPathsASS() = default;
+    TStreetPath* getPath(int index, const std::string& streetId);
+    // Without a building to start from the leg starts at startPos, the
+    // assistant's own position.
+    void addPath(int index, const std::string& route, float startPos, TObiekt* from, TObiekt* to);
+    void clearPaths(int index) { lista[size_t(index)].clear(); }
+};
+
+// A leg of trail pieces along a route text, from a position on its first
+// street to a building, with its turn points linked.
+TStreetLeg buildLeg(const std::string& route, float startPos, const TObiekt* to, TRGB colour);
+// Each piece ends, and the next starts, at the turn point between them.
+void linkLeg(TStreetLeg& leg, bool say);
+
 // Calls visit with each dot position of a piece along its lane, in order.
 template <class Visit>
 void forEachTrailDot(const TStreetPath& piece, Visit&& visit) {
@@ -55,3 +75,4 @@ void forEachTrailDot(const TStreetPath& piece, Visit&& visit) {
 }
 
 extern TStreetPaths* streetPaths;
+extern TStreetPathsASS* streetPathsASS;

@@ -34,7 +34,8 @@ std::string upper(std::string s) {
     return s;
 }
 
-// The profile counter a delivery to a destination kind adds to, if any.
+}  // namespace
+
 std::string destinationCounter(const TObiekt* d) {
     std::string kind = d->tdo ? upper(d->tdo->real_id) : "";
     if (kind == "BASEBALL" || kind == "S3FOOTBALL") return "zabraniNaMecz";
@@ -43,21 +44,12 @@ std::string destinationCounter(const TObiekt* d) {
     return "";
 }
 
-struct DropRating {
-    int row;
-    int trailKind;  // -1: no sparkle trail
-    int trailPoints;
-    float tipBase;
-};
-
 DropRating rateDropOff(float mood) {
     if (mood == MOOD_HAPPY) return {0, 0, 20, 20};
     if (mood == MOOD_ONTIME || mood == MOOD_LATE)
         return mood == MOOD_ONTIME ? DropRating{1, 1, 10, 10} : DropRating{2, -1, 0, 0};
     return {-1, -1, 0, 0};
 }
-
-}  // namespace
 
 TTaxi::TTaxi() { fuel = cabServices->getTankCapacity(); }
 

@@ -16,6 +16,18 @@ class TOdcinekDrogi;
 class TStreet;
 class TStreetPath;
 
+// How a delivery is rated by the passenger's mood: the caption row, the
+// building's sparkle trail and the tip's share of the combo meter.
+struct DropRating {
+    int row;
+    int trailKind;  // -1: no sparkle trail
+    int trailPoints;
+    float tipBase;
+};
+DropRating rateDropOff(float mood);
+// The profile counter a delivery to the building adds to, or the empty text.
+std::string destinationCounter(const TObiekt* d);
+
 constexpr int maxStops = 6;
 constexpr int maxPassengers = 3;
 
@@ -118,13 +130,8 @@ private:
     void showFares(int sum);
     void arriveAtHq();
     void boardWaitingClient();
-    bool sectionChange(const TStreetPath* piece);
-    void updateHeading(bool handedOver);
     void replanAfterDropOff(const std::string& lastKind);
 };
-
-// The drawing facing of a heading in degrees: 0 left, 1 up, 2 right, 5 down.
-int facingFromHeading(int degrees);
 
 // The cab's fuel warning threshold, the warning's latch and the horn timer.
 extern int fuelLowLevel;

@@ -48,10 +48,10 @@ void TTaxiManager::wczytajTaxi(const TSCDoc& doc, const std::string& group) {
     size_t count = GetTSCGroupList(doc, cabs).size();
     for (size_t i = 1; i <= count; ++i) {
         std::string g = cabs + "::c" + std::to_string(i);
-        dodajTaxi(int(GetTSCNumber(doc, g, "type")), int(GetTSCNumber(doc, g, "roadPos", 0)),
+        dodajTaxi(GetTSCInt(doc, g, "type"), GetTSCInt(doc, g, "roadPos", 0),
                   GetTSCNumber(doc, g, "roadPos", 1), int(i));
     }
-    if (listaTaxowek.empty()) throw DataError("ERROR: " + group + " has no cab for the player");
+    if (listaTaxowek.empty()) throw DataError("ERROR: " + group + " has no cab for the player in " + doc->url);
     wybranaTaxowa = listaTaxowek.front().get();
     linkPlayerCab();
 }

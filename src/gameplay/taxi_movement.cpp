@@ -11,6 +11,7 @@
 #include "gameplay/cab_services.h"
 #include "gameplay/hud.h"
 #include "gameplay/klienci.h"
+#include "gameplay/lane_movement.h"
 #include "gameplay/obiekt.h"
 #include "gameplay/street_loader.h"
 #include "gameplay/street_paths.h"
@@ -18,37 +19,7 @@
 #include "gameplay/ulice.h"
 #include "platform/diagnostics.h"
 
-namespace {
-
-constexpr double kDegrees = 180.0 / 3.14159265358979323846;
-
-// The first section id of a route text such as " 3 5 7 ".
-std::string firstId(const std::string& route) {
-    size_t from = route.find_first_not_of(' ');
-    if (from == std::string::npos) return "";
-    size_t to = route.find(' ', from);
-    return route.substr(from, to == std::string::npos ? std::string::npos : to - from);
-}
-
-// The route without its first id; the blank before the next id stays.
-std::string withoutFirstId(const std::string& route) {
-    size_t from = route.find_first_not_of(' ');
-    if (from == std::string::npos) return route;
-    size_t to = route.find(' ', from);
-    return to == std::string::npos ? "" : route.substr(to);
-}
-
-bool lists(const std::vector<std::string>& ids, const std::string& id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-TStreet* streetOf(const TOdcinekDrogi* section) { return section ? section->street : nullptr; }
-
-int headingDegrees(float fromX, float fromY, float toX, float toY) {
-    return int(std::atan2(double(toY - fromY), double(toX - fromX)) * kDegrees);
-}
-
-}  // namespace
+using lanes::streetOf;
 
 int facingFromHeading(int a) {
     if (a >= -50 && a <= 50) return 0;
@@ -57,33 +28,30 @@ int facingFromHeading(int a) {
     return 5;
 }
 
-void TTaxi::ustawKierunekPoczatkowy() {
-    if (droga.size() <= 2) return;
-    std::string first = firstId(droga), next = first;
-    if (aktualnyOdcinek && first == aktualnyOdcinek->id) {
-        droga = withoutFirstId(droga);
-        next = firstId(droga);
-    }
-    speed = 1.0f;
-    if (next.empty()) {
-        TObiekt* stop = aktualneZadanie ? aktualneZadanie->obiekt : nullptr;
-        dt = stop && pos >= stop->pos ? -0.01f : 0.01f;
-        return;
-    }
-    const TStreet* c = streetOf(aktualnyOdcinek);
-    if (!c) return;
-    if (lists(c->connectsToStart, next)) dt = -0.01f;
-    if (lists(c->connectsToEnd, next)) dt = 0.01f;
+namespace lanes {
+
+std::string firstId(const std::string& route) {
+    size_t from = route.find_first_not_of(' ');
+    if (from == std::string::npos) return "";
+    size_t to = route.find(' ', from);
+    return route.substr(from, to == std::string::npos ? std::string::npos : to - from);
 }
 
-void TTaxi::obliczDT() {
-    turbo = cabServices->turboActive() ? 2.0f : 1.0f;
-    const TStreet* s = streetOf(aktualnyOdcinek);
-    if (!s) return;
-    const TLane& lane = dt >= 0 ? s->leftLane : s->rightLane;
-    if (lane.empty()) return;
-    float travel = 2.0f * cabServices->getEngineSpeed() * turbo * frameDelta;
+std::string withoutFirstId(const std::string& route) {
+    size_t from = route.find_first_not_of(' ');
+    if (from == std::string::npos) return route;
+    size_t to = route.find(' ', from);
+    return to == std::string::npos ? "" : route.substr(to);
+}
 
+int headingDegrees(float fromX, float fromY, float toX, float toY) {
+    constexpr double kDegrees = 180.0 / 3.14159265358979323846;
+    return int(std::atan2(double(toY - fromY), double(toX - fromX)) * kDegrees);
+}
+
+float advance(const TStreet* s, float dt, float pos, float x, float y, float travel) {
+    const TLane& lane = dt >= 0 ? s->leftLane : s->rightLane;
+    if (lane.empty()) return 0;
     float a = 0;
     const TCurve* curve = nullptr;
     for (const TCurve& c : lane) {
@@ -99,29 +67,43 @@ void TTaxi::obliczDT() {
     int n = curve->length > 100 ? 40 : 20;
     float sign = float((dt > 0) - (dt < 0));
     float h = curve->acc * sign / float(n);
-    float advance = h, bestError = 10.0f;
+    float best = h, bestError = 10.0f;
     for (int k = 1; k <= 2 * n + 1; ++k) {
         double px, py;
         curve->pointAt((pos + float(k) * h - a) / curve->perc, px, py);
         float error = std::fabs(travel - TStreetLoader::dist(x, y, float(px), float(py)));
         if (error < bestError) {
             bestError = error;
-            advance = float(k) * h;
+            best = float(k) * h;
         }
     }
-    pos2 = pos;
-    pos += advance;
+    return best;
 }
 
-int TTaxi::checkDestReached(float target) const {
-    if (dt >= 0) return pos2 <= target && target <= pos;
-    return pos <= target && target <= pos2;
+}  // namespace lanes
+
+namespace {
+
+TStreetPath* cabTrail(TTaxi&, const std::string& streetId) {
+    return streetPaths ? streetPaths->getPath(streetId) : nullptr;
 }
 
-void TTaxi::uaktualnijKierunek(const TStreet* current, const TStreet* next) {
-    dt = streetLoader->findDT(current, next, pos);
-    pos = streetLoader->findPos(current, next, pos);
+}  // namespace
+
+void TTaxi::ustawKierunekPoczatkowy() {
+    if (droga.size() <= 2) return;
+    speed = 1.0f;
+    lanes::setInitialDirection(*this, aktualneZadanie ? aktualneZadanie->obiekt : nullptr);
 }
+
+void TTaxi::obliczDT() {
+    turbo = cabServices->turboActive() ? 2.0f : 1.0f;
+    lanes::step(*this, 2.0f * cabServices->getEngineSpeed() * turbo * frameDelta);
+}
+
+int TTaxi::checkDestReached(float target) const { return lanes::destReached(*this, target); }
+
+void TTaxi::uaktualnijKierunek(const TStreet* current, const TStreet* next) { lanes::turnInto(*this, current, next); }
 
 // Drops every passenger whose destination the cab passed in this frame.
 TTaxi::Drops TTaxi::dropOffsInPassing() {
@@ -178,40 +160,6 @@ void TTaxi::replanAfterDropOff(const std::string& lastKind) {
     if (lastKind == "s3airport") globalSnd->play_airplane();
 }
 
-// At the bounds of the trail piece of its street the cab goes on to the next
-// section of its route. Returns true when it was handed over.
-bool TTaxi::sectionChange(const TStreetPath* piece) {
-    float lo = 0, hi = 1;
-    if (piece) {
-        lo = hi = 0;
-        if (dt > 0) lo = piece->startPos, hi = piece->endPos;
-        if (dt < 0) lo = piece->endPos, hi = piece->startPos;
-    }
-    if (pos > lo && pos < hi) return false;
-    dt = 0;
-    dx = dy = 0;
-    pobierzNastepnyOdcinek();
-    const TStreet* s = streetOf(aktualnyOdcinek);
-    TStreetPath* entry = s && streetPaths ? streetPaths->getPath(s->id) : nullptr;
-    if (entry) pos = entry->startPos;  // without a trail the entry position of the turn stays
-    return true;
-}
-
-void TTaxi::updateHeading(bool handedOver) {
-    alfa[2] = alfa[1];
-    alfa[1] = alfa[0];
-    alfa[0] = headingDegrees(x, y, prevx[0], prevy[0]);
-    if (handedOver) alfa[0] = alfa[1];
-    if (std::abs(alfa[1] - alfa[0]) > 100) {
-        int lane = dt >= 0 ? 0 : 1;
-        float ax = streetLoader->calcPosX(road, pos + 2 * dt, lane);
-        float ay = streetLoader->calcPosY(road, pos + 2 * dt, lane);
-        alfa[0] = headingDegrees(ax, ay, prevx[0], prevy[0]);
-        platform::diagnosticf("jest fix\n");
-    }
-    kierunek = facingFromHeading(alfa[0]);
-}
-
 void TTaxi::wykonajRuch() {
     if (!aktualneZadanie || !aktualnyOdcinek) return;
     const TStreet* street = streetOf(aktualnyOdcinek);
@@ -237,33 +185,13 @@ void TTaxi::wykonajRuch() {
     }
     if (passing.any || droppedHere) replanAfterDropOff(passing.lastKind);
 
-    bool handedOver = !arrived && sectionChange(piece);
-
-    int lane = dt >= 0 ? 0 : 1;
-    prevx[0] = prevx[1];
-    prevy[0] = prevy[1];
-    prevx[1] = x;
-    prevy[1] = y;
-    x = streetLoader->calcPosX(road, pos, lane);
-    y = streetLoader->calcPosY(road, pos, lane);
-    updateHeading(handedOver);
-    pos2 = pos;
+    bool handedOver = !arrived && lanes::sectionChange(*this, piece, cabTrail);
+    if (handedOver) dx = dy = 0;
+    lanes::placeOnLane(*this, handedOver);
 }
 
 void TTaxi::pobierzNastepnyOdcinek() {
-    if (droga.size() > 2) {
-        std::string id = firstId(droga);
-        droga = withoutFirstId(droga);
-        TOdcinekDrogi* next = ulice ? ulice->znajdzOdcinek(id) : nullptr;
-        if (!next) {
-            platform::diagnosticf("Route section %s is not on the map; skipped\n", id.c_str());
-            return;
-        }
-        uaktualnijKierunek(streetOf(aktualnyOdcinek), next->street);
-        aktualnyOdcinek = next;
-        road = next->intID;
-        return;
-    }
+    if (lanes::handOver(*this)) return;
     if (!aktualneZadanie) return;
     showFares(dropOffsInPassing().sum);
     if (dotarlDo) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 class TObiekt;
+class TKlient;
 
 class TZadanie {
 public:
@@ -13,6 +14,14 @@ public:
     virtual ~TZadanie() = default;
     // Every client waiting at the building starts its planner simulation afresh.
     void reset4Autorouting();
+};
+
+// An assistant's stop: also the client it serves, picked up when the
+// building is the client's pick-up building, dropped when it is its
+// destination.
+class TZadanieA : public TZadanie {
+public:
+    TKlient* klient = nullptr;
 };
 
 using ZadaniePtr = std::shared_ptr<TZadanie>;

@@ -4,9 +4,9 @@
 #include "platform/diagnostics.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
-#include <sstream>
+
+#include "platform/files.h"
 
 namespace platform {
 namespace {
@@ -87,12 +87,10 @@ std::vector<GlyphPlacement> BitmapFont::layout(std::string_view text) const {
 }
 
 std::optional<BMFontData> readBitmapFontFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    if (in) bytes << in.rdbuf();
-    std::string error = "cannot read the file";
+    std::string error;
+    const auto bytes = readBytes(path, dataFileLimit, &error);
     std::optional<BMFontData> data;
-    if (in) data = parseBMFont(bytes.str(), error);
+    if (bytes) data = parseBMFont(*bytes, error);
     if (!data) diagnosticToErr("bitmap font " + path + ": " + error + "\n");
     return data;
 }

@@ -2,11 +2,14 @@
 // text saving, atomic replacement, queries and folders.
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 #include "platform/utf8.h"
 
@@ -119,6 +122,29 @@ int createTemporary(const std::string& path, std::string& tmpPath) {
     return -1;
 }
 
+std::string tooLarge(int64_t limit) { return "it is larger than " + std::to_string(limit >> 20) + " MB"; }
+
+// Opened without blocking, so that a FIFO in a file's place cannot hold the
+// program; anything but a regular file within the limit is refused.
+int openRegular(const std::string& path, int64_t limit, std::string& problem) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        problem = "it cannot be opened";
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        problem = "it is not a regular file";
+    } else if (st.st_size > limit) {
+        problem = tooLarge(limit);
+    } else {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        return fd;
+    }
+    ::close(fd);
+    return -1;
+}
+
 void syncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -128,8 +154,8 @@ void syncFolder(const std::string& folder) {
 
 }  // namespace
 
-std::optional<std::string> loadText(const std::string& path) {
-    auto bytes = readBytes(path);
+std::optional<std::string> loadText(const std::string& path, int64_t limit, std::string* why) {
+    auto bytes = readBytes(path, limit, why);
     if (!bytes) return std::nullopt;
     return decodeText(*bytes);
 }
@@ -155,12 +181,11 @@ bool writeFileAtomic(const std::string& path, const std::string& bytes) {
     return true;
 }
 
-std::optional<std::string> readBytes(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(fd);
+std::optional<std::string> readBytes(const std::string& path, int64_t limit, std::string* why) {
+    std::string problem;
+    const int fd = openRegular(path, limit, problem);
+    if (fd < 0) {
+        if (why) *why = problem;
         return std::nullopt;
     }
     std::string bytes;
@@ -169,14 +194,43 @@ std::optional<std::string> readBytes(const std::string& path) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
+            problem = "it cannot be read";
+            break;
         }
         if (n == 0) break;
         bytes.append(buffer, static_cast<size_t>(n));
+        if (static_cast<int64_t>(bytes.size()) > limit) {  // grew while being read
+            problem = tooLarge(limit);
+            break;
+        }
     }
     ::close(fd);
-    return bytes;
+    if (problem.empty()) return bytes;
+    if (why) *why = problem;
+    return std::nullopt;
+}
+
+bool isReadableFile(const std::string& path, int64_t limit, std::string* why) {
+    std::string problem;
+    const int fd = openRegular(path, limit, problem);
+    if (fd >= 0) ::close(fd);
+    if (why) *why = problem;
+    return fd >= 0;
+}
+
+void removeStaleTemporaries(const std::string& path) {
+    const std::string folder = folderOf(path);
+    const std::string prefix = path.substr(path.find_last_of('/') + 1) + ".tmp.";
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        if (pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)) continue;
+        ::unlink((folder + "/" + name).c_str());
+    }
+    ::closedir(dir);
 }
 
 // Lines are decoded like loadText; both "\n" and "\r\n" end a line.
@@ -194,6 +248,22 @@ std::vector<std::string> readLines(const std::string& path) {
         start = end + 1;
     }
     return lines;
+}
+
+// A hard link cannot replace an existing name, so no earlier copy is lost
+// even when two programs do this at once.
+std::string keepAside(const std::string& path, const std::string& suffix) {
+    for (int n = 1; n < 1000; ++n) {
+        const std::string aside = path + suffix + (n == 1 ? "" : std::to_string(n));
+        if (::link(path.c_str(), aside.c_str()) == 0) {
+            ::unlink(path.c_str());
+            return aside;
+        }
+        if (errno == EEXIST) continue;
+        if (fileType(aside) != FileType::none) continue;
+        return ::rename(path.c_str(), aside.c_str()) == 0 ? aside : "";  // no hard links here
+    }
+    return "";
 }
 
 FileType fileType(const std::string& path) {

@@ -10,14 +10,33 @@ namespace platform {
 
 enum class FileType { none = 0, file = 1, folder = 2 };
 
+// What one read takes in at most: content and the player's files are small, so
+// anything larger is damage, never something to load.
+constexpr int64_t dataFileLimit = int64_t(16) << 20;
+constexpr int64_t mediaFileLimit = int64_t(256) << 20;  // pictures and sounds
+
+// Reads refuse anything but a regular file of at most limit bytes (a FIFO or
+// a device would block or never end); why, when given, says what was wrong.
 // FE FF: UTF-16 BE, FF FE: UTF-16 LE, EF BB BF: UTF-8, else every byte is Latin-1.
-std::optional<std::string> loadText(const std::string& path);
+std::optional<std::string> loadText(const std::string& path, int64_t limit = dataFileLimit,
+                                    std::string* why = nullptr);
 // Latin-1 when every character fits in 8 bits, else UTF-16 LE with a mark; atomic.
 bool saveText(const std::string& path, const std::string& utf8);
 // Temporary file in the same folder, flushed, then renamed over the old one.
 bool writeFileAtomic(const std::string& path, const std::string& bytes);
-std::optional<std::string> readBytes(const std::string& path);
+std::optional<std::string> readBytes(const std::string& path, int64_t limit = dataFileLimit,
+                                     std::string* why = nullptr);
+// The same test without reading, for files that a library opens itself.
+bool isReadableFile(const std::string& path, int64_t limit, std::string* why = nullptr);
+// Removes the temporary files that writeFileAtomic left for path when a
+// program writing it was killed; those of programs still running stay.
+void removeStaleTemporaries(const std::string& path);
 std::vector<std::string> readLines(const std::string& path);  // no line ends; empty when missing
+
+// Moves a damaged file out of the way under the first free name of path +
+// suffix, then with 2, 3 and on after it, never over an earlier one.
+// Returns the name used, or "" when the file could not be moved.
+std::string keepAside(const std::string& path, const std::string& suffix);
 
 FileType fileType(const std::string& path);
 int64_t fileSize(const std::string& path);  // -1 when missing

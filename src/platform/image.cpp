@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/diagnostics.h"
+#include "platform/files.h"
 #include "platform/image_data.h"
 #include "platform/sdl_display.h"
 
@@ -85,6 +86,7 @@ bool hasAlphaChannel(const SDL_Surface* s) {
 // The file's pixels as 0xAARRGGBB; without an alpha channel and with IMG_MASK,
 // pure black becomes transparent.
 bool decodeFile(const std::string& path, int flags, int& w, int& h, std::vector<uint32_t>& out) {
+    if (!isReadableFile(path, mediaFileLimit)) return false;
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return false;
     bool alpha = hasAlphaChannel(loaded);

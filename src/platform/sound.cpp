@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace platform {
 
 struct SoundData {
@@ -130,6 +132,10 @@ void closeAudio() {
 Sound loadSound(const std::string& path, bool loop) {
     auto sound = std::make_shared<SoundData>();
     sound->loop = loop;
+    if (std::string why; !isReadableFile(path, mediaFileLimit, &why)) {
+        diagnosticf("Cannot load sound %s: %s\n", path.c_str(), why.c_str());
+        return nullptr;
+    }
     if (audioOpen) {
         sound->chunk = Mix_LoadWAV(path.c_str());
         if (!sound->chunk) {
@@ -138,14 +144,7 @@ Sound loadSound(const std::string& path, bool loop) {
         }
         return sound;
     }
-    // Sound is off: still tell a missing file from a present one.
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) {
-        diagnosticf("Cannot load sound %s\n", path.c_str());
-        return nullptr;
-    }
-    SDL_RWclose(file);
-    return sound;
+    return sound;  // sound is off, but a missing file was still told from a present one
 }
 
 bool soundLoops(const Sound& s) { return s && s->loop; }

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
+
+#include "platform/files.h"
 
 namespace platform {
 
@@ -72,6 +75,10 @@ Pixmap packPage(std::vector<Glyph>& glyphs, BMFontData& data) {
 BitmapFontPtr renderTrueTypeFont(const std::string& path, int pixelSize) {
     if (!TTF_WasInit() && TTF_Init() != 0) {
         diagnosticf("TrueType fonts unavailable: %s\n", TTF_GetError());
+        return nullptr;
+    }
+    if (std::string why; !platform::isReadableFile(path, platform::mediaFileLimit, &why)) {
+        diagnosticf("Cannot load the font %s: %s\n", path.c_str(), why.c_str());
         return nullptr;
     }
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);

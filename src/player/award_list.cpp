@@ -9,7 +9,7 @@ std::vector<std::shared_ptr<TAward>> awardList;
 namespace {
 
 int intKey(const TSCDoc& doc, const std::string& group, const std::string& key, int index = 0) {
-    return static_cast<int>(GetTSCNumber(doc, group, key, index));
+    return GetTSCInt(doc, group, key, index);
 }
 
 std::string textKey(const TSCDoc& doc, const TTxtFile& texts, const std::string& group, const std::string& key) {
@@ -51,7 +51,7 @@ void TAwards::_setupAwards(const std::string& file, const std::string& textsFile
     TSCDoc doc = CreateTSCFile();
     LoadTSCFile(doc, file);
     std::vector<std::shared_ptr<TAward>> loaded;
-    const int count = intKey(doc, "Awards", "i");
+    const int count = GetTSCCount(doc, "Awards", "i", 1000);
     for (int n = 1; n <= count; ++n)
         loaded.push_back(readAward(doc, *texts, "Awards::award" + std::to_string(n), withImages));
     awardList = std::move(loaded);

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "player/profile.h"
+#include "frame/tsc_number.h"
 #include "player/upgrade_manager.h"
 #include "platform/diagnostics.h"
 #include "platform/files.h"
@@ -11,7 +12,7 @@
 namespace {
 
 int intKey(const TSCDoc& doc, const std::string& g, const std::string& key, int index = 0) {
-    return static_cast<int>(GetTSCNumber(doc, g, key, index));
+    return truncatedInt(GetTSCNumber(doc, g, key, index)).value_or(0);  // a damaged value never ends the game
 }
 
 float floatKey(const TSCDoc& doc, const std::string& g, const std::string& key) {

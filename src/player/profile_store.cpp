@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <filesystem>
 
+#include "frame/tsc_number.h"
 #include "player/upgrade_manager.h"
 #include "platform/diagnostics.h"
 #include "platform/files.h"
@@ -21,7 +21,7 @@ const char* const filePrefix = "profile-";
 const char* const fileSuffix = ".txt";
 
 int intKey(const TSCDoc& doc, const std::string& g, const std::string& key, int index = 0) {
-    return static_cast<int>(GetTSCNumber(doc, g, key, index));
+    return truncatedInt(GetTSCNumber(doc, g, key, index)).value_or(0);  // a damaged value never ends the game
 }
 
 void eraseFirst(std::vector<std::string>& names, const std::string& name) {
@@ -32,11 +32,9 @@ void eraseFirst(std::vector<std::string>& names, const std::string& name) {
 // A damaged file keeps its bytes under a name of its own beside the others;
 // an older one already set aside is never overwritten.
 void setAside(const std::string& path, const std::string& why) {
-    std::string aside = path + ".damaged";
-    for (int n = 2; platform::fileType(aside) != platform::FileType::none; ++n)
-        aside = path + ".damaged" + std::to_string(n);
-    std::rename(path.c_str(), aside.c_str());
-    platform::diagnostic("The file " + path + " could not be read (" + why + "); it is kept as " + aside + "\n");
+    const std::string aside = platform::keepAside(path, ".damaged");
+    platform::diagnostic("The file " + path + " could not be read (" + why + "); " +
+                         (aside.empty() ? "it could not be moved aside" : "it is kept as " + aside) + "\n");
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ std::string improvementTexts[4];
 namespace {
 
 int intKey(const TSCDoc& doc, const std::string& g, const std::string& key) {
-    return static_cast<int>(GetTSCNumber(doc, g, key));
+    return GetTSCInt(doc, g, key);
 }
 
 std::string upper(std::string text) {
@@ -83,7 +83,7 @@ void TUpgradeItem::setPointers() {
 }
 
 void TUpgradeItem::loadData(const TSCDoc& doc, const TTxtFile& texts, bool withImages) {
-    const int count = intKey(doc, "upgrades", "i");
+    const int count = GetTSCCount(doc, "upgrades", "i", 1000);
     for (int i = 1; i <= count; ++i) {
         const std::string g = "upgrades::item" + std::to_string(i);
         auto item = readItem(doc, texts, g, withImages);

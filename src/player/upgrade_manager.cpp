@@ -6,6 +6,7 @@
 
 #include "frame/global_snd.h"
 #include "frame/texts.h"
+#include "frame/tsc_number.h"
 #include "player/profile.h"
 
 TUpgradeManager* upgradeManager = nullptr;
@@ -16,7 +17,7 @@ const char* const upgradesGroup = "profile::upgrades";
 const char* const improvementKeys[4] = {"Gas", "Seats", "Engine", "Tires"};
 
 std::string textOf(const TSCDoc& doc, const TTxtFile& texts, const std::string& key) {
-    return getText(texts, static_cast<int>(GetTSCNumber(doc, "upgrades", key)));
+    return getText(texts, GetTSCInt(doc, "upgrades", key));
 }
 
 int maxCount(int id) { return id == 36 ? 2 : 3; }
@@ -58,7 +59,7 @@ void TUpgradeManager::loadCatalogue(const std::string& file, const std::string& 
         tiresHappyBoost[k] = GetTSCNumber(doc, "upgrades", "tiresHappyBoost", k);
         tiresHappyMod[k] = GetTSCNumber(doc, "upgrades", "tiresHappyMod", k);
         seatsCostMod[k] = GetTSCNumber(doc, "upgrades", "seatsCostMod", k);
-        gasTankCapacity[k] = static_cast<int>(GetTSCNumber(doc, "upgrades", "gasTankCapacity", k));
+        gasTankCapacity[k] = GetTSCInt(doc, "upgrades", "gasTankCapacity", k);
     }
     for (int k = 0; k < 4; ++k) {
         categoryTexts[k] = textOf(doc, *texts, "cat" + std::to_string(k + 1));
@@ -78,7 +79,7 @@ void TUpgradeManager::saveToTSC(const TSCDoc& doc) const {
 }
 
 void TUpgradeManager::getFromTSC(const TSCDoc& doc) {
-    auto number = [&](const std::string& key) { return static_cast<int>(GetTSCNumber(doc, upgradesGroup, key)); };
+    auto number = [&](const std::string& key) { return truncatedInt(GetTSCNumber(doc, upgradesGroup, key)).value_or(0); };
     for (int i = 0; i < 4; ++i) improv[i] = number(improvementKeys[i]);
     for (int i = 0; i < 4; ++i) astnt[i] = number("Assitant" + std::to_string(i + 1));
     for (int i = 0; i < 6; ++i) pwrUps[i] = number("PowerUp" + std::to_string(i + 1));

@@ -1,28 +1,15 @@
 // libFuzzer target for the data-file reader: any bytes, loaded as a file
 // (byte-order mark detection included), must give a document or a DataError,
 // and whatever loads must save as text that loads again.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "frame/tsc.h"
-
-namespace {
-
-std::string inputPath() {
-    const char* tmp = std::getenv("TMPDIR");
-    return std::string(tmp && *tmp ? tmp : "/tmp") + "/tsc_fuzz_input." + std::to_string(getpid());
-}
-
-}  // namespace
+#include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string path = inputPath();
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                  static_cast<std::streamsize>(size));
+    const std::string path = writeFuzzInput("tsc_fuzz_input", data, size);
     const TSCDoc doc = CreateTSCFile();
     try {
         LoadTSCFile(doc, path);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A new player comes back: the first run takes the offered name, then the
-# Profiles dialog makes a new player "Ala", who plays a day to its end and
-# closes the game; the second run starts as Ala (no name is asked, so the
-# title's Quit button answers) and her day record is on disk.
+# Profiles dialog makes a new player "Ala", who plays a day (from the world
+# map's play button) to its end and closes the game; the second run starts as
+# Ala (no name is asked, so the title's Quit button answers) and her day
+# record is on disk.
 set -euo pipefail
 runner="$1"; game="$2"; work="$3"
 rm -rf "$work"; mkdir -p "$work"
@@ -34,6 +35,8 @@ wait 30
 shot greeting.png
 click 688 261
 wait 120
+click 710 582
+wait 60
 # the first day opens with the help pages: Close
 click 400 490
 wait 60

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A player who has won the first day comes back with $5,000: "Play" starts
-# the second day, which opens the shop on its improvements tab. Each tab is
+# A player who has won the first day comes back with $5,000: "Play" opens
+# the world map, whose play button starts the second day, which opens the
+# shop on its improvements tab. Each tab is
 # photographed, the engine is upgraded with the buy button, the shop is left,
 # and the progress file holds the upgraded engine and the cash left over.
 set -euo pipefail
@@ -30,6 +31,8 @@ wait 60
 key Space
 wait 400
 click 688 261
+wait 120
+click 710 582
 wait 60
 shot improvements.png
 click 406 380

@@ -19,6 +19,7 @@ struct BlockCase {
     std::string file;
     std::vector<std::string> tags;
     Entries firstEntries;
+    std::vector<std::string> problems = {};
 };
 
 TEST(BlockFile, Lines) {
@@ -28,23 +29,31 @@ TEST(BlockFile, Lines) {
         {"comments between blocks", "free text\n<a>\nk=v\n</>\nnote\n<b>\n</>\n", {"<a>", "<b>"},
          {{"k", "v"}}},
         {"blank before closing line runs on", "<a>\nk=1\n </>\n<b>\nm=2\n</>\n", {"<a>"},
-         {{"k", "1"}, {" </>", " </>"}, {"<b>", "<b>"}, {"m", "2"}}},
+         {{"k", "1"}, {" </>", " </>"}, {"<b>", "<b>"}, {"m", "2"}},
+         {"line 3: \" </>\" does not close the block: only \"</>\" alone does",
+          "line 4: the tag <b> stands inside a block that has no \"</>\" before it"}},
         {"tag with a blank is still a tag", "<label >\nx=1\n</>\n", {"<label >"}, {{"x", "1"}}},
-        {"blank before < is no tag", " <label>\nx=1\n</>\n", {"</>"}, {}},
+        {"blank before < is no tag", " <label>\nx=1\n</>\n", {"</>"}, {}, {"line 3: a \"</>\" outside any block opens one"}},
         {"two equals signs", "<a>\na=b=c\n</>\n", {"<a>"}, {{"a", "c"}}},
-        {"bare key", "<a>\nvisible\n</>\n", {"<a>"}, {{"visible", "visible"}}},
+        {"bare key", "<a>\nvisible\n</>\n", {"<a>"}, {{"visible", "visible"}}, {"line 2: \"visible\" has no \"=\""}},
         {"blank before equals stays in the key", "<a>\nk =v\n</>\n", {"<a>"}, {{"k ", "v"}}},
         {"empty lines are no entries", "<a>\n\nk=v\n\n</>\n", {"<a>"}, {{"k", "v"}}},
-        {"cut by the end of the file", "<a>\nk=v\nm=w", {"<a>"}, {{"k", "v"}, {"m", "w"}}},
+        {"cut by the end of the file", "<a>\nk=v\nm=w", {"<a>"}, {{"k", "v"}, {"m", "w"}},
+         {"line 1: the block <a> is never closed with \"</>\""}},
         {"stray closing line swallows the next block", "</>\n<a>\nk=v\n</>\n", {"</>"},
-         {{"<a>", "<a>"}, {"k", "v"}}},
+         {{"<a>", "<a>"}, {"k", "v"}},
+         {"line 1: a \"</>\" outside any block opens one",
+          "line 2: the tag <a> stands inside a block that has no \"</>\" before it"}},
         {"carriage returns dropped", "<a>\r\nk=v\r\n</>\r\n", {"<a>"}, {{"k", "v"}}},
         {"zero byte ends a line", "<a>\0k=v\0</>"s, {"<a>"}, {{"k", "v"}}},
-        {"tag line inside a block is an entry", "<a>\n<b>\n</>\n", {"<a>"}, {{"<b>", "<b>"}}},
+        {"tag line inside a block is an entry", "<a>\n<b>\n</>\n", {"<a>"}, {{"<b>", "<b>"}},
+         {"line 2: the tag <b> stands inside a block that has no \"</>\" before it"}},
         {"empty value", "<a>\nk=\n</>\n", {"<a>"}, {{"k", ""}}},
     };
     for (const BlockCase& c : cases) {
-        std::vector<TBlock> blocks = parseBlockFile(c.file);
+        std::vector<std::string> problems;
+        std::vector<TBlock> blocks = parseBlockFile(c.file, &problems);
+        EXPECT_EQ(problems, c.problems) << c.name;
         std::vector<std::string> tags;
         for (const TBlock& b : blocks) tags.push_back(b.tag);
         EXPECT_EQ(tags, c.tags) << c.name;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cab_world.h"
+#include "gameplay/lane_movement.h"
 
 class CabMovement : public CabWorld {
 protected:

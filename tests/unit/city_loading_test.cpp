@@ -15,6 +15,7 @@ namespace {
 TSCDoc parse(const std::string& text) {
     TSCDoc doc = CreateTSCFile();
     doc->LoadFromText(text);
+    doc->url = "data/maps/two-streets.tsc";
     return doc;
 }
 
@@ -87,9 +88,9 @@ TEST_F(CityLoading, LanesWithoutCurvesOrLengthAreRefused) {
     struct Case {
         std::string from, to, message;
     } cases[] = {
-        {"cq = 1", "cq = 0", "ERROR: street 2 of the map has a left lane without curves"},
+        {"cq = 1", "cq = 0", "ERROR: street 2 of the map has a left lane without curves in data/maps/two-streets.tsc"},
         {"r1 = 208, 0, 208, 33, 208, 100, 208, 66", "r1 = 208, 0, 208, 0, 208, 0, 208, 0",
-         "ERROR: street 2 of the map has a right lane of no length"},
+         "ERROR: street 2 of the map has a right lane of no length in data/maps/two-streets.tsc"},
     };
     for (const Case& c : cases) {
         std::string text = kTwoStreets;

@@ -7,6 +7,7 @@
 #include "frame/form.h"
 #include "frame/label.h"
 #include "frame/texts.h"
+#include "frame/tsc_types.h"
 
 #include "temp_folder.h"
 #include "widget_fixture.h"
@@ -164,3 +165,21 @@ TEST_F(FormTest, MoveShiftsLabelsAndImageButtonsOnly) {
 }
 
 }  // namespace
+
+// A damaged form ends with an error naming the file and the missing button,
+// never a screen without a way out; each doubtful line is reported with its
+// file and line.
+TEST_F(FormTest, MissingButtonsAndDoubtfulLinesAreNamed) {
+    testing::internal::CaptureStdout();
+    auto form = formOf("<button>\nid=1\n</>\n<button>\nid=2\nwidth\n");
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(printed, form->config + " line 6: \"width\" has no \"=\"\n" + form->config +
+                           " line 4: the block <button> is never closed with \"</>\"\n");
+    EXPECT_NO_THROW(form->requireButtons({"1", "2"}));
+    try {
+        form->requireButtons({"1", "201"});
+        FAIL();
+    } catch (const DataError& e) {
+        EXPECT_EQ(std::string(e.what()), "ERROR: Button 201 is missing in " + form->config);
+    }
+}

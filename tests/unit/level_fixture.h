@@ -96,14 +96,31 @@ public:
     bool rightPressed() override { return false; }
 };
 
-// A world map that answers as told, and records that it ran.
+// A world map that answers as told, and records that it ran; answering 1 it
+// chooses the day after the one being played and loads it.
 class ScriptedMap : public TMapScreen {
 public:
     int answer = 1;
     int runs = 0;
     int mainLoop() override {
         ++runs;
-        return answer == 1 ? TMapScreen::mainLoop() : answer;
+        if (answer == 1) choose(levelSequencer->stage, levelSequencer->stageLevel + 1);
+        return answer;
+    }
+    // Chooses a day as a click on its card and the goals screen's play do,
+    // with a marker made for the stage the first time.
+    void choose(int stageId, int day) {
+        Stage m = markerOf(stageId);
+        if (!m) {
+            m = std::make_shared<TMapStage>();
+            m->id = stageId;
+            const TStage* s = levelSequencer->getStageById(stageId);
+            m->days = s ? s->maxLevels : 0;
+            mapStages.push_back(m);
+        }
+        aktualnyStage = m;
+        aktualnyLevel = day;
+        handOverChoice();
     }
 };
 

@@ -171,18 +171,3 @@ TEST_F(LevelSequencer, ManyDaysAwardComesOnceWithTheNinetyEighthRecord) {
     EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "award 24"), 1);
     awardList = definitions;
 }
-
-TEST_F(LevelSequencer, PlayFromTheTitleTakesTheDayAfterTheLastOneWon) {
-    sequencer.wczytajUstawienia();
-    ASSERT_TRUE(map.selectFromTitle());
-    EXPECT_EQ(sequencer.stage, 1);
-    EXPECT_EQ(sequencer.stageLevel, 1);
-    EXPECT_TRUE(services.calls.empty());  // the level loads when the stage loop starts it
-    player.zapiszLevel(1, 2, 300, 1, 0);  // day 2 won, as the advance stores it
-    player.zapiszPostep(1, 2, 300);
-    ASSERT_TRUE(map.selectFromTitle());
-    EXPECT_EQ(sequencer.stageLevel, 3);
-    player.aktualnyLevel = 4;  // the stage's last day won: it is offered again
-    ASSERT_TRUE(map.selectFromTitle());
-    EXPECT_EQ(sequencer.stageLevel, 4);
-}

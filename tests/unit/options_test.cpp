@@ -2,6 +2,7 @@
 // written key order, recovery from damage, and the folders' safe form.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -113,7 +114,7 @@ TEST_F(DataFoldersTest, MissingTitleFileIsADataError) {
         setupDataFolders();
         FAIL();
     } catch (const DataError& e) {
-        EXPECT_STREQ(e.what(), "ERROR: Cannot read file data/title.tsc");
+        EXPECT_STREQ(e.what(), "ERROR: Cannot read file data/title.tsc: it cannot be opened");
     }
 }
 
@@ -205,4 +206,73 @@ TEST_F(OptionsTest, UnwritableFolderIsReportedAndTheGameGoesOn) {
     EXPECT_NE(printed.find("The options could not be saved: ERROR: Cannot write file " + dataDir + "/options.tsc"),
               std::string::npos)
         << printed;
+}
+
+// Each damaged or odd options file: the options it gives and what stays on
+// disk afterwards, the file itself and any copy kept aside.
+TEST_F(OptionsTest, OddFilesGiveDefaultsAndRangesAndKeepWhatWasThere) {
+    const std::string partial = "Settings{\n\tscreenMode=0\n}\n";
+    const struct {
+        std::string text;
+        int fullScreen;
+        float musicVol, soundVol;
+        std::string onDisk, damaged;
+    } cases[] = {
+        {"", 1, 5.0f, 7.0f, defaultFile, ""},
+        {partial, 0, 5.0f, 7.0f, partial, "<missing>"},
+        {"Settings{\n\tscreenMode=7\n\tmusicVol=99\n\tsoundVol=-3\n}\n", 2, 10.0f, 0.0f, "", "<missing>"},
+        {"Settings{\n\tscreenMode=\"nan\"\n\tmusicVol=\"nan\"\n\tsoundVol=\"-inf\"\n}\n", 1, 5.0f, 7.0f, "",
+         "<missing>"},
+        {"Settings{\n\tscreenMode=-100000000000\n\tmusicVol=1.000e+38\n}\n", 0, 10.0f, 7.0f, "", "<missing>"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(url() + ".damaged");
+        testing::internal::CaptureStdout();
+        const TOptions loaded = loadFrom(c.text);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(fullScreen, c.fullScreen) << c.text;
+        EXPECT_EQ(loaded.musicVol, c.musicVol) << c.text;
+        EXPECT_EQ(loaded.soundVol, c.soundVol) << c.text;
+        EXPECT_EQ(readAll(url()), c.onDisk.empty() ? c.text : c.onDisk) << c.text;
+        EXPECT_EQ(readAll(url() + ".damaged"), c.damaged) << c.text;
+    }
+}
+
+TEST_F(OptionsTest, EachDamagedCopyIsKeptUnderANewNumber) {
+    testing::internal::CaptureStdout();
+    for (const char* text : {"first{", "second{", "third{"}) loadFrom(text);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(readAll(url() + ".damaged"), "first{");
+    EXPECT_EQ(readAll(url() + ".damaged2"), "second{");
+    EXPECT_EQ(readAll(url() + ".damaged3"), "third{");
+    EXPECT_EQ(readAll(url()), defaultFile);
+}
+
+// A FIFO would block start-up; it is moved aside like any damaged file.
+TEST_F(OptionsTest, AFifoInPlaceOfTheFileDoesNotBlock) {
+    ASSERT_EQ(mkfifo(url().c_str(), 0600), 0);
+    testing::internal::CaptureStdout();
+    TOptions loaded;
+    loaded.Load();
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("it is not a regular file"), std::string::npos) << printed;
+    EXPECT_EQ(fullScreen, 1);
+    EXPECT_EQ(platform::fileType(url() + ".damaged"), platform::FileType::file);
+    EXPECT_EQ(readAll(url()), defaultFile);
+}
+
+// A save killed before its rename leaves its temporary file; the next start
+// removes it, but not one a running program is writing.
+TEST_F(OptionsTest, StaleTemporaryFilesAreRemovedAtStart) {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    ASSERT_GT(child, 0);
+    waitpid(child, nullptr, 0);
+    const std::string stale = folder.write("options.tsc.tmp." + std::to_string(child) + ".0", "half");
+    const std::string live = folder.write("options.tsc.tmp." + std::to_string(getpid()) + ".7", "busy");
+    const std::string other = folder.write("profile.tsc.tmp." + std::to_string(child) + ".0", "not ours");
+    loadFrom(defaultFile);
+    EXPECT_EQ(platform::fileType(stale), platform::FileType::none);
+    EXPECT_EQ(readAll(live), "busy");
+    EXPECT_EQ(readAll(other), "not ours");
 }

@@ -248,3 +248,33 @@ TEST_F(AssistantPlanner, OrdersTheStopsSoTheClientIsDelivered) {
     EXPECT_EQ(seat.updated, 2);
     EXPECT_EQ(planner.orders, (std::vector<std::string>{"b4 b2", "b2 b4"}));
 }
+
+// Beyond seven stops no order is enumerated: each stop goes where it adds
+// least to the drive. Stops on a line 0..9 queued out of order come back in
+// line order, and seven stops are still searched exhaustively.
+TEST_F(AssistantPlanner, LongQueuesAreOrderedByCheapestInsertion) {
+    std::vector<std::string> ids;
+    for (int i = 0; i < 10; ++i) ids.push_back("s" + std::to_string(i));
+    for (size_t i = 0; i < ids.size(); ++i) building(ids[i], 2, 0.05f + 0.09f * float(i), &plainKind);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        lengths.set("cab", ids[i], float(100 * (i + 1)));
+        for (size_t j = 0; j < ids.size(); ++j) lengths.set(ids[i], ids[j], float(100 * std::abs(int(i) - int(j))));
+    }
+    ListaZadan stops;
+    for (int i : {4, 9, 0, 7, 2, 5, 1, 8, 3, 6}) {
+        auto z = std::make_shared<TZadanie>();
+        z->obiekt = b(ids[size_t(i)]);
+        stops.push_back(z);
+    }
+    OrderRecorder planner;
+    planner.znajdzOptymalnaDlaAsystenta(2, stops);
+    std::string order;
+    for (const ZadaniePtr& z : stops) order += z->obiekt->map_id + " ";
+    EXPECT_EQ(order, "s0 s1 s2 s3 s4 s5 s6 s7 s8 s9 ");
+    EXPECT_EQ(seat.updated, 2);
+    EXPECT_TRUE(planner.orders.empty());
+
+    stops.resize(7);
+    planner.znajdzOptymalnaDlaAsystenta(2, stops);
+    EXPECT_EQ(planner.orders.size(), 5040u);
+}

@@ -10,26 +10,33 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "platform/random.h"
 
 namespace {
 
+// A listening socket on 127.0.0.1 at a free port.
+int listenOnLoopback(int& port) {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    port = ntohs(addr.sin_port);
+    listen(fd, 1);
+    return fd;
+}
+
 // A one-connection listener on 127.0.0.1: it records the request and
 // answers with a canned reply, or stays silent when the reply is empty.
 class LoopbackListener {
 public:
     explicit LoopbackListener(std::string reply) : reply_(std::move(reply)) {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        socklen_t len = sizeof addr;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        listen(fd_, 1);
+        fd_ = listenOnLoopback(port_);
         thread_ = std::thread([this] { serve(); });
     }
     ~LoopbackListener() {
@@ -78,7 +85,7 @@ TPlaylogSender loopbackSender(int port) {
     TPlaylogSender s;
     s.init("/log.php", "127.0.0.1", "");
     s.target_port = port;
-    s.http_post.limits = {500, 300, 4096};
+    s.http_post.limits = {500, 4096};
     return s;
 }
 
@@ -172,8 +179,8 @@ TEST(PlaylogSender, SendsTheExactRequestAndAcceptsA2xxAnswer) {
     const std::string delim = "-----------------------------23281168279961";
     EXPECT_EQ(
         server.received(),
-        "POST http://127.0.0.1/log.php HTTP/1.0\r\n"
-        "Host: 127.0.0.1\r\n"
+        "POST http://127.0.0.1:" + std::to_string(server.port()) + "/log.php HTTP/1.0\r\n" +
+        "Host: 127.0.0.1:" + std::to_string(server.port()) + "\r\n" +
         "User-Agent: ZodazarIruvuriz\r\n"
         "Content-Type: multipart/form-data; boundary=---------------------------23281168279961\r\n"
         "Content-Length: 146\r\n"
@@ -245,4 +252,54 @@ TEST(PlaylogSender, StampKeepsAnIdAndLeavesTheGameGeneratorAlone) {
     ASSERT_GT(stamp.size(), 40u);
     for (char c : stamp.substr(stamp.size() - 40)) EXPECT_TRUE(c >= 'a' && c <= 'z');
     EXPECT_EQ(stamp.find_first_of(" :"), std::string::npos);
+}
+
+TEST(HttpPost, PortEightyIsLeftOutOfTheHost) {
+    tsendhttp post;
+    EXPECT_TRUE(post.request("example.org", 80, "/log.php")
+                    .starts_with("POST http://example.org/log.php HTTP/1.0\r\nHost: example.org\r\n"));
+}
+
+// A peer that answers one byte at a time for ten seconds: the whole exchange
+// ends at its deadline, not after the last byte.
+TEST(PlaylogSender, ATricklingPeerIsLeftAtTheDeadline) {
+    std::atomic<bool> stop{false};
+    int port = 0;
+    const int listener = listenOnLoopback(port);
+    std::thread peer([&] {
+        const int conn = accept(listener, nullptr, nullptr);
+        for (int i = 0; i < 200 && !stop; ++i) {
+            send(conn, i == 0 ? "H" : "x", 1, MSG_NOSIGNAL);
+            usleep(50000);
+        }
+        close(conn);
+    });
+    TPlaylogSender s = loopbackSender(port);
+    const auto start = std::chrono::steady_clock::now();
+    const auto answer = s.http_post.send("127.0.0.1", port, "/log.php");
+    const auto waited = std::chrono::steady_clock::now() - start;
+    stop = true;
+    peer.join();
+    close(listener);
+    EXPECT_LT(waited, std::chrono::seconds(3));  // the peer would go on for ten
+    ASSERT_EQ(answer.size(), 1u);
+    EXPECT_LT(answer[0].size(), 40u);
+}
+
+TEST(PlaylogSender, ARecordWithARefusedFieldStaysQueuedUnsent) {
+    playLogging = 1;
+    TLog record;
+    record.user = "two\r\nlines";
+    playLogQueue.assign(1, record);
+    LoopbackListener server("HTTP/1.0 200 OK\r\n\r\n");
+    TPlaylogSender s = loopbackSender(server.port());
+    testing::internal::CaptureStdout();
+    s.sendLog();
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(playLogQueue.size(), 1u);
+    EXPECT_TRUE(s.http_post.inputs.empty());
+    EXPECT_NE(printed.find("stays queued"), std::string::npos);
+    EXPECT_EQ(server.received(), "");
+    playLogQueue.clear();
+    playLogging = 0;
 }

@@ -236,3 +236,16 @@ TEST_F(DayRecords, AwardFamiliesAnswerTheirHighestAndLowestHeldTier) {
     EXPECT_EQ(p.getHighestAwardLevel(22)->id, 22);
     EXPECT_EQ(p.getHighestAwardLevel(1), nullptr);
 }
+
+// Numbers no int can hold read as 0: a damaged progress file never ends the
+// game nor reaches an undefined conversion.
+TEST_F(HostileFiles, NumbersBeyondRangeReadAsZero) {
+    std::string text = fileBytes(fixture);
+    text.replace(text.find("miles=5021.00000"), 16, "miles=\"nan\"");
+    text.replace(text.find("timePlayed=3600.00000"), 21, "timePlayed=100000000000");
+    folder.write("profiles/profile-Ola.txt", text);
+    store.wgraj("Ola");
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->miles, 0);
+    EXPECT_EQ(profile->timePlayed, 0);
+}

@@ -17,6 +17,8 @@ namespace {
 // A world map that only says which day is about to be played.
 class DayOnMap : public TWorldMap {
 public:
+    int stage = 0;
+    int stageId() const override { return stage; }
     int mainLoop() override { return 1; }
 };
 
@@ -30,7 +32,7 @@ protected:
         store.stworzNowy("Ala");
         for (int i = 0; i < 4; ++i) screen.zakladka[i] = TZakladka::createZakladka(i);
         saved = {worldMap, shop};
-        map.aktualnyStage.id = 2;
+        map.stage = 2;
         map.aktualnyLevel = 3;
         worldMap = &map;
         shop = &screen;
@@ -228,7 +230,7 @@ TEST_F(Shop, EngineBoughtDrivesTheNextDayFaster) {
 // On the first day of the first stage there is no shop: the upgrades are those
 // of the file, nothing is saved, and the snapshots are of this day.
 TEST_F(Shop, FirstDayHasNoShopButTakesTheSnapshots) {
-    map.aktualnyStage.id = 1;
+    map.stage = 1;
     map.aktualnyLevel = 1;
     owned.improv[0] = 2;
     profile->totalScore = 700;

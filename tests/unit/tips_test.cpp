@@ -54,7 +54,9 @@ protected:
         auto t = std::make_unique<TTip>();
         t->x = x;
         t->y = y;
-        t->sy = int(y);
+        // No int holds a y that is not finite (converting it is undefined): such a
+        // coin starts from the lowest line there is, far above the screen.
+        t->sy = std::isfinite(y) ? int(y) : std::numeric_limits<int>::min();
         t->coin = kind;
         t->tryb = mode;
         t->nPhase_D = coins.params.normal_phase_delta;

@@ -41,11 +41,10 @@ TEST(TSCErrors, EveryMessageWithItsPosition) {
         {"a=$ \n", "ERROR: Unknown character ('$') at line 1, character 3"},
         {"g{\n\tk=\xC3\xA9 \n}\n", "ERROR: Unknown character ('\xC3\xA9') at line 2, character 4"},
         {"a=1 /x\n", "ERROR: Unknown character ('x') at line 1, character 6"},
-        {"/* x", "ERROR: Unfinished block comment at line 1, character 4"},
-        {"a=\"abc", "ERROR: Unfinished string at line 1, character 6"},
+        {"/* x\n", "ERROR: Unfinished block comment at line 1, character 5"},
+        {"a=\"abc\n", "ERROR: Unfinished string at line 1, character 7"},
         {"a=\"\\q\"\n", "ERROR: Unknown escape sequence ('\\q') at line 1, character 5"},
         {"a='\\\"'\n", "ERROR: Unknown escape sequence ('\\\"') at line 1, character 5"},
-        {"a=12", "ERROR: Unexpected end of file at line 1, character 4"},
         {"a=1.2.3\n", "ERROR: Multiple radix points found in floating point value at line 1, character 6"},
         {"a=12-3\n", "ERROR: Unary minus must come at the start of a number at line 1, character 5"},
         {";\n", "ERROR: Unexpected ; at line 1, character 1"},
@@ -58,7 +57,6 @@ TEST(TSCErrors, EveryMessageWithItsPosition) {
         {"a 5\n", "ERROR: Expecting token \"=\" at line 1, position 4"},
         {"a{b=1\n", "ERROR: Unexpected end of file at line 1, character 6"},
         {"a=\n", "ERROR: Unexpected end of file at line 1, character 2"},
-        {"a{b=1}", "ERROR: Unexpected end of file at line 1, character 6"},
         {"g{\n  k=1,\n  j=2\n}\n", "ERROR: Unexpected token Ident at line 3, character 4"},
     };
     for (const auto& c : cases) EXPECT_EQ(loadError(c.text), c.message) << c.text;
@@ -77,7 +75,7 @@ TEST(TSCErrors, MissingFileNamesThePath) {
         LoadTSCFile(doc, folder.file("none.tsc"));
         FAIL();
     } catch (const DataError& e) {
-        EXPECT_EQ(std::string(e.what()), "ERROR: Cannot read file " + folder.file("none.tsc"));
+        EXPECT_EQ(std::string(e.what()), "ERROR: Cannot read file " + folder.file("none.tsc") + ": it cannot be opened");
     }
 }
 
@@ -122,23 +120,16 @@ TEST(TSCReading, EdgeCases) {
     EXPECT_EQ(loaded("a{b=\"x\\0y\"\n}\n")->GetStringKey("a", "b", 0), std::string("x\0y", 3));
 }
 
-TEST(TSCReading, EndOfText) {
-    const struct {
-        const char* text;
-        const char* error;
-    } cases[] = {
-        {"a{b=1\n}\nxy", "ERROR: Unexpected end of file at line 3, character 2"},
-        {"a{b=1\n}\n12", "ERROR: Unexpected end of file at line 3, character 2"},
-        {"a{b=1\n}\n'x'", "ERROR: Unfinished string at line 3, character 3"},
-        {"a{b=1\n}\nx", ""},
-        {"a{b=1\n}\n", ""},
-        {"a{b=1\n}", "ERROR: Unexpected end of file at line 1, character 6"},
-        {"", ""},
-        {" \n\t", ""},
-        {"x", ""},
-        {"// only a comment", ""},
-    };
-    for (const auto& c : cases) EXPECT_EQ(loadError(c.text), c.error) << c.text;
+// Editors may drop the final line break: a text without one reads exactly as
+// the same text with one, errors included.
+TEST(TSCReading, EndOfTextNeedsNoLineBreak) {
+    for (const char* text : {"a{b=1\n}\nxy", "a{b=1\n}\n12", "a{b=1\n}\n'x'", "a{b=1\n}\nx", "a{b=1\n}", "a{b=12}",
+                             "", " \n\t", "x", "// only a comment", "a=\"abc", "/* x", "a{b=1,"})
+        EXPECT_EQ(loadError(text), loadError(std::string(text) + "\n")) << text;
+    EXPECT_EQ(loadError("a{b=12}"), "");
+    EXPECT_EQ(GetTSCNumber(loaded("a{b=12}"), "a", "b"), 12.0f);
+    EXPECT_EQ(GetTSCString(loaded("a{b='x'}"), "a", "b"), "x");
+    EXPECT_EQ(loadError(""), "");
 }
 
 TEST(TSCReading, DefinesApplyForwardAndSurviveReloads) {

@@ -48,3 +48,4 @@ void drawFace(cairo_t* cr, double cx, double cy, double s, Mood mood);
 void drawCabs(const std::string& root);
 void drawClients(const std::string& root);
 void drawSigns(const std::string& root);
+void drawAssistants(const std::string& root);

@@ -1,4 +1,5 @@
-// cabart: draws the pictures of the cab, its clients and the route display.
+// cabart: draws the pictures of the cab, its clients, the route display and
+// the assistant vehicles.
 //
 //   cabart PROGRAM_FOLDER
 #include <sys/stat.h>
@@ -60,5 +61,6 @@ int main(int argc, char** argv) {
     drawCabs(root);
     drawClients(root);
     drawSigns(root);
+    drawAssistants(root);
     return 0;
 }

@@ -1,0 +1,238 @@
+// The assistant manager: the four kinds, activation for a level from the
+// owned upgrades and what the level offers, start places, claims of clients
+// and their withdrawal.
+#include "gameplay/ass_manager.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "frame/program.h"
+#include "gameplay/auto_router.h"
+#include "gameplay/cab_services.h"
+#include "gameplay/level_figures.h"
+#include "gameplay/klienci.h"
+#include "gameplay/mapa.h"
+#include "gameplay/obiekt.h"
+#include "gameplay/road_position_guard.h"
+#include "gameplay/street_loader.h"
+#include "gameplay/street_paths.h"
+#include "gameplay/ulice.h"
+#include "platform/diagnostics.h"
+
+TAssManager* assManager = nullptr;
+
+namespace {
+
+constexpr int kLimo = 3;
+constexpr int kLimoClient = 7;
+
+std::string upper(std::string s) {
+    for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool mapHasKind(const std::array<std::string, 2>& kinds) {
+    if (!mapa) return false;
+    for (const auto& b : mapa->listaObiektow) {
+        if (!b->tdo) continue;
+        std::string kind = upper(b->tdo->real_id);
+        for (const std::string& k : kinds)
+            if (!k.empty() && kind == upper(k)) return true;
+    }
+    return false;
+}
+
+bool levelHasLimoClients() {
+    if (!klienci) return false;
+    return std::any_of(klienci->sekwencja.begin(), klienci->sekwencja.end(),
+                       [](const TAkcjaKlient& a) { return a.typ == kLimoClient; });
+}
+
+bool sameBuilding(const TObiekt* a, const TObiekt* b) { return a && b && a->map_id == b->map_id; }
+
+TObiekt* headquarters() {
+    if (!mapa) return nullptr;
+    for (const auto& b : mapa->listaObiektow)
+        if (b->tdo && b->tdo->real_id == "THQ") return b.get();
+    return nullptr;
+}
+
+void appendStop(TAssistant& a, TObiekt* at, TKlient* k) {
+    auto stop = std::make_shared<TZadanieA>();
+    stop->obiekt = at;
+    stop->id = int(a.listaZadan.size());
+    stop->klient = k;
+    a.listaZadan.push_back(stop);
+}
+
+// The client serves a claim: counted as answered at once.
+void claim(TKlient* k, int index) {
+    levelFigures.responseTimes[0] += 1;
+    k->bonusPrzyznany = 1;
+    k->zabieraAsystent = index;
+}
+
+}  // namespace
+
+TAssManager::TAssManager() {
+    static const int seats[4] = {10, 6, 14, 1};
+    static const std::array<std::string, 2> kinds[4] = {
+        {"s3football", "baseball"}, {"s3airport", "-"}, {"s3zoo", "s3aquarium"}, {"", ""}};
+    for (int i = 0; i < 4; ++i) {
+        asystenci[size_t(i)].typ = i;
+        asystenci[size_t(i)].iloscMiejsc = seats[i];
+        asystenci[size_t(i)].budynekDocelowy = kinds[i];
+    }
+}
+
+int TAssManager::nieWszyscyWysiedli() const {
+    return std::any_of(asystenci.begin(), asystenci.end(),
+                       [](const TAssistant& a) { return a.aktywny && !a.listaPasazerow.empty(); });
+}
+
+void TAssManager::update() {
+    for (TAssistant& a : asystenci)
+        if (a.aktywny) a.update();
+}
+
+void TAssManager::draw() {
+    for (TAssistant& a : asystenci)
+        if (a.aktywny) a.draw();
+}
+
+void TAssManager::setupManager() {
+    wczytajGfx();
+    wczytajDzwieki();
+}
+
+void TAssManager::wczytajDzwieki() {
+    static const char* const names[4] = {"Sport", "Shuttle", "Tour", "Limo"};
+    for (int i = 0; i < 4; ++i)
+        for (int n = 1; n <= 3; ++n)
+            asystenci[size_t(i)].soundsPicking.push_back(std::string(names[i]) + "-pick-" + std::to_string(n));
+}
+
+int TAssManager::bylyWszystkie() const {
+    return std::all_of(asystenci.begin(), asystenci.end(), [](const TAssistant& a) { return a.aktywny != 0; });
+}
+
+void TAssManager::ustawAsystentow(const TSCDoc& doc) {
+    for (int i = 0; i < 4; ++i)
+        asystenci[size_t(i)].aktywny = int(GetTSCNumber(doc, "profile::upgrades", "Assitant" + std::to_string(i + 1)));
+    for (int i = 0; i < kLimo; ++i)
+        if (!mapHasKind(asystenci[size_t(i)].budynekDocelowy)) asystenci[size_t(i)].aktywny = 0;
+    if (asystenci[kLimo].aktywny && !levelHasLimoClients()) asystenci[kLimo].aktywny = 0;
+    int n = 0;
+    for (int i = 0; i < 4; ++i)
+        if (asystenci[size_t(i)].aktywny) ustawAsystenta(i, ++n);
+}
+
+// Every week names the start places; the last week's entry is the one in force.
+void TAssManager::setAssistantRoad(TAssistant& a, int index) {
+    TSCDoc doc = CreateTSCFile();
+    try {
+        LoadTSCFile(doc, BDIR + "data/weeks.tsc");
+    } catch (const std::exception& e) {
+        platform::diagnosticf("%s\n", e.what());
+        return;
+    }
+    int weeks = int(GetTSCNumber(doc, "weeks", "weeks"));
+    std::string key = "as" + std::to_string(index);
+    for (int w = 1; w <= weeks; ++w) {
+        std::string g = "weeks::week" + std::to_string(w);
+        a.road = int(GetTSCNumber(doc, g, key, 0));
+        a.pos = GetTSCNumber(doc, g, key, 1);
+    }
+}
+
+void TAssManager::ustawAsystenta(int index, int) {
+    TAssistant& a = asystenci[size_t(index)];
+    setAssistantRoad(a, index);
+    a.aktualnyOdcinek = ulice ? ulice->znajdzOdcinek(std::to_string(a.road)) : nullptr;
+    TObiekt* hq = a.aktualnyOdcinek ? nullptr : headquarters();
+    if (hq) {
+        platform::diagnosticf("Assistant %d starts on street %d, which the map lacks; it starts at the headquarters\n",
+                              index, a.road);
+        a.aktualnyOdcinek = ulice->znajdzOdcinek(hq->odcinek);
+        a.pos = hq->pos;
+        a.road = a.aktualnyOdcinek ? a.aktualnyOdcinek->intID : 0;
+    }
+    if (streetLoader) {
+        a.x = streetLoader->calcPosX(a.road, a.pos, 0);
+        a.y = streetLoader->calcPosY(a.road, a.pos, 0);
+    }
+    a.listaPasazerow.clear();
+    a.listaZadan.clear();
+    a.aktualneZadanie = nullptr;
+    a.dotarlDo = nullptr;
+    a.droga.clear();
+    if (streetPathsASS) streetPathsASS->clearPaths(index);
+    a.randomAnim();
+}
+
+void TAssManager::usunAsystentow() {
+    for (TAssistant& a : asystenci) a.aktywny = 0;
+}
+
+void TAssManager::sprawdzKlienta(TKlient* k, int index, int plan) {
+    if (index < 0 || index > kLimo) return;
+    TAssistant& a = asystenci[size_t(index)];
+    if (!a.aktywny || k->zabieraAsystent >= 0 || k->bedzieZabranyPrzez) return;
+    RoadPositionAt start(a.aktualnyOdcinek ? a.aktualnyOdcinek->id : "", a.pos);
+    TObiekt* dest = k->punktDocelowy;
+    if (index < kLimo) {
+        std::string kind = dest && dest->tdo ? dest->tdo->real_id : "";
+        bool matches = !kind.empty() && (kind == a.budynekDocelowy[0] || kind == a.budynekDocelowy[1]);
+        if (!matches || klientLimuzyny(k)) return;
+        claim(k, index);
+        appendStop(a, k->obiekt, k);
+        a.playPickSound();
+        platform::diagnosticf("ass typ %d zadan: %d\n", index, int(a.listaZadan.size()));
+        if (!a.czyZadanieJestNaLiscie(dest)) appendStop(a, dest, k);
+    } else {
+        if (!k->typ || k->typ->id != kLimoClient) return;
+        claim(k, index);
+        appendStop(a, k->obiekt, k);
+        appendStop(a, dest, k);
+    }
+    if (plan && autoRouter) autoRouter->znajdzOptymalnaDlaAsystenta(index, a.listaZadan);
+}
+
+int TAssManager::klientLimuzyny(const TKlient* k) const {
+    return k->typ && k->typ->id == kLimoClient && asystenci[kLimo].aktywny;
+}
+
+// The player's cab took the client: its pick-up stop goes, and a drop-off
+// stop left alone with it goes too. A passenger riding with the assistant
+// keeps a drop-off stop.
+void TAssManager::usunKlienta(TKlient* k) {
+    if (!std::any_of(asystenci.begin(), asystenci.end(), [](const TAssistant& a) { return a.aktywny != 0; })) return;
+    for (TAssistant& a : asystenci) {
+        ListaZadan mine;
+        for (const ZadaniePtr& s : a.listaZadan) {
+            auto* sa = dynamic_cast<TZadanieA*>(s.get());
+            if (sa && sa->klient == k) mine.push_back(s);
+        }
+        for (const ZadaniePtr& s : mine) {
+            if (sameBuilding(s->obiekt, k->obiekt)) a.usunZadanie(s);
+            else if (a.typ == kLimo && sameBuilding(s->obiekt, k->punktDocelowy) && a.listaZadan.size() > 1)
+                a.usunZadanie(s);
+        }
+        if (a.typ != kLimo && a.listaZadan.size() == 1) a.usunZadanie(a.listaZadan.front());
+        if (!mine.empty()) a.sprawdzCzyMaZadanieWysadzenia();
+    }
+}
+
+void TAssManager::updateTasks(int index) {
+    TAssistant& a = asystenci[size_t(index)];
+    a.aktualneZadanie = nullptr;
+    a.uaktualnijZadania();
+}
+
+void TAssManager::zapomnijKlienta(const TKlient* k) {
+    for (TAssistant& a : asystenci)
+        for (const ZadaniePtr& s : a.listaZadan) {
+            auto* sa = dynamic_cast<TZadanieA*>(s.get());
+            if (sa && sa->klient == k) sa->klient = nullptr;
+        }
+}

@@ -1,0 +1,40 @@
+// The four assistant vehicles of the run: their kinds, pictures and sounds,
+// which of them take part in a level and where they start, which clients
+// they claim, and withdrawing a claim when the player's cab takes the client.
+#pragma once
+#include <array>
+#include <string>
+
+#include "frame/tsc.h"
+#include "gameplay/assistant.h"
+
+class TKlient;
+
+class TAssManager {
+public:
+    std::array<TAssistant, 4> asystenci;
+
+    TAssManager();
+    virtual ~TAssManager() = default;
+    int nieWszyscyWysiedli() const;
+    void update();
+    void draw();
+    void setupManager();
+    void wczytajDzwieki();
+    void wczytajGfx();
+    int bylyWszystkie() const;
+    // Switches on the owned assistants the coming level can use; the
+    // document holds the group "profile::upgrades".
+    void ustawAsystentow(const TSCDoc& doc);
+    void setAssistantRoad(TAssistant& a, int index);
+    void ustawAsystenta(int index, int n);
+    void usunAsystentow();
+    void sprawdzKlienta(TKlient* k, int index, int plan);
+    int klientLimuzyny(const TKlient* k) const;
+    void usunKlienta(TKlient* k);
+    void updateTasks(int index);
+    // A client leaves the game: no stop keeps pointing at it.
+    void zapomnijKlienta(const TKlient* k);
+};
+
+extern TAssManager* assManager;

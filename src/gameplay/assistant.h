@@ -1,0 +1,85 @@
+// One assistant vehicle bought in the shop: the sports van, the airport
+// shuttle, the tour bus or the limousine. It serves the clients bound for its
+// own kind of destination, drives its planned stops along the lanes as the
+// cab does, and drops and picks up passengers whose fares count for the player.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gameplay/zadanie.h"
+#include "platform/draw.h"
+
+class TKlient;
+class TObiekt;
+class TOdcinekDrogi;
+
+class TAssistant {
+public:
+    // The lift overlay's offset, nudged by the developer keys.
+    static int windaX, windaY;
+
+    std::vector<std::string> soundsPicking;
+    uint32_t lastPickUpSoundTime = 0;
+    int typ = 0;
+    float xs = 0.85f, ys = 0.85f;
+    float m = 0;
+    int currentFrame = 0;
+    float yoff = 0;
+    float fixed_yOffSet = -4.0f;
+    std::vector<TKlient*> listaPasazerow;
+    int iloscMiejsc = 0;
+    std::array<platform::Image, 4> gfx_body{}, gfx_wheels{};  // right, left, up, down
+    platform::Image gfx_icon = nullptr;
+    int aktywny = 0;
+    std::array<std::string, 2> budynekDocelowy;
+    ListaZadan listaZadan;
+    ZadaniePtr aktualneZadanie;
+    float x = 0, y = 0;
+    float prevx[2] = {0, 0}, prevy[2] = {0, 0};
+    int road = 0;
+    float pos = 0;
+    float dt = 0;
+    float pos2 = 0;
+    int alfa[3] = {0, 0, 0};
+    int kierunek = 0;
+    TOdcinekDrogi* aktualnyOdcinek = nullptr;
+    TObiekt* dotarlDo = nullptr;
+    std::string droga;
+
+    virtual ~TAssistant() = default;
+    void randomAnim();
+    platform::Image podajIkone() const { return gfx_icon; }
+    platform::Image podajObrazek() const;
+    platform::Image podajObrazek_Kola() const;
+    void _updateAnim();
+    void update();
+    void draw();
+    int uaktualnijZadania();
+
+    // Movement along the lanes.
+    void ustawKierunekPoczatkowy();
+    void obliczDT();
+    int checkDestReached(float target) const;
+    void wykonajRuch();
+    void pobierzNastepnyOdcinek();
+
+    void sprawdzCzyMaZadanieWysadzenia();
+    void dodajZadanie(TKlient* k);
+    ZadaniePtr czyZadanieJestNaLiscie(const TObiekt* b) const;
+    void rysujWinde1();
+    void rysujWinde2();
+    int needALift() const;
+    void playPickSound();
+    void przeliczZadaniaPoPowerUpie(TObiekt* b);
+    // Drops a stop from the list; the current stop goes with it.
+    void usunZadanie(const ZadaniePtr& stop);
+
+private:
+    void arrive();
+    int dropOffs(const TObiekt* stop);
+    void dropOff(TKlient* p);
+    bool boards(const TKlient* c) const;
+    void board(TObiekt* at);
+};

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# A program folder with one damaged file: the game ends with its exact
+# "ERROR: " line naming the file and a non-zero status, never a crash or a
+# hang; a file without its final line break starts like the original.
+set -uo pipefail
+runner="$1"; game="$2"; work="$3"
+rm -rf "$work"; mkdir -p "$work"
+printf 'wait 600\nfail the game started with a damaged file\n' > "$work/damaged.play"
+printf 'wait 60\nkey Space\nwait 400\nend\n' > "$work/fine.play"
+failed=0
+
+# A program folder of links to the real one, but for a file of its own.
+folder() {
+  local dir="$work/$1/game" rel="$2"
+  mkdir -p "$dir"
+  cp -rs "$(cd "$game" && pwd)/." "$dir/"
+  rm -f "$dir/$rel"
+  echo "$dir"
+}
+
+# case NAME FILE DAMAGE EXPECTED: DAMAGE is a shell command run on FILE's
+# original text (standard input) writing the damaged text, or "missing"/"fifo".
+case_() {
+  local name="$1" rel="$2" damage="$3" expected="$4" dir status
+  dir="$(folder "$name" "$rel")"
+  case "$damage" in
+    missing) ;;
+    fifo) mkfifo "$dir/$rel" ;;
+    *) bash -c "$damage" < "$game/$rel" > "$dir/$rel" ;;
+  esac
+  local script="$work/damaged.play"
+  [ "$expected" = starts ] && script="$work/fine.play"
+  timeout 120 "$runner" "$script" --content "$dir" --data-home "$work/$name/home" \
+    > "$work/$name/stdout" 2> "$work/$name/stderr"
+  status=$?
+  if [ "$expected" = starts ]; then
+    [ "$status" -eq 0 ] || { echo "$name: expected a normal start, got status $status"; cat "$work/$name/stderr"; failed=1; }
+    return
+  fi
+  if [ "$status" -eq 0 ] || [ "$status" -ge 124 ]; then
+    echo "$name: expected a clean failure, got status $status"; failed=1
+  fi
+  if ! grep -qxE "$expected" "$work/$name/stderr"; then
+    echo "$name: expected the line $expected, got:"; cat "$work/$name/stderr"; failed=1
+  fi
+}
+
+case_ missing data/title.tsc missing 'ERROR: Cannot read file data/title\.tsc: it cannot be opened'
+case_ fifo data/title.tsc fifo 'ERROR: Cannot read file data/title\.tsc: it is not a regular file'
+case_ cut data/title.tsc 'head -c -3' \
+  'ERROR: Unexpected end of file at line [0-9]+, character [0-9]+ in data/title\.tsc'
+case_ huge_count data/buildings.tsc 'sed "s/quantity = .*/quantity = 2000000000/"' \
+  'ERROR: The key buildings::quantity holds 2000000000, more than the 1000 allowed, in data/buildings\.tsc'
+case_ huge_number data/buildings.tsc 'sed "0,/\tox = .*/s//\tox = 100000000000/"' \
+  'ERROR: The key buildings::b1::ox holds 100000000000, not a whole number within range, in data/buildings\.tsc'
+case_ empty_form data/gui/title-menu-cfg.txt 'true' \
+  'ERROR: Button 1 is missing in data/gui/title-menu-cfg\.txt'
+case_ no_final_newline data/title.tsc 'head -c -1' starts
+
+[ "$failed" -eq 0 ] && echo "damaged content: ok"
+exit "$failed"

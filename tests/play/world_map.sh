@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The world map from the title, in a program folder of its own with the
+# developer switch: the offered player name taken, the map with the first
+# week announced, a day card and its goals screen (back, then play), the
+# day's goals, the day lost at once and retried, then won with the
+# developer's money key and continued back onto the map, where the card shows
+# its stars and the won day is in the progress file. Screenshots of each step.
+set -euo pipefail
+runner="$1"; game="$2"; work="$3"
+rm -rf "$work"; mkdir -p "$work/game" "$work/home" "$work/shots"
+for entry in "$game"/*; do ln -s "$entry" "$work/game/"; done
+touch "$work/game/cheats.txt"
+cat > "$work/map.play" <<'PLAY'
+wait 60
+key Space
+wait 400
+key Return
+wait 30
+click 688 261
+wait 150
+shot map.png
+move 60 570
+wait 10
+shot card_over.png
+click 60 570
+wait 60
+shot stage_goals.png
+click 532 481
+wait 60
+shot map_again.png
+click 60 570
+wait 60
+click 268 481
+wait 90
+shot day_goals.png
+click 400 454
+wait 300
+key M
+wait 200
+shot lost.png
+click 400 396
+wait 120
+click 400 454
+wait 300
+key D
+wait 5
+key M
+wait 200
+shot won.png
+click 558 518
+wait 150
+shot map_after.png
+end
+PLAY
+"$runner" "$work/map.play" --content "$work/game" --data-home "$work/home" --shots "$work/shots"
+grep -q 'lvl1=' "$work/home/Vantro/profiles/"profile-*.txt || { echo "the won day is not in the progress file"; exit 1; }
+echo "world map: ok"

@@ -1,0 +1,121 @@
+// A world map on a small campaign made in code: stages 1 and 2 of fourteen
+// days, stage 3 of seven, the hidden stage 8 and its stand-in 9, the city
+// guide; six weeks with their stars; a profile saved into a folder of its own.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame/delta_time.h"
+#include "frame/global_snd.h"
+#include "frame/mouse.h"
+#include "frame/options.h"
+#include "frame/song_manager.h"
+#include "frontend/map_screen.h"
+#include "player/profile.h"
+#include "platform/files.h"
+#include "temp_folder.h"
+#include "gameplay/hud.h"
+#include "gameplay/level_sequencer.h"
+#include "platform/clock.h"
+
+class MapFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        install(levelSequencer, &sequencer);
+        install(profile, &player);
+        install(profiles, &store);
+        store.profilesUrl = folder.path;
+        store.wybrany = &player;
+        player.nazwa = "Tester";
+        install(mapScreen, &map);
+        install(mouse, &pointer);
+        install(globalSnd, &sounds);
+        install(songManager, &songs);
+        install(options, &opts);
+        install(hud, &display);
+        opts.soundVol = 0;  // effects are only recorded
+        sounds.onPlay = [this](const std::string& id) { heard.push_back(id); };
+        if (!frameTimer) frameTimer = new TDeltaTime(60);
+        platform::useSteppedClock(100000);
+        updateDelta();  // the next frame's delta measures from here
+        frameDelta = 1.0f;
+        profileLinks.weeks = &sequencer.weeks;
+        profileLinks.stageDays = [](int id) { return mapScreen->getStageDays(id); };
+        TCard::flightProgress = 0;
+
+        const int weekTable[][3] = {{1, 1, 0}, {1, 2, 10}, {2, 1, 30}, {2, 2, 45}, {3, 1, 60}, {8, 1, 150}};
+        for (const auto& w : weekTable) {
+            TWeekData d;
+            d.stageId = w[0];
+            d.week = w[1];
+            d.stars = w[2];
+            d.nr = int(sequencer.weeks.size()) + 1;
+            sequencer.weeks.push_back(d);
+        }
+        addMarker(1, "STAGE", 14);
+        addMarker(2, "STAGE", 14);
+        addMarker(3, "STAGE", 7, 1);
+        addMarker(8, "HIDDEN", 7);
+        addMarker(9, "HIDDEN", 0);
+        addMarker(10, "VTRPEDIA", 0);
+        map.txtWeek = "Week";
+        map.txtLevel = "Day";
+    }
+    void TearDown() override {
+        for (auto it = restore.rbegin(); it != restore.rend(); ++it) (*it)();
+        profileLinks = ProfileLinks{};
+    }
+    // Points a global at the test's instance until the test ends.
+    template <typename T>
+    void install(T*& global, T* value) {
+        T* old = global;
+        restore.push_back([&global, old] { global = old; });
+        global = value;
+    }
+
+public:  // the rule tables' set-up functions reach the helpers
+    void addMarker(int id, const char* typ, int days, int night = 0) {
+        auto m = std::make_shared<TMapStage>();
+        m->id = id;
+        m->typ = typ;
+        m->days = days;
+        m->dayOrNight = night;
+        m->title = "Stage " + std::to_string(id);
+        map.mapStages.push_back(m);
+    }
+    // Records for days first to last of a stage, each with the same stars.
+    void played(int stage, int first, int last, int stars) {
+        for (int d = first; d <= last; ++d) player.levelsList.push_back(TLevel{stage, d, 100, stars, 1});
+    }
+    // The profile was written since the last look (its file is taken away).
+    bool takeSavedFile() {
+        const std::string file = store.profileFile(player.nazwa);
+        if (platform::fileType(file) != platform::FileType::file) return false;
+        std::filesystem::remove(file);
+        return true;
+    }
+    const TCard* card(int day) const {
+        for (const auto& c : map.cards)
+            if (c->stageId == map.stageId() && c->nr + 1 == day) return c.get();
+        return nullptr;
+    }
+
+    TLevelSequencer sequencer;
+    TempFolder folder{"vantro-map"};
+    TProfile player;
+    TProfiles store;
+    TMapScreen map;
+    TMouse pointer;
+    TGlobalSnd sounds;
+    TSongManager songs;
+    TOptions opts;
+    THUD display;
+    std::vector<std::string> heard;  // effects asked for, in order
+
+
+private:
+    std::vector<std::function<void()>> restore;
+};
