@@ -32,11 +32,16 @@ inline void levelFrame() {
     platform::present();
 }
 
+// The game started headless with a player of its own, so no screen stops to ask for a name.
+inline void startWithPlayer() {
+    startHeadlessGame();
+    if (!profile) profiles->stworzNowy("Bench");
+}
+
 // Day 1 fresh for a player of its own, past the goals form and the
 // countdown, with a clock that never runs out.
 inline void startDayOne() {
-    startHeadlessGame();
-    if (!profile) profiles->stworzNowy("Bench");
+    startWithPlayer();
     mapScreen->aktualnyStage = mapScreen->markerOf(1);
     mapScreen->aktualnyLevel = 1;
     mapScreen->handOverChoice();

@@ -19,7 +19,7 @@ double radians(int degrees) { return degrees * std::numbers::pi / 180.0; }
 // a blended sprite. Past this many only every k-th of them is drawn, k times
 // as bright: added light sums the same, so the trail looks the same at a
 // bounded cost. Each spark's own number picks it, so none flickers.
-constexpr size_t kDrawnLightSparks = 400;
+constexpr size_t kDrawnLightSparks = 300;
 unsigned sparksMade = 0;
 
 template <class T>

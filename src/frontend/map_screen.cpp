@@ -13,8 +13,10 @@
 #include "frame/sparks.h"
 #include "frame/texts.h"
 #include "frame/tsc.h"
+#include "frontend/credits_screen.h"
 #include "frontend/modal_frame.h"
 #include "frontend/stage_score.h"
+#include "frontend/stats_screen.h"
 #include "gameplay/hud.h"
 #include "gameplay/level_sequencer.h"
 #include "platform/clock.h"
@@ -63,6 +65,7 @@ void TMapScreen::setup() {
     LoadTSCFile(gui, BDIR + "data/gui/mapScreen-gui.txt");
     buttons = TMyButton2::createButtonsListFromFile(gui);
     loadTexts("data/mapScreen.txt");
+    linkScreens();
     const int plain = platform::IMG_FILTER;
     playBack_back = loadCentred("gfx/map2/map_day_weektab_back.png", plain);
     playBack = {loadCentred("gfx/map2/map_day_weektab.png", plain), loadCentred("gfx/map2/map_night_weektab.png", plain)};
@@ -125,6 +128,22 @@ void TMapScreen::loadTexts(const std::string& file) {
     for (int i = 0; i < 13; ++i) txtStat[i] = text("txtStat" + std::to_string(i + 1));
     txtLicense = text("txtLicense");
     for (int i = 0; i < 7; ++i) TCard::dayNames[i] = text("dzien" + std::to_string(i + 1));
+}
+
+// The statistics screen takes its captions from the map's texts, and it and
+// the end credits draw over the map.
+void TMapScreen::linkScreens() {
+    if (stats) {
+        for (size_t i = 0; i < txtStat.size(); ++i) stats->txtStats[i] = txtStat[i];
+        stats->txtLicense = txtLicense;
+        stats->txtMiles = txtMiles;
+        stats->drawBackdrop = [this] { draw(); };
+    }
+    if (creditsScreen) creditsScreen->drawLeaving = [this] { draw(); };
+}
+
+void TMapScreen::goStats() {
+    if (stats) stats->mainLoop();
 }
 
 void TMapScreen::prepare() {

@@ -105,7 +105,8 @@ public:
     void goOk();
     void goOk2();
     void goAwards();
-    void goStats() {}
+    void goStats();
+    void linkScreens();
     void fadeMeDown();
     void addAllLevels();
     void uaktualnijPunkt(int stage, int day, int stars) {}

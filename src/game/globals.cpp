@@ -12,15 +12,18 @@
 #include "frame/program.h"
 #include "frame/song_manager.h"
 #include "frame/zbuffer.h"
+#include "frontend/credits_screen.h"
 #include "frontend/map_popup.h"
 #include "frontend/map_screen.h"
 #include "frontend/options_screen.h"
 #include "frontend/profile_dialogs.h"
 #include "frontend/shop_screen.h"
 #include "frontend/stage_score.h"
+#include "frontend/stats_screen.h"
 #include "frontend/title_screen.h"
 #include "gameplay/ass_manager.h"
 #include "gameplay/auto_router.h"
+#include "gameplay/award_popup.h"
 #include "gameplay/captions.h"
 #include "gameplay/heli.h"
 #include "gameplay/help_box.h"
@@ -109,7 +112,12 @@ void createGlobals() {
     make(profileDialogs);
     make(upgradeManager);
     mouse->chosenTipper = [] { return profile ? profile->wybranyTipper : 0; };
+    make(dajAward);
     make(shopScreen);
+    make(stats);
+    make(creditsScreen);
+    make(creditsScreen2);
+    creditsRoll = [] { creditsScreen->pokaz(); };
     shop = shopScreen;
     make(options);
     make(optionsScreen);
@@ -133,6 +141,7 @@ void createGlobals() {
 void destroyGlobals() {
     worldMap = nullptr;
     shop = nullptr;
+    creditsRoll = nullptr;
     while (!destroyers.empty()) {
         destroyers.back()();
         destroyers.pop_back();

@@ -11,13 +11,16 @@
 #include "frame/texts.h"
 #include "frame/weather.h"
 #include "frame/zbuffer.h"
+#include "frontend/credits_screen.h"
 #include "frontend/map_popup.h"
 #include "frontend/map_screen.h"
 #include "frontend/options_screen.h"
 #include "frontend/profile_dialogs.h"
 #include "frontend/shop_screen.h"
 #include "frontend/stage_score.h"
+#include "frontend/stats_screen.h"
 #include "frontend/title_screen.h"
+#include "gameplay/award_popup.h"
 #include "gameplay/cab_def.h"
 #include "gameplay/captions.h"
 #include "gameplay/ass_manager.h"
@@ -64,6 +67,10 @@ void loadScreens() {
     titleScreen->wgrajGfx();
     profileDialogs->wczytajGUI();
     shopScreen->setup();
+    dajAward->setup();
+    stats->setup();
+    creditsScreen->setup();
+    creditsScreen2->setup();
 }
 
 // Both options forms show the screen mode the full-screen hot key switches to.

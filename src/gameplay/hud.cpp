@@ -12,6 +12,7 @@
 #include "frame/mouse.h"
 #include "frame/program.h"
 #include "frame/sparks.h"
+#include "gameplay/award_checks.h"
 #include "gameplay/cab_services.h"
 #include "gameplay/ass_manager.h"
 #include "gameplay/power_ups.h"
@@ -60,6 +61,9 @@ void THUD::checkPowerUps() {
     if (powerUpButtons) powerUpButtons->checkPowerUps();
 }
 bool HudServices::tipCoinsInAir() { return tips && !tips->lista.empty(); }
+void HudServices::awardChecks() {
+    runAwardChecks([](int id) { levelServices->giveAward(id); });
+}
 void HudServices::goalCaption(const platform::Image& label) { captionManager->dodaj("", 400, 10, 3, 3, label, ""); }
 
 bool dialogHoldsLevel() { return miasto->stanGry == stan::dialogOpen || miasto->stanGry == stan::tipHelpOpen; }
@@ -156,9 +160,11 @@ void THUD::ustawCele() {
     goalsForm->setLabel("500", replaced(goalsForm->getLabel("500"), "%lvlData%", day));
 }
 
-// Five goals once the profile has passed every one of the eight stages.
+// Five goals once the profile has passed every one of the eight stages; with
+// no player chosen (a headless start) there is nobody to have passed them.
 int THUD::checkIfDeveloper() {
     developer = 0;
+    if (!profile) return developer;
     for (int stage = 1; stage <= 8; ++stage)
         if (!profile->czyZaliczonyStage(stage)) return developer;
     developer = 1;

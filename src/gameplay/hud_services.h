@@ -24,7 +24,7 @@ public:
     // The profile's statistics take the level's counters.
     virtual void recordStatistics(const THUD& hud) {}
     // The award checks, in their order, after a passed level.
-    virtual void awardChecks() {}
+    virtual void awardChecks();
     // The world map's caption of a stage's day.
     virtual std::string levelTxtData(int stageId, int day) { return ""; }
     // Power-up buttons on the dashboard: their update and drawing.

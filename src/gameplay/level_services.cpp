@@ -13,6 +13,7 @@
 #include "frame/song_manager.h"
 #include "frame/sparks.h"
 #include "frame/weather.h"
+#include "gameplay/award_popup.h"
 #include "frame/zbuffer.h"
 #include "gameplay/ass_manager.h"
 #include "gameplay/captions.h"
@@ -103,9 +104,18 @@ void LevelServices::runShop() {
     assManager->ustawAsystentow(owned);
 }
 
-// Without its pop-up an award is simply added to the player's.
+// Without the pop-up (tools, tests) a defined award is simply added to the player's.
 void LevelServices::giveAward(int id) {
-    if (profile) profile->addAward(id);
+    if (dajAward)
+        dajAward->mainLoop(id);
+    else if (profile && TAward::getAwardById(id))
+        profile->addAward(id);
+}
+
+std::function<void()> creditsRoll;
+
+void LevelServices::runCredits() {
+    if (creditsRoll) creditsRoll();
 }
 
 void LevelServices::saveProfile(const std::string& name) {

@@ -2,10 +2,10 @@
 // in the order they ask it: the level's clear and load, music and effects,
 // one frame of play, the in-level menu with its dialogs, the scene, and the
 // frame around it. The base class does it with the game's own subsystems;
-// what is not built yet (the award pop-up, the right-click help, the
-// credits) does nothing. Tests replace the instance
-// with a recorder to see the order of the calls.
+// what is not built yet (the right-click help) does nothing. Tests replace
+// the instance with a recorder to see the order of the calls.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,7 +53,7 @@ public:
     virtual void addCabCombo();
     virtual void giveAward(int id);
     virtual void saveProfile(const std::string& name);
-    virtual void runCredits() {}
+    virtual void runCredits();
     virtual void createPlayLog(int reason);
     // The shop's copies of the upgrades: restored when a level restarts.
     virtual void restoreShopCopies();
@@ -104,3 +104,6 @@ public:
 };
 
 extern LevelServices* levelServices;
+
+// The end-of-game credits, set by the game's start-up (the screen lives in the front end).
+extern std::function<void()> creditsRoll;

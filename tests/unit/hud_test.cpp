@@ -78,6 +78,17 @@ TEST_F(Hud, FiveGoalModeFlagsTheFifthGoalWithoutACaption) {
     EXPECT_EQ(recorder.captions, 1);  // the fourth goal's; the fifth has none
 }
 
+TEST_F(Hud, FiveGoalModeNeedsEveryStagePassedAndAChosenPlayer) {
+    const ProfileLinks savedLinks = profileLinks;
+    profileLinks.stageDays = [](int) { return 1; };
+    for (int stage = 1; stage <= 8; ++stage) player.zapiszLevel(stage, 1, 100, 2, 0);
+    EXPECT_EQ(display.checkIfDeveloper(), 1);
+    profile = nullptr;  // a headless start with no player chosen
+    EXPECT_EQ(display.checkIfDeveloper(), 0);
+    EXPECT_EQ(display.developer, 0);
+    profileLinks = savedLinks;
+}
+
 TEST_F(Hud, GradeIsTheHighestFlaggedGoal) {
     struct Case {
         int flags[5];
