@@ -21,6 +21,7 @@
 #include "player/profile.h"
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/input.h"
 
 #include "allocation_count.h"
 #include "headless_game.h"
@@ -44,6 +45,10 @@ inline void startDayOne() {
     mapScreen->aktualnyStage = mapScreen->markerOf(1);
     mapScreen->aktualnyLevel = 1;
     mapScreen->handOverChoice();
+    // The first day opens with the help pages: a press on Close waits for their first frame.
+    platform::injectMouseMove(400 + platform::originX(), 490 + platform::originY());
+    platform::injectMouseButton(platform::MOUSE_LEFT, true);
+    platform::injectMouseButton(platform::MOUSE_LEFT, false);
     startLevel();
     hud->goalsOk();
     for (int i = 0; miasto->stanGry != stan::play && i < 600; ++i) levelFrame();

@@ -1,6 +1,7 @@
 // Image buttons outside forms, and aligned bitmap-font text.
 #include "frame/my_button.h"
 
+#include <cctype>
 #include <strings.h>
 
 #include "frame/global_snd.h"
@@ -53,6 +54,25 @@ std::shared_ptr<TMyButton> TMyButton::createMyButton(const std::string& normalPa
     b->h = platform::imageHeight(b->img[0]);
     b->font = std::move(font);
     return b;
+}
+
+std::string TMyButton::updateList(const List& list) {
+    std::string chosen;
+    for (const auto& b : list) {
+        b->update();
+        if (b->clicked) chosen = b->Id;
+    }
+    for (char& c : chosen) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return chosen;
+}
+
+void TMyButton::drawList(const List& list) {
+    for (const auto& b : list) b->draw(0);
+}
+
+void TMyButton::setActive(const List& list, const std::string& id, int active) {
+    for (const auto& b : list)
+        if (strcasecmp(b->Id.c_str(), id.c_str()) == 0) b->active = active;
 }
 
 int TMyButton2::getFrame() const {

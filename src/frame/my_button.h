@@ -35,6 +35,13 @@ public:
                                                                   BitmapFontPtr font);
     static std::shared_ptr<TMyButton> createButtonFromFile(const TSCDoc& doc, int n,
                                                            BitmapFontPtr font);
+    using List = std::vector<std::shared_ptr<TMyButton>>;
+    // Updates every button; the id, in upper case, of the last one clicked, or the empty text.
+    static std::string updateList(const List& list);
+    // Every button drawn at the current alpha.
+    static void drawList(const List& list);
+    // Sets the `active` flag of the buttons whose id matches without regard to case.
+    static void setActive(const List& list, const std::string& id, int active);
 
     std::string Id;
     std::array<platform::Image, 2> img;  // normal, hover; handles at their centres

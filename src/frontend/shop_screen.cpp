@@ -10,6 +10,7 @@
 #include "frame/program.h"
 #include "frame/texts.h"
 #include "frame/tsc.h"
+#include "gameplay/help_tips.h"
 #include "gameplay/hud.h"
 #include "gameplay/level_services.h"
 #include "gameplay/miasto.h"
@@ -130,6 +131,7 @@ void TShopScreen::firstDay() {
     if (TSCDoc doc = profiles->readProfileFile(profile->nazwa)) upgradeManager->getFromTSC(doc);
     upgradeManager->takeSnapshots(profile->totalScore);
     upgradeManager->cash = profile->totalScore;
+    if (hud && helpTips) showFirstDayHelp();
 }
 
 void TShopScreen::mainLoop() {

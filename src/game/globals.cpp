@@ -15,6 +15,7 @@
 #include "frontend/credits_screen.h"
 #include "frontend/map_popup.h"
 #include "frontend/map_screen.h"
+#include "frontend/options_screen.h"
 #include "frontend/profile_dialogs.h"
 #include "frontend/shop_screen.h"
 #include "frontend/stage_score.h"
@@ -25,10 +26,13 @@
 #include "gameplay/award_popup.h"
 #include "gameplay/captions.h"
 #include "gameplay/heli.h"
+#include "gameplay/help_box.h"
 #include "gameplay/help_tip.h"
+#include "gameplay/help_tips.h"
 #include "gameplay/hud.h"
 #include "gameplay/hud_services.h"
 #include "gameplay/in_game_menu.h"
+#include "gameplay/in_game_options.h"
 #include "gameplay/klienci.h"
 #include "gameplay/level_figures.h"
 #include "gameplay/level_sequencer.h"
@@ -44,8 +48,10 @@
 #include "gameplay/street_paths.h"
 #include "gameplay/taxi_manager.h"
 #include "gameplay/tips.h"
+#include "gameplay/tips_panel.h"
 #include "gameplay/ulice.h"
 #include "gameplay/world_map.h"
+#include "gameplay/yes_or_no.h"
 #include "player/award_list.h"
 #include "player/profile.h"
 #include "player/upgrade_manager.h"
@@ -115,15 +121,21 @@ void createGlobals() {
     creditsRoll = [] { creditsScreen->pokaz(); };
     shop = shopScreen;
     make(options);
+    make(optionsScreen);
+    make(inGameOptions);
     freshAutoRouter();
     make(streetLoader);
     make(streetPaths);
+    make(helpTips);
+    make(yesOrNo);
     make(streetPathsASS);
     make(assManager);
     make(activePowerUps);
     make(powerUpButtons);
     make(roadPosition);
     make(heliManager);
+    make(tipsPanel);
+    make(helpBox);
     make(loadingScreen);
 }
 

@@ -14,6 +14,7 @@
 #include "frontend/credits_screen.h"
 #include "frontend/map_popup.h"
 #include "frontend/map_screen.h"
+#include "frontend/options_screen.h"
 #include "frontend/profile_dialogs.h"
 #include "frontend/shop_screen.h"
 #include "frontend/stage_score.h"
@@ -24,14 +25,19 @@
 #include "gameplay/captions.h"
 #include "gameplay/ass_manager.h"
 #include "gameplay/heli.h"
+#include "gameplay/help_box.h"
+#include "gameplay/help_tips.h"
 #include "gameplay/power_ups.h"
 #include "gameplay/hud.h"
 #include "gameplay/in_game_menu.h"
+#include "gameplay/in_game_options.h"
 #include "gameplay/klienci.h"
 #include "gameplay/miasto.h"
 #include "gameplay/paths.h"
 #include "gameplay/taxi_manager.h"
 #include "gameplay/tips.h"
+#include "gameplay/tips_panel.h"
+#include "gameplay/yes_or_no.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 
@@ -67,6 +73,16 @@ void loadScreens() {
     creditsScreen2->setup();
 }
 
+// Both options forms show the screen mode the full-screen hot key switches to.
+void loadOptionsForms() {
+    optionsScreen->wgrajGUI(titleScreen->res);
+    inGameOptions->wgrajGUI(miasto->resources);
+    fullScreenCaptionHook = [](const std::string& caption) {
+        optionsScreen->setScreenCaption(caption);
+        inGameOptions->setScreenCaption(caption);
+    };
+}
+
 void loadGreeting() {
     pauseFont = platform::loadBitmapFont(BDIR + "gfx/fonts/whitesmall_22.fnt");
     if (pauseFont) pauseFont->setAlign(platform::TextAlign::centre);
@@ -82,6 +98,8 @@ void runLoadingSteps() {
     loadCursors();
     step();  // 2
     step();  // 3
+    optionsScreen->wgrajGfx();
+    inGameOptions->wgrajGfx();
     klienci->wgrajDefinicje();
     step();  // 4
     zBuffer->setup(15);
@@ -97,16 +115,21 @@ void runLoadingSteps() {
     hud->wgrajGfx();
     powerUpButtons->wczytajPowerUps();
     stageScore->setup();
+    helpTips->setup();
     step();  // 7
     step();  // 8
+    yesOrNo->setup();
     loadWeatherImages();
     heliManager->setup();
     assManager->setupManager();
+    tipsPanel->setup();
     step();  // 9
+    helpBox->setup();
     loadMusicAndParticles();
     step();  // 10
     inGameMenu->wgrajGfx();
     loadScreens();
+    loadOptionsForms();
     step();  // 11
     step();  // 12
     globalSnd->setup(step);  // 13 and 14

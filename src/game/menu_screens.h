@@ -1,6 +1,6 @@
 // The screens behind the title menu and the player's profile, as the title
-// loop reaches them. The profile dialogs and the credits are in; until the
-// options screen exists it is a placeholder. Play opens the world map.
+// loop reaches them: the profile dialogs, the options and the credits. Play
+// opens the world map.
 #pragma once
 #include <string>
 

@@ -18,9 +18,13 @@
 #include "gameplay/ass_manager.h"
 #include "gameplay/captions.h"
 #include "gameplay/heli.h"
+#include "gameplay/help_box.h"
 #include "gameplay/help_tip.h"
+#include "gameplay/help_tips.h"
 #include "gameplay/hud.h"
+#include "gameplay/in_game_options.h"
 #include "gameplay/klienci.h"
+#include "gameplay/level_sequencer.h"
 #include "gameplay/mapa.h"
 #include "gameplay/miasto.h"
 #include "gameplay/paths.h"
@@ -30,7 +34,9 @@
 #include "gameplay/street_paths.h"
 #include "gameplay/taxi_manager.h"
 #include "gameplay/tips.h"
+#include "gameplay/tips_panel.h"
 #include "gameplay/ulice.h"
+#include "gameplay/yes_or_no.h"
 #include "player/profile.h"
 #include "player/upgrade_manager.h"
 #include "platform/display.h"
@@ -181,6 +187,11 @@ void LevelServices::drawMenuForm(float alpha) {
     miasto->form->Draw();
 }
 
+void LevelServices::runHelpTips() { helpTips->mainLoop(); }
+void LevelServices::runTipsPanel() { tipsPanel->mainLoop(); }
+bool LevelServices::askYesOrNo(int text) { return yesOrNo->mainLoop(text, 1) == 1; }
+void LevelServices::runInGameOptions() { inGameOptions->pokaz(); }
+
 void LevelServices::spawnCountdown(int index) { spawnTextParticle(index, 400, 300); }
 
 void LevelServices::drawMap() {
@@ -215,8 +226,11 @@ void LevelServices::drawQueue() {
 
 void LevelServices::drawOverQueue() {
     heliManager->draw();
+    helpBox->draw();
     updateEmitters();
 }
+
+void LevelServices::updateHelpBox() { helpBox->update(); }
 
 float LevelServices::beginFrame() {
     updateDelta();

@@ -2,16 +2,15 @@
 // in the order they ask it: the level's clear and load, music and effects,
 // one frame of play, the in-level menu with its dialogs, the scene, and the
 // frame around it. The base class does it with the game's own subsystems;
-// what is not built yet (the help and tips dialogs, the yes-or-no dialog,
-// the in-level options, the right-click help) does nothing, a dialog
-// answering "no". Tests replace the instance
-// with a recorder to see the order of the calls.
+// what is not built yet (the right-click help) does nothing. Tests replace
+// the instance with a recorder to see the order of the calls.
 #pragma once
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "frame/tsc.h"
+
 
 class LevelServices {
 public:
@@ -74,10 +73,10 @@ public:
     virtual int menuClick();
     virtual void resetMenuForm();
     virtual void drawMenuForm(float alpha);
-    virtual void runHelpTips() {}
-    virtual void runTipsPanel() {}
-    virtual bool askYesOrNo(int text) { return false; }
-    virtual void runInGameOptions() {}
+    virtual void runHelpTips();
+    virtual void runTipsPanel();
+    virtual bool askYesOrNo(int text);
+    virtual void runInGameOptions();
     virtual void runRightClickHelp() {}
     virtual void spawnCountdown(int index);
     virtual void giveBackPickedPowerUp();
@@ -94,6 +93,8 @@ public:
     virtual void queueOverHud();
     virtual void drawQueue();
     virtual void drawOverQueue();
+    // The out-of-fuel box's step, once a frame of the in-level loop.
+    virtual void updateHelpBox();
 
     // The frame around it: timer and pointer before (answering the frame's
     // delta factor), pointer and present after.

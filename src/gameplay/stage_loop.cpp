@@ -83,6 +83,7 @@ void TStageLoop::drawFrameExtras(float delta) {
         levelServices->giveBackPickedPowerUp();
         rysujMenu(delta);
     }
+    levelServices->updateHelpBox();
     if (developerMode) developerKeys();
     hud->rysujHelpTip();
     if (overlay != 0.0f) {

@@ -37,6 +37,9 @@ click 688 261
 wait 120
 click 710 582
 wait 60
+# the first day opens with the help pages: Close
+click 400 490
+wait 60
 click 400 454
 wait 12800
 shot summary.png

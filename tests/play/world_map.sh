@@ -2,7 +2,8 @@
 # The world map from the title, in a program folder of its own with the
 # developer switch: the offered player name taken, the map with the first
 # week announced, a day card and its goals screen (back, then play), the
-# day's goals, the day lost at once and retried, then won with the
+# first day's help pages closed (again at the retry), the day's goals, the
+# day lost at once and retried, then won with the
 # developer's money key and continued back onto the map, where the card shows
 # its stars and the won day is in the progress file. Screenshots of each step.
 set -euo pipefail
@@ -32,6 +33,8 @@ click 60 570
 wait 60
 click 268 481
 wait 90
+click 400 490
+wait 60
 shot day_goals.png
 click 400 454
 wait 300
@@ -40,6 +43,8 @@ wait 200
 shot lost.png
 click 400 396
 wait 120
+click 400 490
+wait 60
 click 400 454
 wait 300
 key D

@@ -90,6 +90,7 @@ public:
     void queueOverHud() override {}
     void drawQueue() override {}
     void drawOverQueue() override {}
+    void updateHelpBox() override {}
     float beginFrame() override { return 1.0f; }
     void endFrame() override {}
     bool rightPressed() override { return false; }

@@ -1,0 +1,17 @@
+// Text wrapped into a column of a bitmap font, as the help pages and the
+// out-of-fuel box show it: words joined by blanks while the line fits.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "frame/fonts.h"
+
+// The text cut at single blanks (empty pieces kept); a line grows by a blank
+// and the next piece while it stays within `width`, so the first line starts
+// with a blank, and a first piece wider than the column leaves the first line
+// empty.
+std::vector<std::string> wrapLines(const std::string& text, const BitmapFontPtr& font, int width);
+
+// The wrapped lines drawn left-aligned, line i at y + i times the font's
+// height of that line.
+void drawWrappedText(const std::string& text, const BitmapFontPtr& font, int x, int y, int width);

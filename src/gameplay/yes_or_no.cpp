@@ -1,0 +1,85 @@
+// The yes-or-no dialog: its texts, buttons, fade and modal loop.
+#include "gameplay/yes_or_no.h"
+
+#include <algorithm>
+
+#include "frame/approach.h"
+#include "frame/delta_time.h"
+#include "frame/program.h"
+#include "frame/texts.h"
+#include "gameplay/dialog_frame.h"
+#include "gameplay/in_game_menu.h"
+#include "gameplay/miasto.h"
+#include "platform/diagnostics.h"
+#include "platform/draw.h"
+
+TYesOrNo* yesOrNo = nullptr;
+
+void TYesOrNo::setup() {
+    font = platform::loadBitmapFont(BDIR + "gfx/fonts/whitesmall_22.fnt");
+    back = platform::loadImage(BDIR + "gfx/yesOrNo/back.png");
+    auto texts = loadTextFile(BDIR + "data/texts.txt");
+    TSCDoc list = CreateTSCFile();
+    LoadTSCFile(list, BDIR + "data/gui/yesOrNo.txt");
+    buttons = TMyButton::createFromFile(list, font);
+    TSCDoc doc = CreateTSCFile();
+    LoadTSCFile(doc, BDIR + "data/yesOrNo.txt");
+    readTexts(doc, *texts);
+}
+
+void TYesOrNo::readTexts(const TSCDoc& doc, const TTxtFile& texts) {
+    int count = std::min(int(GetTSCNumber(doc, "yesOrNo", "texts")), kMaxTexts);
+    for (int n = 1; n <= count; ++n)
+        text[n - 1] = getText(texts, int(GetTSCNumber(doc, "yesOrNo", "text" + std::to_string(n))));
+}
+
+void TYesOrNo::prepare(int question, int menuBehind) {
+    wynik = 0;
+    alpha = 0.0f;
+    dAlpha = 1.0f;
+    showTxt = question;
+    ekran = menuBehind;
+}
+
+int TYesOrNo::mainLoop(int question, int menuBehind) {
+    prepare(question, menuBehind);
+    runDialogFrames(*this);
+    platform::diagnostic("EXIT\n");
+    return wynik;
+}
+
+void TYesOrNo::update(float delta) {
+    _updateAlpha(delta);
+    _updateGUI();
+    if (clicked == "YES" || clicked == "NO") {
+        wynik = clicked == "YES" ? 1 : 0;
+        dAlpha = 0.0f;
+    }
+}
+
+void TYesOrNo::_updateAlpha(float delta) { alpha = approach(alpha, dAlpha, 0.05f * delta); }
+void TYesOrNo::_updateGUI() { clicked = TMyButton::updateList(buttons); }
+
+void TYesOrNo::draw() {
+    platform::setAlpha(1.0f);
+    drawGameScene();
+    if (ekran == 1) rysujMenu(frameDelta);
+    _drawBack();
+    _drawQuestion(showTxt == 2 ? 3 : 1);
+    TMyButton::drawList(buttons);
+}
+
+void TYesOrNo::_drawBack() {
+    platform::setBlend(platform::BLEND_ALPHA);
+    platform::setAlpha(alpha);
+    platform::setColor(255, 255, 255);
+    platform::setScale(1, 1);
+    platform::setRotation(0);
+    platform::drawImage(back, 200, 150);
+}
+
+// Texts `first` and the one after it, the two lines of the question.
+void TYesOrNo::_drawQuestion(int first) {
+    TMyButton::drawMyText(text[first - 1], 400, 180, font, 1);
+    TMyButton::drawMyText(text[first], 400, 210, font, 1);
+}
