@@ -5,6 +5,9 @@
 
 #include <string>
 
+// The drawings were tuned with this value; a closer one would move pixels.
+constexpr double kPi = 3.14159265358979;
+
 struct Colour {
     double r, g, b;
 };

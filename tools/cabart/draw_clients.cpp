@@ -7,7 +7,6 @@
 
 namespace {
 
-const double kPi = 3.14159265358979;
 
 enum class Hat { none, cap, sunHat, bun, headband, beret, topHat, workCap };
 

@@ -7,7 +7,6 @@
 
 namespace {
 
-const double kPi = 3.14159265358979;
 
 void digit(int d, int w, int h, double size, const std::string& path) {
     Canvas c(w, h);
