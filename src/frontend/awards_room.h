@@ -33,6 +33,7 @@ public:
     int dist = 96;  // row spacing
     BitmapFontPtr titleFont, opisFont, missionFont;
     float fade = 0, dFade = 0;  // the black cover and its target
+    std::string entriesFile = "data/awardsRoom.tsc", textsFile = "data/texts.txt";
 
     // Once at start-up: pictures, buttons, then the award definitions.
     void setup();
@@ -43,8 +44,7 @@ public:
     int mainLoop(const AwardList& list);
     void prepare(const AwardList& list);
     // The entries: those of the encyclopedia file, then the awards shown.
-    void _setupAllItemsList(const std::string& file = "data/awardsRoom.tsc",
-                            const std::string& textsFile = "data/texts.txt");
+    void _setupAllItemsList();
     void _setupAwardItemsList();
 
     void setAwards() { dPP = 1; }

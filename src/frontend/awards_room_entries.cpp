@@ -56,14 +56,15 @@ std::shared_ptr<TGameItem> readEntry(const TSCDoc& doc, const TTxtFile& texts, c
 
 }  // namespace
 
-void TAwardsRoom::_setupAllItemsList(const std::string& file, const std::string& textsFile) {
+void TAwardsRoom::_setupAllItemsList() {
     allItemsList.clear();
     auto texts = loadTextFile(BDIR + textsFile);
     TSCDoc doc = CreateTSCFile();
-    LoadTSCFile(doc, BDIR + file);
+    LoadTSCFile(doc, BDIR + entriesFile);
     const int count = GetTSCCount(doc, "awardsroom", "i", 1000);
     for (int n = 1; n <= count; ++n)
-        if (auto e = readEntry(doc, *texts, "awardsroom::a" + std::to_string(n), file)) allItemsList.push_back(e);
+        if (auto e = readEntry(doc, *texts, "awardsroom::a" + std::to_string(n), entriesFile))
+            allItemsList.push_back(e);
     _setupAwardItemsList();
 }
 
