@@ -100,10 +100,10 @@ void TAwardsRoom::_drawPicked() const {
     const TGameItem& e = *pickedItem;
     const bool lockedAward = e.obj && !e.obj->playerHaveThisAward();
     white();
-    drawWrappedText(e.name, titleFont, int(165 - 800 * panelPer), 80, 300);
+    drawWrappedWords(e.name, titleFont, int(165 - 800 * panelPer), 80, 300);
     const platform::Image& picture = lockedAward ? e.locked : e.bigImg ? e.bigImg : e.img;
     platform::drawImage(picture, 560 - 800 * panelPer, 215);
-    drawWrappedText(lockedAward ? e.before : e.opis, opisFont, int(180 - 800 * panelPer), 360, 550);
+    drawWrappedWords(lockedAward ? e.before : e.opis, opisFont, int(180 - 800 * panelPer), 360, 550);
 }
 
 // A single award shows earned or locked; a family shows its highest held
