@@ -15,14 +15,14 @@
 TAwardsRoom* awardsRoom = nullptr;
 
 namespace {
-platform::Image loadCentred(const std::string& path) {
+BitmapFontPtr loadFont(const std::string& name) { return loadBitmapFontFile(BDIR + "gfx/fonts/" + name); }
+}  // namespace
+
+platform::Image TAwardsRoom::loadCentred(const std::string& path) {
     platform::Image img = platform::loadImage(BDIR + path);
     platform::midHandleImage(img);
     return img;
 }
-
-BitmapFontPtr loadFont(const std::string& name) { return loadBitmapFontFile(BDIR + "gfx/fonts/" + name); }
-}  // namespace
 
 void TAwardsRoom::setup() {
     _setupGFX();

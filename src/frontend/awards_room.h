@@ -39,6 +39,8 @@ public:
     void setup();
     void _setupGFX();
     void _setupGUI();
+    // A picture of the program folder with its handle at its centre.
+    static platform::Image loadCentred(const std::string& path);
 
     // A visit with the profile's awards; returns 0.
     int mainLoop(const AwardList& list);

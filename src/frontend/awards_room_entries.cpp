@@ -1,6 +1,6 @@
 // The awards room's entries, rebuilt at every visit: the towns' places and
 // people of "data/awardsRoom.tsc", then one entry per award family shown.
-#include <cctype>
+#include <strings.h>
 
 #include "frame/program.h"
 #include "frame/texts.h"
@@ -10,17 +10,6 @@
 #include "player/profile.h"
 
 namespace {
-
-platform::Image loadCentred(const std::string& path) {
-    platform::Image img = platform::loadImage(BDIR + path);
-    platform::midHandleImage(img);
-    return img;
-}
-
-std::string upper(std::string s) {
-    for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 // The pictures of a place come from its building kind; false when the kind
 // or either of its encyclopedia pictures is missing.
@@ -40,12 +29,12 @@ std::shared_ptr<TGameItem> readEntry(const TSCDoc& doc, const TTxtFile& texts, c
     e->id = GetTSCInt(doc, g, "id");
     e->name = getText(texts, GetTSCInt(doc, g, "name"));
     e->opis = getText(texts, GetTSCInt(doc, g, "opis"));
-    const std::string typ = upper(GetTSCString(doc, g, "typ"));
-    if (typ == "SELF") {
-        e->img = loadCentred(GetTSCString(doc, g, "gfxsmall"));
-        e->bigImg = loadCentred(GetTSCString(doc, g, "gfxbig"));
-        e->locked = loadCentred(GetTSCString(doc, g, "gfxlocked"));
-    } else if (typ == "BUILDING") {
+    const std::string typ = GetTSCString(doc, g, "typ");
+    if (strcasecmp(typ.c_str(), "SELF") == 0) {
+        e->img = TAwardsRoom::loadCentred(GetTSCString(doc, g, "gfxsmall"));
+        e->bigImg = TAwardsRoom::loadCentred(GetTSCString(doc, g, "gfxbig"));
+        e->locked = TAwardsRoom::loadCentred(GetTSCString(doc, g, "gfxlocked"));
+    } else if (strcasecmp(typ.c_str(), "BUILDING") == 0) {
         if (!takeBuildingPictures(*e, GetTSCString(doc, g, "building"))) return nullptr;
     } else {
         throw DataError("ERROR: The entry " + g + " of " + file + " has the kind \"" + typ +
