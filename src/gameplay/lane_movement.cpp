@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include "gameplay/miasto.h"
 #include "gameplay/street_loader.h"
 #include "platform/diagnostics.h"
+#include "platform/input.h"
 
 int facingFromHeading(int a) {
     if (a >= -50 && a <= 50) return 0;
@@ -148,6 +150,16 @@ void placeOnLane(LanePosition& v, bool handedOver) {
     }
     v.kierunek = facingFromHeading(v.alfa[0]);
     v.pos2 = v.pos;
+}
+
+int needALift(const LanePosition& v) {
+    if (platform::keyDown(platform::key::Z)) return 1;
+    const int r = v.road;
+    switch (miasto ? miasto->mapType : 0) {
+        case 1: return r == 2 || r == 4 || r == 6 || r == 11;
+        case 2: return r == 2 || r == 4 || r == 6 || r == 8 || r == 9 || r == 10;
+        default: return 0;
+    }
 }
 
 }  // namespace lanes

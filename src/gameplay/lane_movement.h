@@ -37,6 +37,9 @@ bool handOver(LanePosition& v);
 bool leftPiece(const LanePosition& v, const TStreetPath* piece);
 // New position on the lane, heading and facing.
 void placeOnLane(LanePosition& v, bool handedOver);
+// Whether the vehicle rides a cable street of the ski maps, where a lift
+// cabin is drawn round it; the developer's Z key shows the cabin anywhere.
+int needALift(const LanePosition& v);
 
 // At the bounds of its trail piece the vehicle goes on to the next section;
 // true when it was handed over.
