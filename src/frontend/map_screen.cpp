@@ -32,9 +32,7 @@ namespace {
 const std::string kMapMusic = "sfx/vantro-menu-map.ogg";
 
 platform::Image loadCentred(const std::string& path, int flags = platform::IMG_DEFAULT) {
-    platform::Image img = platform::loadImage(BDIR + path, flags);
-    platform::midHandleImage(img);
-    return img;
+    return platform::loadCentredImage(BDIR + path, flags);
 }
 
 BitmapFontPtr loadFont(const std::string& name) { return platform::loadBitmapFont(BDIR + "gfx/fonts/" + name); }

@@ -14,9 +14,7 @@ platform::Image load(const std::string& path, int flags = platform::IMG_DEFAULT)
 }
 
 platform::Image loadCentred(const std::string& path, int flags = platform::IMG_DEFAULT) {
-    platform::Image img = load(path, flags);
-    platform::midHandleImage(img);
-    return img;
+    return platform::loadCentredImage(BDIR + path, flags);
 }
 
 // A one-pixel picture of a solid colour, stretched into goal-bar segments.
