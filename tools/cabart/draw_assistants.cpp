@@ -8,7 +8,6 @@
 
 namespace {
 
-
 struct Vehicle {
     Colour paint, stripe;
     double length, height, width;  // side length and height, front width, in px

@@ -8,7 +8,6 @@
 
 namespace {
 
-
 void eye(cairo_t* cr, double x, double y, double r, Mood mood) {
     cairo_set_line_width(cr, std::max(1.2, r * 0.6));
     setColour(cr, kInk);
