@@ -37,51 +37,12 @@ protected:
     TTaxi* cab = nullptr;
 };
 
-// A planner that writes down every order it scores.
-struct OrderRecorder : TAutoRouter {
-    std::vector<std::string> orders;
-    void zbadajTrase() override {
-        record();
-        TAutoRouter::zbadajTrase();
-    }
-    void zbadajTraseAsystenta(int index) override {
-        record();
-        TAutoRouter::zbadajTraseAsystenta(index);
-    }
-    void record() {
-        std::string order;
-        for (const ZadaniePtr& s : path) order += (order.empty() ? "" : " ") + s->obiekt->map_id;
-        orders.push_back(order);
-    }
-};
-
 // Each leg is asked of route search once per planning, however many orders use it.
-TEST_F(Planner, AsksEachLegOnceAndScoresEveryOrderInHeapsOrder) {
+TEST_F(Planner, AsksEachLegOnce) {
     queue({"b1", "b2", "b3"});
-    OrderRecorder planner;
-    planner.znajdzOptymalna("1", cab->nastepneZadania, "");
-    EXPECT_EQ(planner.orders, (std::vector<std::string>{"b1 b2 b3", "b2 b1 b3", "b3 b1 b2", "b1 b3 b2",
-                                                        "b2 b3 b1", "b3 b2 b1"}));
+    plan();
     EXPECT_EQ(lengths.asked.size(), 3u + 3u * 2u);
     EXPECT_EQ(std::set<std::string>(lengths.asked.begin(), lengths.asked.end()).size(), lengths.asked.size());
-
-    cab->nastepneZadania.clear();
-    queue({"b1", "b2", "b3", "b4"});
-    OrderRecorder four;
-    four.znajdzOptymalna("1", cab->nastepneZadania, "");
-    ASSERT_EQ(four.orders.size(), 24u);
-    EXPECT_EQ(four.orders[6], "b4 b2 b1 b3");
-}
-
-TEST_F(Planner, VisitsAllSevenHundredTwentyOrdersOfSixStops) {
-    building("b5", 1, 0.8f, &plainKind);
-    building("b6", 2, 0.8f, &plainKind);
-    queue({"b1", "b2", "b3", "b4", "b5", "b6"});
-    OrderRecorder planner;
-    planner.znajdzOptymalna("1", cab->nastepneZadania, "");
-    const std::vector<std::string>& orders = planner.orders;
-    EXPECT_EQ(orders.size(), 720u);
-    EXPECT_EQ(std::set<std::string>(orders.begin(), orders.end()).size(), 720u);
 }
 
 TEST_F(Planner, TwoStopsAreReversedAndTheCabTurnsToTheNewFirstStop) {
@@ -138,40 +99,41 @@ TEST_F(Planner, AClientThatFindsTheCabFullCostsAHundredAndItsFare) {
     for (int i = 0; i < 3; ++i) passenger(cab, "b2", "b4", MOOD_HAPPY);
     lengths.fallback = 400;
     TKlient* left = waiting("b1", "b3");
-    TAutoRouter* r = freshAutoRouter();
-    queue({"b4", "b1"});
-    r->path.assign(cab->nastepneZadania.begin(), cab->nastepneZadania.end());
-    r->zbadajTrase();
-    float dropFirst = r->zysk;
-    std::swap(r->path[0], r->path[1]);
-    r->zbadajTrase();
     // Fare estimates 400 / 20 + 5 = 25 and tip estimates 6 at combo level 1:
     // three deliveries earn 3 * 31; the client left over costs 25 - 6 at the
     // end either way, and 100 more when it found the cab full.
     EXPECT_FLOAT_EQ(left->podajZysk(2), 25);
-    EXPECT_FLOAT_EQ(dropFirst, 93 - 19);
-    EXPECT_FLOAT_EQ(r->zysk, 93 - 100 - 19);
-    plan();
-    EXPECT_EQ(queued(), "b4 b1");
+    struct Case {
+        const char* first;
+        float profit;
+        const char* order;
+    };
+    for (const Case& c : {Case{"b4", 93 - 19, "b4 b1"}, Case{"b1", 93 - 100 - 19, "b1 b4"}, Case{"", 93 - 19, "b4 b1"}}) {
+        cab->nastepneZadania.clear();
+        queue({"b1", "b4"});
+        TAutoRouter* r = freshAutoRouter();
+        r->znajdzOptymalna("1", cab->nastepneZadania, c.first);
+        EXPECT_FLOAT_EQ(r->maxZysk, c.profit) << c.first;
+        EXPECT_EQ(queued(), c.order) << c.first;
+    }
 }
 
 TEST_F(Planner, LowFuelCostsOnceAndAStopAtHeadquartersRefills) {
     services.fuelUsage = 1;
     cab->fuel = 10;
     lengths.fallback = 38;  // each leg burns 10
-    TAutoRouter* r = freshAutoRouter();
     queue({"b1", "b2", "b3"});
-    r->path.assign(cab->nastepneZadania.begin(), cab->nastepneZadania.end());
-    r->zbadajTrase();
-    EXPECT_FLOAT_EQ(r->zysk, -150);
+    TAutoRouter* r = freshAutoRouter();
+    r->znajdzOptymalna("1", cab->nastepneZadania, "");
+    EXPECT_FLOAT_EQ(r->maxZysk, -150);
 
+    // 10 - 5 leaves 5, refilled to 100 at the headquarters: 80 at the end.
     cab->nastepneZadania.clear();
     lengths.set("cab", "hq", 19);
-    queue({"hq", "b2", "b3"});
-    r->path.assign(cab->nastepneZadania.begin(), cab->nastepneZadania.end());
-    r->zbadajTrase();
-    EXPECT_FLOAT_EQ(r->zysk, 0);
-    EXPECT_FLOAT_EQ(r->fuelio, 80);
+    queue({"b2", "hq", "b3"});
+    r = freshAutoRouter();
+    r->znajdzOptymalna("1", cab->nastepneZadania, "hq");
+    EXPECT_FLOAT_EQ(r->maxZysk, 0);
 }
 
 TEST_F(Planner, WithNoQualifyingOrderTheQueueAndCurrentStopStayAsTheyWere) {
@@ -204,9 +166,6 @@ TEST_F(Planner, ComboAndFuelArithmetic) {
     EXPECT_FLOAT_EQ(TAutoRouter::increaseComboMeter(1, 0), 0);
     services.fuelUsage = 0.5f;
     EXPECT_FLOAT_EQ(r.eatFuel(38), 5);
-    EXPECT_EQ(r.fuelPenalty(1.5f), 0);
-    EXPECT_EQ(r.fuelPenalty(1.0f), 150);
-    EXPECT_EQ(r.fuelPenalty(0.0f), 0);
 }
 
 // An assistant of one seat: the client it collects should ride to its
@@ -231,6 +190,41 @@ protected:
     }
     OneSeat seat;
 };
+
+// A planner that writes down every order of an assistant's stops it scores.
+struct OrderRecorder : TAutoRouter {
+    std::vector<std::string> orders;
+    void zbadajTraseAsystenta(int index) override {
+        std::string order;
+        for (const ZadaniePtr& s : path) order += (order.empty() ? "" : " ") + s->obiekt->map_id;
+        orders.push_back(order);
+        TAutoRouter::zbadajTraseAsystenta(index);
+    }
+};
+
+TEST_F(AssistantPlanner, ScoresEveryOrderInHeapsOrder) {
+    building("b5", 1, 0.8f, &plainKind);
+    building("b6", 2, 0.8f, &plainKind);
+    auto ordersOf = [this](std::initializer_list<const char*> ids) {
+        ListaZadan stops;
+        for (const char* id : ids) {
+            auto z = std::make_shared<TZadanie>();
+            z->obiekt = b(id);
+            stops.push_back(z);
+        }
+        OrderRecorder planner;
+        planner.znajdzOptymalnaDlaAsystenta(2, stops);
+        return planner.orders;
+    };
+    EXPECT_EQ(ordersOf({"b1", "b2", "b3"}), (std::vector<std::string>{"b1 b2 b3", "b2 b1 b3", "b3 b1 b2", "b1 b3 b2",
+                                                                      "b2 b3 b1", "b3 b2 b1"}));
+    std::vector<std::string> four = ordersOf({"b1", "b2", "b3", "b4"});
+    ASSERT_EQ(four.size(), 24u);
+    EXPECT_EQ(four[6], "b4 b2 b1 b3");
+    std::vector<std::string> six = ordersOf({"b1", "b2", "b3", "b4", "b5", "b6"});
+    EXPECT_EQ(six.size(), 720u);
+    EXPECT_EQ(std::set<std::string>(six.begin(), six.end()).size(), 720u);
+}
 
 TEST_F(AssistantPlanner, OrdersTheStopsSoTheClientIsDelivered) {
     waiting("b2", "b4");
@@ -397,10 +391,11 @@ TEST_F(Planner, ChoosesWhatTheRulesReadSlowlyChoose) {
         cab->nastepneZadania.clear();
         cab->aktualneZadanie = nullptr;
         lengths.table.clear();
-        lengths.fallback = legValues[pick(7)];
+        size_t values = seed % 2 ? 7 : 2;  // only 100 and 104: many orders tie
+        lengths.fallback = legValues[pick(values)];
         for (const std::string& from : pool) {
-            lengths.set("cab", from, legValues[pick(7)]);
-            for (const std::string& to : pool) lengths.set(from, to, legValues[pick(7)]);
+            lengths.set("cab", from, legValues[pick(values)]);
+            for (const std::string& to : pool) lengths.set(from, to, legValues[pick(values)]);
         }
         cab->fuel = 0.5f + float(pick(40)) / 4;
         services.fuelUsage = 0.03f;

@@ -1,0 +1,110 @@
+// The cab planner's search through every order of its stops. Each order is a
+// simulated drive (legs, fuel, drop-offs, pick-ups, clients whose patience
+// runs out); the walk goes depth first, so orders that begin alike share the
+// drive of their common beginning and a stop is driven once per beginning,
+// not once per order. The order kept is the one the plain walk keeps: every
+// order in QuickPerm order, a later one only when strictly better.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TAutoRouter;
+class TKlient;
+class TObiekt;
+class TTaxi;
+
+class StopOrderSearch {
+public:
+    static constexpr int maxStops = 7;
+
+    struct Result {
+        bool found = false;  // some order had the fixed first stop first
+        float zysk = 0;
+        int dlugosc = 0;     // tens of pixels
+        int wsiadanie = 0;
+        std::array<int, maxStops> order{};  // indices into the stops as queued
+    };
+
+    // Orders the stops of planner.path (at most maxStops) for the cab, which
+    // starts at the road position; only orders whose first stop's building
+    // has the map id `sticky` count, unless it is empty.
+    const Result& run(TAutoRouter& planner, const TTaxi& cab, const std::string& sticky);
+
+private:
+    // A client as the drive reads it, worked out once per planning.
+    struct Facts {
+        float fare = 0;              // the fare estimate, podajZysk(2)
+        std::array<int, 3> tips{};   // the tip estimate for each tips row
+        int realMood = 0;            // its real mood truncated: what the combo meter reads
+        bool noFare = false;
+        std::array<int, 3> patience{}, patienceInCar{};
+    };
+    // A client in the simulated drive.
+    struct Sim {
+        int czas;
+        float stan;
+        bool inCab, dead;
+    };
+    // The running figures of a drive and the lengths of its two client lists.
+    struct Totals {
+        float zysk, dlugosc, wsiadanie, fuelio, comboMeter;
+        bool penalized;
+        int riders, left;
+    };
+    struct Leg {
+        float length;
+        int L;       // truncated
+        float fuel;  // burnt on it
+    };
+    // The drive after `depth` stops: every depth keeps its own, so a walk
+    // back up finds its beginning as it was.
+    struct Frame {
+        Totals* t;
+        Sim* sims;
+        int* riders;  // the passengers aboard, by client index
+        int* left;    // the clients the cab could not take
+    };
+
+    int n = 0;
+    std::vector<TObiekt*> stops;
+    std::vector<bool> firstAllowed;
+    std::vector<bool> hq;
+    TAutoRouter* planner = nullptr;
+    float tank = 0;
+
+    std::vector<TKlient*> clients;  // passengers first, then those waiting at the stops
+    std::vector<Facts> facts;
+    std::vector<int> waitingFrom;       // stop i's waiting clients are waiting[waitingFrom[i] .. waitingFrom[i + 1])
+    std::vector<int> waiting;
+    std::vector<uint8_t> dropsAt;       // [stop * clients + client]: 1 when the client's destination is that stop
+    std::vector<Leg> legs;              // [(from + 1) * n + to], from -1 being the road position
+    std::vector<bool> legKnown;
+
+    int riderRoom = 0, leftRoom = 0;
+    std::vector<Totals> totals;
+    std::vector<Sim> sims;
+    std::vector<int> riders, left;
+
+    std::array<int, maxStops> order{};
+    int bestPlace = 0;  // where the best order stands in the QuickPerm walk
+    Result best;
+
+    void gatherClients(const TTaxi& cab);
+    int indexOf(TKlient* k);
+    void startFrames(const TTaxi& cab);
+    Frame frame(int depth);
+    const Leg& leg(int from, int to);
+    void walk(int depth, int prev, unsigned used);
+    void drive(int depth, int prev, int s);
+    void wait(Sim& k, int c, int L) const;
+    int tipsValue(int c, const Sim& k, float comboMeter) const;
+    // What a client the cab never delivers costs: its fare less its tips.
+    float lostFare(int c, const Sim& k, float comboMeter) const;
+    void checkDropOff(Frame& f, int s, int L);
+    void checkPickUp(Frame& f, int s, int L);
+    void updateLeftPeople(Frame& f, int L);
+    void consider();
+    int quickPermPlace() const;
+};
