@@ -3,6 +3,8 @@
 #include "gameplay/stop_order_search.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 
 #include "gameplay/auto_router.h"
 #include "gameplay/cab_services.h"
@@ -12,6 +14,15 @@
 #include "gameplay/taxi.h"
 
 namespace {
+
+// The simulated combo meter starts at 0 in every order and a drop-off at a
+// meter of 0 leaves it there, so every tip estimate is at this combo level.
+static_assert(TAutoRouter::increaseComboMeter(1, 0) == 0);
+constexpr int tipsLevel = TAutoRouter::getComboValue(0);
+
+// The float sums of a drive stray less than this from the exact sums the
+// bound works with: a few dozen roundings of sums far below 100,000.
+constexpr double slack = 0.25;
 
 int factorial(int n) { return n <= 1 ? 1 : n * factorial(n - 1); }
 
@@ -40,28 +51,46 @@ const std::vector<uint16_t>& quickPermPlaces(int n) {
     return table;
 }
 
+constexpr unsigned bit(int s) { return 1u << s; }
+
 }  // namespace
 
-const StopOrderSearch::Result& StopOrderSearch::run(TAutoRouter& owner, const TTaxi& cab, const std::string& sticky) {
-    planner = &owner;
-    n = std::min(int(owner.path.size()), maxStops);
+const StopOrderSearch::Result& StopOrderSearch::run(TAutoRouter& planner, const TTaxi& cab, const std::string& sticky) {
+    n = std::min(int(planner.path.size()), maxStops);
     stops.resize(size_t(n));
-    firstAllowed.resize(size_t(n));
-    hq.resize(size_t(n));
+    firstAllowed = hq = 0;
     for (int i = 0; i < n; ++i) {
-        TObiekt* b = owner.path[size_t(i)]->obiekt;
+        TObiekt* b = planner.path[size_t(i)]->obiekt;
         stops[size_t(i)] = b;
-        firstAllowed[size_t(i)] = sticky.empty() || (b && b->map_id == sticky);
-        hq[size_t(i)] = TAutoRouter::isHq(b);
+        if (sticky.empty() || (b && b->map_id == sticky)) firstAllowed |= bit(i);
+        if (TAutoRouter::isHq(b)) hq |= bit(i);
     }
     tank = cabServices->getTankCapacity();
-    legs.resize(size_t((n + 1) * n));
-    legKnown.assign(legs.size(), false);
+    measureLegs(planner);
+    shortestRest.assign(size_t(n) << n, -1);
     gatherClients(cab);
     startFrames(cab);
     best = Result{};
-    walk(0, -1, 0);
+    walk(0, -1, bit(n) - 1);
     return best;
+}
+
+// Every leg an order can drive, and for each start the stops nearest first,
+// so that good orders are met early and leave more beginnings out.
+void StopOrderSearch::measureLegs(TAutoRouter& planner) {
+    legs.assign(size_t((n + 1) * n), Leg{INFINITY, 0, 0});
+    nearest.resize(legs.size());
+    for (int from = -1; from < n; ++from) {
+        int* row = &nearest[size_t((from + 1) * n)];
+        for (int to = 0; to < n; ++to) {
+            row[to] = to;
+            if (to == from || (from < 0 && !(firstAllowed & bit(to)))) continue;
+            float length = planner.legLength(from < 0 ? nullptr : stops[size_t(from)], stops[size_t(to)]);
+            int L = int(length);
+            legs[size_t((from + 1) * n + to)] = Leg{length, L, planner.eatFuel(L)};
+        }
+        std::stable_sort(row, row + n, [&](int a, int b) { return leg(from, a).length < leg(from, b).length; });
+    }
 }
 
 int StopOrderSearch::indexOf(TKlient* k) {
@@ -72,20 +101,22 @@ int StopOrderSearch::indexOf(TKlient* k) {
 }
 
 // Each client the drive can meet once, with what stays fixed during the
-// search worked out now; a client's simulated wait starts from its real one.
+// search worked out now.
 void StopOrderSearch::gatherClients(const TTaxi& cab) {
     clients.assign(cab.klienci.begin(), cab.klienci.end());
+    facts.assign(clients.size(), Facts{});
     waiting.clear();
     waitingFrom.assign(1, 0);
-    for (TObiekt* b : stops) {
-        if (b)
-            for (TKlient* k : b->klienci) waiting.push_back(indexOf(k));
+    for (int s = 0; s < n; ++s) {
+        if (TObiekt* b = stops[size_t(s)])
+            for (TKlient* k : b->klienci) {
+                waiting.push_back(indexOf(k));
+                facts.resize(clients.size());
+                facts[size_t(waiting.back())].waitsAt |= bit(s);
+            }
         waitingFrom.push_back(int(waiting.size()));
     }
-    size_t count = clients.size();
-    facts.resize(count);
-    dropsAt.assign(size_t(n) * count, 0);
-    for (size_t c = 0; c < count; ++c) {
+    for (size_t c = 0; c < clients.size(); ++c) {
         const TKlient* k = clients[c];
         Facts& f = facts[c];
         f.fare = k->podajZysk(2);
@@ -96,59 +127,55 @@ void StopOrderSearch::gatherClients(const TTaxi& cab) {
         f.patienceInCar = k->typ->patienceInCar;
         for (int s = 0; s < n; ++s) {
             TObiekt* b = stops[size_t(s)];
-            dropsAt[size_t(s) * count + c] = k->punktDocelowy && b && TAutoRouter::sameBuilding(k->punktDocelowy, b);
+            if (k->punktDocelowy && b && TAutoRouter::sameBuilding(k->punktDocelowy, b)) f.dropsAt |= bit(s);
         }
+        double tips = double(*std::max_element(f.tips.begin(), f.tips.end()) * tipsLevel);
+        f.deliver = double(f.fare) + tips + (f.noFare ? 60 : 0);
+        f.giveUp = tips - double(f.fare);
+        f.refused = std::max(0.0, f.giveUp - 100);
     }
 }
 
-// Depth 0 is the cab as it stands: its fuel and its passengers aboard.
+// Depth 0 is the cab as it stands: its fuel and its passengers aboard; a
+// client's simulated wait starts from its real one.
 void StopOrderSearch::startFrames(const TTaxi& cab) {
     size_t count = clients.size();
-    riderRoom = std::max(3, int(cab.klienci.size()));
-    leftRoom = std::max(1, int(waiting.size()));
+    size_t riderRoom = std::max<size_t>(3, cab.klienci.size()), leftRoom = std::max<size_t>(1, waiting.size());
     totals.resize(size_t(n + 1));
     sims.resize(size_t(n + 1) * count);
-    riders.resize(size_t((n + 1) * riderRoom));
-    left.resize(size_t((n + 1) * leftRoom));
+    riders.resize(size_t(n + 1) * riderRoom);
+    left.resize(size_t(n + 1) * leftRoom);
+    for (size_t d = 0; d <= size_t(n); ++d)
+        frames[d] = Frame{&totals[d], &sims[d * count], &riders[d * riderRoom], &left[d * leftRoom]};
     totals[0] = Totals{0, 0, 0, cab.fuel, 0, false, int(cab.klienci.size()), 0};
     for (size_t c = 0; c < count; ++c) {
         TKlient* k = clients[c];
         k->prepareForAutoRouter();
-        sims[c] = Sim{k->aCzas, k->aStan, false, false};
+        sims[c] = Sim{k->aCzas, k->aStan, false, false, c < cab.klienci.size(), 0};
     }
     for (size_t c = 0; c < cab.klienci.size(); ++c) riders[c] = int(c);
 }
 
-StopOrderSearch::Frame StopOrderSearch::frame(int depth) {
-    size_t d = size_t(depth);
-    return {&totals[d], &sims[d * clients.size()], &riders[d * size_t(riderRoom)], &left[d * size_t(leftRoom)]};
-}
-
-const StopOrderSearch::Leg& StopOrderSearch::leg(int from, int to) {
-    size_t at = size_t((from + 1) * n + to);
-    if (!legKnown[at]) {
-        float length = planner->legLength(from < 0 ? nullptr : stops[size_t(from)], stops[size_t(to)]);
-        int L = int(length);
-        legs[at] = Leg{length, L, planner->eatFuel(L)};
-        legKnown[at] = true;
-    }
-    return legs[at];
-}
-
-void StopOrderSearch::walk(int depth, int prev, unsigned used) {
-    if (depth == n) return consider();
-    for (int s = 0; s < n; ++s) {
-        if (used & (1u << s) || (depth == 0 && !firstAllowed[size_t(s)])) continue;
+void StopOrderSearch::walk(int depth, int prev, StopSet remaining) {
+    const int* next = &nearest[size_t((prev + 1) * n)];
+    for (int i = 0; i < n; ++i) {
+        int s = next[i];
+        if (!(remaining & bit(s)) || (depth == 0 && !(firstAllowed & bit(s)))) continue;
         order[size_t(depth)] = s;
         drive(depth, prev, s);
-        walk(depth + 1, s, used | 1u << s);
+        StopSet rest = remaining & ~bit(s);
+        if (!rest)
+            consider();
+        else if (!cannotWin(frames[size_t(depth) + 1], s, rest))
+            walk(depth + 1, s, rest);
     }
 }
 
 // The drive of depth + 1 stops: the drive of the first depth stops, then the
 // leg from prev to s and what happens at s.
 void StopOrderSearch::drive(int depth, int prev, int s) {
-    Frame from = frame(depth), to = frame(depth + 1);
+    const Frame& from = frames[size_t(depth)];
+    Frame& to = frames[size_t(depth) + 1];
     *to.t = *from.t;
     std::copy_n(from.sims, clients.size(), to.sims);
     std::copy_n(from.riders, from.t->riders, to.riders);
@@ -162,7 +189,7 @@ void StopOrderSearch::drive(int depth, int prev, int s) {
         t.penalized = true;
         t.zysk -= 150;
     }
-    if (hq[size_t(s)] && t.fuelio > 0) t.fuelio = tank;
+    if (hq & bit(s) && t.fuelio > 0) t.fuelio = tank;
     checkDropOff(to, s, l.L);
     checkPickUp(to, s, l.L);
     updateLeftPeople(to, l.L);
@@ -184,17 +211,17 @@ float StopOrderSearch::lostFare(int c, const Sim& k, float comboMeter) const {
 
 void StopOrderSearch::checkDropOff(Frame& f, int s, int L) {
     Totals& t = *f.t;
-    const uint8_t* dropsHere = &dropsAt[size_t(s) * clients.size()];
     int kept = 0;
     for (int i = 0; i < t.riders; ++i) {
         int c = f.riders[i];
         Sim& k = f.sims[c];
         wait(k, c, L);
-        if (!dropsHere[c]) {
+        const Facts& fc = facts[size_t(c)];
+        if (!(fc.dropsAt & bit(s))) {
             f.riders[kept++] = c;
             continue;
         }
-        const Facts& fc = facts[size_t(c)];
+        k.aboard = false;
         t.comboMeter = TAutoRouter::increaseComboMeter(fc.realMood, int(t.comboMeter));
         t.zysk += fc.fare + float(tipsValue(c, k, t.comboMeter));
         if (fc.noFare) t.zysk += 60;
@@ -210,10 +237,12 @@ void StopOrderSearch::checkPickUp(Frame& f, int s, int L) {
         if (!k.inCab && !k.dead && t.riders < 3) {
             f.riders[t.riders++] = c;
             t.left = int(std::remove(f.left, f.left + t.left, c) - f.left);
-            k.inCab = true;
+            k.inCab = k.aboard = true;
+            k.refusals = 0;
             t.wsiadanie += t.dlugosc - float(L);
         } else {
             f.left[t.left++] = c;
+            ++k.refusals;
             t.zysk -= 100;
         }
     }
@@ -226,12 +255,63 @@ void StopOrderSearch::updateLeftPeople(Frame& f, int L) {
         int c = f.left[i];
         Sim& k = f.sims[c];
         wait(k, c, L);
-        if (k.dead)
+        if (k.dead) {
+            --k.refusals;
             t.zysk -= lostFare(c, k, t.comboMeter);
-        else
+        } else {
             f.left[kept++] = c;
+        }
     }
     t.left = kept;
+}
+
+// Every order that begins with this drive and goes on through the remaining
+// stops scores below the best, or as much and drives farther. The bound
+// forgives every cost still to come and takes every delivery still possible
+// at the best tips; the length adds at least the shortest way on.
+bool StopOrderSearch::cannotWin(const Frame& f, int at, StopSet remaining) {
+    if (!best.found) return false;
+    double most = std::trunc(mostStillEarned(f, remaining) + slack);
+    if (most != double(best.zysk)) return most < double(best.zysk);
+    return double(f.t->dlugosc) + leastStillDriven(at, remaining) - slack >= 10.0 * (best.dlugosc + 1);
+}
+
+// The profit so far and the most each client can still change it. A client
+// aboard is delivered or given up at the end; each time the cab comes to
+// the building a client waits at, the client boards, or costs a hundred and
+// is given up later; each time it was left behind it is given up once.
+double StopOrderSearch::mostStillEarned(const Frame& f, StopSet remaining) const {
+    double most = f.t->zysk;
+    for (size_t c = 0; c < clients.size(); ++c) {
+        const Sim& k = f.sims[c];
+        const Facts& x = facts[c];
+        double ride = x.dropsAt & remaining ? std::max(x.deliver, x.giveUp) : x.giveUp;
+        double held = k.refusals * x.giveUp;
+        if (k.aboard) most += ride;
+        int visits = x.waitsAt & remaining ? std::popcount(x.waitsAt & remaining) : 0;
+        if (!visits)
+            most += held;
+        else if (!k.inCab && !k.dead)  // boards at one of the visits, or is refused
+            most += std::max(ride, held + x.giveUp - 100) + (visits - 1) * x.refused;
+        else
+            most += held + visits * (x.giveUp - 100);
+    }
+    return most;
+}
+
+// The shortest way from stop `at` through every remaining stop, worked out
+// once for each pair and kept for the rest of the search.
+double StopOrderSearch::leastStillDriven(int at, StopSet remaining) {
+    double& known = shortestRest[size_t(at) * (size_t(1) << n) + remaining];
+    if (known >= 0) return known;
+    double least = INFINITY;
+    for (int s = 0; s < n; ++s) {
+        StopSet rest = remaining & ~bit(s);
+        if (rest == remaining) continue;
+        double via = double(leg(at, s).length) + (rest ? leastStillDriven(s, rest) : 0);
+        least = std::min(least, via);
+    }
+    return known = least;
 }
 
 // A whole order: the clients left over cost their fare less their tips; the
@@ -239,7 +319,7 @@ void StopOrderSearch::updateLeftPeople(Frame& f, int L) {
 // zero, so neither does the boarding measure, and comparing it with the best
 // one truncated is comparing the two truncated.
 void StopOrderSearch::consider() {
-    Frame f = frame(n);
+    const Frame& f = frames[size_t(n)];
     float zysk = f.t->zysk;
     for (int i = 0; i < f.t->left; ++i) zysk -= lostFare(f.left[i], f.sims[f.left[i]], f.t->comboMeter);
     for (int i = 0; i < f.t->riders; ++i) zysk -= lostFare(f.riders[i], f.sims[f.riders[i]], f.t->comboMeter);

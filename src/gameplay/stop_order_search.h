@@ -1,9 +1,10 @@
 // The cab planner's search through every order of its stops. Each order is a
 // simulated drive (legs, fuel, drop-offs, pick-ups, clients whose patience
 // runs out); the walk goes depth first, so orders that begin alike share the
-// drive of their common beginning and a stop is driven once per beginning,
-// not once per order. The order kept is the one the plain walk keeps: every
-// order in QuickPerm order, a later one only when strictly better.
+// drive of their common beginning, and it leaves out every beginning whose
+// orders are all certainly worse than the best one found. The order kept is
+// the one the plain walk keeps: every order in QuickPerm order, a later one
+// only when strictly better.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -33,6 +34,8 @@ public:
     const Result& run(TAutoRouter& planner, const TTaxi& cab, const std::string& sticky);
 
 private:
+    using StopSet = unsigned;  // bit s: stop s
+
     // A client as the drive reads it, worked out once per planning.
     struct Facts {
         float fare = 0;              // the fare estimate, podajZysk(2)
@@ -40,12 +43,20 @@ private:
         int realMood = 0;            // its real mood truncated: what the combo meter reads
         bool noFare = false;
         std::array<int, 3> patience{}, patienceInCar{};
+        StopSet dropsAt = 0;         // the stops at its destination
+        StopSet waitsAt = 0;         // the stops at the building it waits at
+        // For the bound: the most a delivery brings, the most being given up
+        // brings (a gain only when its tips outweigh its fare), and the most
+        // a refusal that might instead have been a boarding brings.
+        double deliver = 0, giveUp = 0, refused = 0;
     };
     // A client in the simulated drive.
     struct Sim {
         int czas;
         float stan;
         bool inCab, dead;
+        bool aboard;  // riding now
+        int refusals; // its entries among the clients left behind
     };
     // The running figures of a drive and the lengths of its two client lists.
     struct Totals {
@@ -58,8 +69,8 @@ private:
         int L;       // truncated
         float fuel;  // burnt on it
     };
-    // The drive after `depth` stops: every depth keeps its own, so a walk
-    // back up finds its beginning as it was.
+    // The drive after some stops: every depth keeps its own, so a walk back
+    // up finds its beginning as it was.
     struct Frame {
         Totals* t;
         Sim* sims;
@@ -69,20 +80,18 @@ private:
 
     int n = 0;
     std::vector<TObiekt*> stops;
-    std::vector<bool> firstAllowed;
-    std::vector<bool> hq;
-    TAutoRouter* planner = nullptr;
+    StopSet firstAllowed = 0, hq = 0;
     float tank = 0;
 
     std::vector<TKlient*> clients;  // passengers first, then those waiting at the stops
     std::vector<Facts> facts;
-    std::vector<int> waitingFrom;       // stop i's waiting clients are waiting[waitingFrom[i] .. waitingFrom[i + 1])
+    std::vector<int> waitingFrom;   // stop i's waiting clients are waiting[waitingFrom[i] .. waitingFrom[i + 1])
     std::vector<int> waiting;
-    std::vector<uint8_t> dropsAt;       // [stop * clients + client]: 1 when the client's destination is that stop
-    std::vector<Leg> legs;              // [(from + 1) * n + to], from -1 being the road position
-    std::vector<bool> legKnown;
+    std::vector<Leg> legs;          // [(from + 1) * n + to], from -1 being the road position
+    std::vector<int> nearest;       // [(from + 1) * n + i]: the stops by the length of the leg from `from`
+    std::vector<double> shortestRest;  // [at << n | remaining stops]: the shortest way on, -1 until worked out
 
-    int riderRoom = 0, leftRoom = 0;
+    std::array<Frame, maxStops + 1> frames{};
     std::vector<Totals> totals;
     std::vector<Sim> sims;
     std::vector<int> riders, left;
@@ -93,10 +102,10 @@ private:
 
     void gatherClients(const TTaxi& cab);
     int indexOf(TKlient* k);
+    void measureLegs(TAutoRouter& planner);
     void startFrames(const TTaxi& cab);
-    Frame frame(int depth);
-    const Leg& leg(int from, int to);
-    void walk(int depth, int prev, unsigned used);
+    const Leg& leg(int from, int to) const { return legs[size_t((from + 1) * n + to)]; }
+    void walk(int depth, int prev, StopSet remaining);
     void drive(int depth, int prev, int s);
     void wait(Sim& k, int c, int L) const;
     int tipsValue(int c, const Sim& k, float comboMeter) const;
@@ -105,6 +114,9 @@ private:
     void checkDropOff(Frame& f, int s, int L);
     void checkPickUp(Frame& f, int s, int L);
     void updateLeftPeople(Frame& f, int L);
+    bool cannotWin(const Frame& f, int at, StopSet remaining);
+    double mostStillEarned(const Frame& f, StopSet remaining) const;
+    double leastStillDriven(int at, StopSet remaining);
     void consider();
     int quickPermPlace() const;
 };
