@@ -57,7 +57,6 @@ constexpr unsigned bit(int s) { return 1u << s; }
 
 const StopOrderSearch::Result& StopOrderSearch::run(TAutoRouter& planner, const TTaxi& cab, const std::string& sticky) {
     n = std::min(int(planner.path.size()), maxStops);
-    stops.resize(size_t(n));
     firstAllowed = hq = 0;
     for (int i = 0; i < n; ++i) {
         TObiekt* b = planner.path[size_t(i)]->obiekt;
@@ -67,7 +66,6 @@ const StopOrderSearch::Result& StopOrderSearch::run(TAutoRouter& planner, const 
     }
     tank = cabServices->getTankCapacity();
     measureLegs(planner);
-    shortestRest.assign(size_t(n) << n, -1);
     gatherClients(cab);
     startFrames(cab);
     best = Result{};
@@ -78,18 +76,23 @@ const StopOrderSearch::Result& StopOrderSearch::run(TAutoRouter& planner, const 
 // Every leg an order can drive, and for each start the stops nearest first,
 // so that good orders are met early and leave more beginnings out.
 void StopOrderSearch::measureLegs(TAutoRouter& planner) {
-    legs.assign(size_t((n + 1) * n), Leg{INFINITY, 0, 0});
-    nearest.resize(legs.size());
     for (int from = -1; from < n; ++from) {
         int* row = &nearest[size_t((from + 1) * n)];
         for (int to = 0; to < n; ++to) {
             row[to] = to;
+            Leg& l = legs[size_t((from + 1) * n + to)];
+            l = Leg{INFINITY, 0, 0};
             if (to == from || (from < 0 && !(firstAllowed & bit(to)))) continue;
-            float length = planner.legLength(from < 0 ? nullptr : stops[size_t(from)], stops[size_t(to)]);
-            int L = int(length);
-            legs[size_t((from + 1) * n + to)] = Leg{length, L, planner.eatFuel(L)};
+            l.length = planner.legLength(from < 0 ? nullptr : stops[size_t(from)], stops[size_t(to)]);
+            l.L = int(l.length);
+            l.fuel = planner.eatFuel(l.L);
         }
         std::stable_sort(row, row + n, [&](int a, int b) { return leg(from, a).length < leg(from, b).length; });
+    }
+    for (int to = 0; to < n; ++to) {
+        shortestLegTo[size_t(to)] = INFINITY;
+        for (int from = 0; from < n; ++from)
+            if (from != to) shortestLegTo[size_t(to)] = std::min(shortestLegTo[size_t(to)], leg(from, to).length);
     }
 }
 
@@ -106,7 +109,7 @@ void StopOrderSearch::gatherClients(const TTaxi& cab) {
     clients.assign(cab.klienci.begin(), cab.klienci.end());
     facts.assign(clients.size(), Facts{});
     waiting.clear();
-    waitingFrom.assign(1, 0);
+    waitingFrom[0] = 0;
     for (int s = 0; s < n; ++s) {
         if (TObiekt* b = stops[size_t(s)])
             for (TKlient* k : b->klienci) {
@@ -114,7 +117,7 @@ void StopOrderSearch::gatherClients(const TTaxi& cab) {
                 facts.resize(clients.size());
                 facts[size_t(waiting.back())].waitsAt |= bit(s);
             }
-        waitingFrom.push_back(int(waiting.size()));
+        waitingFrom[size_t(s) + 1] = int(waiting.size());
     }
     for (size_t c = 0; c < clients.size(); ++c) {
         const TKlient* k = clients[c];
@@ -141,7 +144,6 @@ void StopOrderSearch::gatherClients(const TTaxi& cab) {
 void StopOrderSearch::startFrames(const TTaxi& cab) {
     size_t count = clients.size();
     size_t riderRoom = std::max<size_t>(3, cab.klienci.size()), leftRoom = std::max<size_t>(1, waiting.size());
-    totals.resize(size_t(n + 1));
     sims.resize(size_t(n + 1) * count);
     riders.resize(size_t(n + 1) * riderRoom);
     left.resize(size_t(n + 1) * leftRoom);
@@ -166,7 +168,7 @@ void StopOrderSearch::walk(int depth, int prev, StopSet remaining) {
         StopSet rest = remaining & ~bit(s);
         if (!rest)
             consider();
-        else if (!cannotWin(frames[size_t(depth) + 1], s, rest))
+        else if (!cannotWin(frames[size_t(depth) + 1], rest))
             walk(depth + 1, s, rest);
     }
 }
@@ -268,12 +270,13 @@ void StopOrderSearch::updateLeftPeople(Frame& f, int L) {
 // Every order that begins with this drive and goes on through the remaining
 // stops scores below the best, or as much and drives farther. The bound
 // forgives every cost still to come and takes every delivery still possible
-// at the best tips; the length adds at least the shortest way on.
-bool StopOrderSearch::cannotWin(const Frame& f, int at, StopSet remaining) {
+// at the best tips; the length adds at least the shortest leg into each
+// remaining stop.
+bool StopOrderSearch::cannotWin(const Frame& f, StopSet remaining) const {
     if (!best.found) return false;
     double most = std::trunc(mostStillEarned(f, remaining) + slack);
     if (most != double(best.zysk)) return most < double(best.zysk);
-    return double(f.t->dlugosc) + leastStillDriven(at, remaining) - slack >= 10.0 * (best.dlugosc + 1);
+    return double(f.t->dlugosc) + leastStillDriven(remaining) - slack >= 10.0 * (best.dlugosc + 1);
 }
 
 // The profit so far and the most each client can still change it. A client
@@ -299,19 +302,12 @@ double StopOrderSearch::mostStillEarned(const Frame& f, StopSet remaining) const
     return most;
 }
 
-// The shortest way from stop `at` through every remaining stop, worked out
-// once for each pair and kept for the rest of the search.
-double StopOrderSearch::leastStillDriven(int at, StopSet remaining) {
-    double& known = shortestRest[size_t(at) * (size_t(1) << n) + remaining];
-    if (known >= 0) return known;
-    double least = INFINITY;
-    for (int s = 0; s < n; ++s) {
-        StopSet rest = remaining & ~bit(s);
-        if (rest == remaining) continue;
-        double via = double(leg(at, s).length) + (rest ? leastStillDriven(s, rest) : 0);
-        least = std::min(least, via);
-    }
-    return known = least;
+// Each remaining stop is reached by a leg from another stop.
+double StopOrderSearch::leastStillDriven(StopSet remaining) const {
+    double least = 0;
+    for (int s = 0; s < n; ++s)
+        if (remaining & bit(s)) least += shortestLegTo[size_t(s)];
+    return least;
 }
 
 // A whole order: the clients left over cost their fare less their tips; the

@@ -79,20 +79,20 @@ private:
     };
 
     int n = 0;
-    std::vector<TObiekt*> stops;
+    std::array<TObiekt*, maxStops> stops{};
     StopSet firstAllowed = 0, hq = 0;
     float tank = 0;
+    std::array<Leg, (maxStops + 1) * maxStops> legs{};     // [(from + 1) * n + to], from -1 being the road position
+    std::array<int, (maxStops + 1) * maxStops> nearest{};  // [(from + 1) * n + i]: the stops by the leg from `from`
+    std::array<float, maxStops> shortestLegTo{};           // the shortest leg into a stop from another
 
     std::vector<TKlient*> clients;  // passengers first, then those waiting at the stops
     std::vector<Facts> facts;
-    std::vector<int> waitingFrom;   // stop i's waiting clients are waiting[waitingFrom[i] .. waitingFrom[i + 1])
+    std::array<int, maxStops + 1> waitingFrom{};  // stop s's waiting clients: waiting[waitingFrom[s] .. waitingFrom[s + 1])
     std::vector<int> waiting;
-    std::vector<Leg> legs;          // [(from + 1) * n + to], from -1 being the road position
-    std::vector<int> nearest;       // [(from + 1) * n + i]: the stops by the length of the leg from `from`
-    std::vector<double> shortestRest;  // [at << n | remaining stops]: the shortest way on, -1 until worked out
 
     std::array<Frame, maxStops + 1> frames{};
-    std::vector<Totals> totals;
+    std::array<Totals, maxStops + 1> totals{};
     std::vector<Sim> sims;
     std::vector<int> riders, left;
 
@@ -114,9 +114,9 @@ private:
     void checkDropOff(Frame& f, int s, int L);
     void checkPickUp(Frame& f, int s, int L);
     void updateLeftPeople(Frame& f, int L);
-    bool cannotWin(const Frame& f, int at, StopSet remaining);
+    bool cannotWin(const Frame& f, StopSet remaining) const;
     double mostStillEarned(const Frame& f, StopSet remaining) const;
-    double leastStillDriven(int at, StopSet remaining);
+    double leastStillDriven(StopSet remaining) const;
     void consider();
     int quickPermPlace() const;
 };
