@@ -132,10 +132,12 @@ void TAutoRouter::znajdzOptymalna(const std::string&, ListaZadan& stops, const s
         planCab(*cab);
         if (accepted) {
             stops.assign(bestPath.begin(), bestPath.begin() + n);
-            platform::diagnosticf("wybrano: ");
-            for (const ZadaniePtr& s : stops)
-                platform::diagnosticf("%s, ", s->obiekt && s->obiekt->tdo ? s->obiekt->tdo->real_id.c_str() : "");
-            platform::diagnosticf("\n");
+            std::string chosen = "wybrano: ";
+            for (const ZadaniePtr& s : stops) {
+                if (s->obiekt && s->obiekt->tdo) chosen += s->obiekt->tdo->real_id;
+                chosen += ", ";
+            }
+            platform::diagnostic(chosen + "\n");
             cab->aktualneZadanie = nullptr;
             cab->uaktualnijZadania();
         }

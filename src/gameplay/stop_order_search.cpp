@@ -87,7 +87,10 @@ void StopOrderSearch::measureLegs(TAutoRouter& planner) {
             l.L = int(l.length);
             l.fuel = planner.eatFuel(l.L);
         }
-        std::stable_sort(row, row + n, [&](int a, int b) { return leg(from, a).length < leg(from, b).length; });
+        // Insertion sort: a handful of stops, and no buffer to allocate.
+        for (int i = 1; i < n; ++i)
+            for (int j = i; j > 0 && leg(from, row[j]).length < leg(from, row[j - 1]).length; --j)
+                std::swap(row[j], row[j - 1]);
     }
     for (int to = 0; to < n; ++to) {
         shortestLegTo[size_t(to)] = INFINITY;
