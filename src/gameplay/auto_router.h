@@ -1,7 +1,7 @@
-// The stop planner: tries every order of a vehicle's stops in the order of
-// Heap's method (QuickPerm), simulates the drive through each (legs, pick-ups,
-// drop-offs, lost patience, fuel) and keeps the most profitable order, ties
-// going to the shorter drive and then to the earlier boarding.
+// The stop planner: of every order of a vehicle's stops it keeps the most
+// profitable by a simulated drive (legs, pick-ups, drop-offs, lost patience,
+// fuel), ties going to the shorter drive, then to the earlier boarding, then
+// to the order Heap's method (QuickPerm) meets first.
 #pragma once
 #include <array>
 #include <string>

@@ -151,7 +151,7 @@ void StopOrderSearch::startFrames(const TTaxi& cab) {
     riders.resize(size_t(n + 1) * riderRoom);
     left.resize(size_t(n + 1) * leftRoom);
     for (size_t d = 0; d <= size_t(n); ++d)
-        frames[d] = Frame{&totals[d], &sims[d * count], &riders[d * riderRoom], &left[d * leftRoom]};
+        frames[d] = Frame{&totals[d], sims.data() + d * count, riders.data() + d * riderRoom, left.data() + d * leftRoom};
     totals[0] = Totals{0, 0, 0, cab.fuel, 0, false, int(cab.klienci.size()), 0};
     for (size_t c = 0; c < count; ++c) {
         TKlient* k = clients[c];
