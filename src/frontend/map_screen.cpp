@@ -13,6 +13,7 @@
 #include "frame/sparks.h"
 #include "frame/texts.h"
 #include "frame/tsc.h"
+#include "frontend/awards_room.h"
 #include "frontend/credits_screen.h"
 #include "frontend/modal_frame.h"
 #include "frontend/stage_score.h"
@@ -251,8 +252,12 @@ void TMapScreen::actOnInput() {
         profile->highestWeek = 100;
     }
     if (fade == 1 && dFade == 1) {
-        if (wynik == 2) dFade = 0;  // until the awards room exists the map fades straight back in
-        else goExit = 1;
+        if (wynik == 2) {
+            if (awardsRoom) awardsRoom->mainLoop(profile->awardy);
+            dFade = 0;
+        } else {
+            goExit = 1;
+        }
     }
 }
 
