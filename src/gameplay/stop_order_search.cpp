@@ -214,24 +214,32 @@ float StopOrderSearch::lostFare(int c, const Sim& k, float comboMeter) const {
     return facts[size_t(c)].fare - float(tipsValue(c, k, comboMeter));
 }
 
-void StopOrderSearch::checkDropOff(Frame& f, int s, int L) {
-    Totals& t = *f.t;
+// Every client on a list waits out the leg, in list order; those that
+// `leaves` takes off the list go, the rest keep their order. Returns the
+// new length of the list.
+template <typename Leaves>
+int StopOrderSearch::waitOut(Frame& f, int* list, int count, int L, Leaves leaves) {
     int kept = 0;
-    for (int i = 0; i < t.riders; ++i) {
-        int c = f.riders[i];
+    for (int i = 0; i < count; ++i) {
+        int c = list[i];
         Sim& k = f.sims[c];
         wait(k, c, L);
+        if (!leaves(c, k)) list[kept++] = c;
+    }
+    return kept;
+}
+
+void StopOrderSearch::checkDropOff(Frame& f, int s, int L) {
+    Totals& t = *f.t;
+    t.riders = waitOut(f, f.riders, t.riders, L, [&](int c, Sim& k) {
         const Facts& fc = facts[size_t(c)];
-        if (!(fc.dropsAt & bit(s))) {
-            f.riders[kept++] = c;
-            continue;
-        }
+        if (!(fc.dropsAt & bit(s))) return false;
         k.aboard = false;
         t.comboMeter = TAutoRouter::increaseComboMeter(fc.realMood, int(t.comboMeter));
         t.zysk += fc.fare + float(tipsValue(c, k, t.comboMeter));
         if (fc.noFare) t.zysk += 60;
-    }
-    t.riders = kept;
+        return true;
+    });
 }
 
 void StopOrderSearch::checkPickUp(Frame& f, int s, int L) {
@@ -255,19 +263,12 @@ void StopOrderSearch::checkPickUp(Frame& f, int s, int L) {
 
 void StopOrderSearch::updateLeftPeople(Frame& f, int L) {
     Totals& t = *f.t;
-    int kept = 0;
-    for (int i = 0; i < t.left; ++i) {
-        int c = f.left[i];
-        Sim& k = f.sims[c];
-        wait(k, c, L);
-        if (k.dead) {
-            --k.refusals;
-            t.zysk -= lostFare(c, k, t.comboMeter);
-        } else {
-            f.left[kept++] = c;
-        }
-    }
-    t.left = kept;
+    t.left = waitOut(f, f.left, t.left, L, [&](int c, Sim& k) {
+        if (!k.dead) return false;
+        --k.refusals;
+        t.zysk -= lostFare(c, k, t.comboMeter);
+        return true;
+    });
 }
 
 // Every order that begins with this drive and goes on through the remaining

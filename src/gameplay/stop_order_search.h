@@ -111,6 +111,8 @@ private:
     int tipsValue(int c, const Sim& k, float comboMeter) const;
     // What a client the cab never delivers costs: its fare less its tips.
     float lostFare(int c, const Sim& k, float comboMeter) const;
+    template <typename Leaves>
+    int waitOut(Frame& f, int* list, int count, int L, Leaves leaves);
     void checkDropOff(Frame& f, int s, int L);
     void checkPickUp(Frame& f, int s, int L);
     void updateLeftPeople(Frame& f, int L);
