@@ -161,17 +161,27 @@ void StopOrderSearch::startFrames(const TTaxi& cab) {
     for (size_t c = 0; c < cab.klienci.size(); ++c) riders[c] = int(c);
 }
 
+// A stop is tried next only when the orders that go on with it might still
+// win, judged first by this drive's bound and the leg to it, and once driven
+// by its own drive's bound.
 void StopOrderSearch::walk(int depth, int prev, StopSet remaining) {
+    const Frame& here = frames[size_t(depth)];
+    double mostHere = NAN;
     const int* next = &nearest[size_t((prev + 1) * n)];
     for (int i = 0; i < n; ++i) {
         int s = next[i];
         if (!(remaining & bit(s)) || (depth == 0 && !(firstAllowed & bit(s)))) continue;
+        StopSet rest = remaining & ~bit(s);
+        if (best.found) {
+            if (std::isnan(mostHere)) mostHere = mostStillEarned(here, remaining);
+            if (cannotWin(mostHere, double(here.t->dlugosc) + leg(prev, s).length, rest)) continue;
+        }
         order[size_t(depth)] = s;
         drive(depth, prev, s);
-        StopSet rest = remaining & ~bit(s);
+        const Frame& there = frames[size_t(depth) + 1];
         if (!rest)
             consider();
-        else if (!cannotWin(frames[size_t(depth) + 1], rest))
+        else if (!best.found || !cannotWin(mostStillEarned(there, rest), there.t->dlugosc, rest))
             walk(depth + 1, s, rest);
     }
 }
@@ -271,22 +281,22 @@ void StopOrderSearch::updateLeftPeople(Frame& f, int L) {
     });
 }
 
-// Every order that begins with this drive and goes on through the remaining
-// stops scores below the best, or as much and drives farther. The bound
-// forgives every cost still to come and takes every delivery still possible
-// at the best tips; the length adds at least the shortest leg into each
-// remaining stop.
-bool StopOrderSearch::cannotWin(const Frame& f, StopSet remaining) const {
-    if (!best.found) return false;
-    double most = std::trunc(mostStillEarned(f, remaining) + slack);
-    if (most != double(best.zysk)) return most < double(best.zysk);
-    return double(f.t->dlugosc) + leastStillDriven(remaining) - slack >= 10.0 * (best.dlugosc + 1);
+// Every order that goes on through the remaining stops from a drive that
+// can earn at most `most` and has driven `driven` scores below the best, or
+// as much and drives farther: the length adds at least the shortest leg into
+// each remaining stop.
+bool StopOrderSearch::cannotWin(double most, double driven, StopSet remaining) const {
+    double profit = std::trunc(most + slack);
+    if (profit != double(best.zysk)) return profit < double(best.zysk);
+    return driven + leastStillDriven(remaining) - slack >= 10.0 * (best.dlugosc + 1);
 }
 
-// The profit so far and the most each client can still change it. A client
-// aboard is delivered or given up at the end; each time the cab comes to
-// the building a client waits at, the client boards, or costs a hundred and
-// is given up later; each time it was left behind it is given up once.
+// The most any order going on from a drive can earn: its profit so far and
+// the most each client can still change it, forgiving the fuel and taking
+// each delivery at the best tips. A client aboard is delivered or given up
+// at the end; each time the cab comes to the building a client waits at,
+// the client boards, or costs a hundred and is given up later; each time it
+// was left behind it is given up once.
 double StopOrderSearch::mostStillEarned(const Frame& f, StopSet remaining) const {
     double most = f.t->zysk;
     for (size_t c = 0; c < clients.size(); ++c) {

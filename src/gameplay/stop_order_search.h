@@ -116,7 +116,7 @@ private:
     void checkDropOff(Frame& f, int s, int L);
     void checkPickUp(Frame& f, int s, int L);
     void updateLeftPeople(Frame& f, int L);
-    bool cannotWin(const Frame& f, StopSet remaining) const;
+    bool cannotWin(double most, double driven, StopSet remaining) const;
     double mostStillEarned(const Frame& f, StopSet remaining) const;
     double leastStillDriven(StopSet remaining) const;
     void consider();
