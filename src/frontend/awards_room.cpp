@@ -18,11 +18,7 @@ namespace {
 BitmapFontPtr loadFont(const std::string& name) { return loadBitmapFontFile(BDIR + "gfx/fonts/" + name); }
 }  // namespace
 
-platform::Image TAwardsRoom::loadCentred(const std::string& path) {
-    platform::Image img = platform::loadImage(BDIR + path);
-    platform::midHandleImage(img);
-    return img;
-}
+platform::Image TAwardsRoom::loadCentred(const std::string& path) { return platform::loadCentredImage(BDIR + path); }
 
 void TAwardsRoom::setup() {
     _setupGFX();
