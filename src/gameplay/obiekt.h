@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/route_numbers.h"
 #include "platform/draw.h"
 
 class TStreet;
@@ -73,6 +74,7 @@ public:
     std::vector<TKlient*> klienci;  // owned by the clients' registry
     int ileStopow = 0;
     int klienciWysadzeni = 0;
+    RouteNumbers routeNumbers;  // set by the route cache on first use
 
     virtual ~TObiekt() = default;
     // A sparkle trail from the building to the combo meter carrying `points`.

@@ -20,31 +20,6 @@
 
 TRoadPosition* roadPosition = nullptr;
 
-std::string RouteCache::keyOf(const std::string& od, const std::string& do_) {
-    return od + '\n' + do_;
-}
-
-TTrasa* RouteCache::find(const std::string& od, const std::string& do_) const {
-    auto it = byKey.find(keyOf(od, do_));
-    return it == byKey.end() ? nullptr : it->second;
-}
-
-TTrasa* RouteCache::add(std::unique_ptr<TTrasa> route) {
-    TTrasa* r = route.get();
-    byKey.emplace(keyOf(r->od, r->do_), r);  // an earlier route under the key stays
-    routes.push_back(std::move(route));
-    return r;
-}
-
-void RouteCache::clear() {
-    routes.clear();
-    byKey.clear();
-}
-
-TTrasa* TTrasa::czyZnalezionoJuzTrase(const std::string& od, const std::string& do_) {
-    return mapa ? mapa->znalezioneDrogi.find(od, do_) : nullptr;
-}
-
 namespace {
 
 // What every search toward a target section needs first: the fewest
@@ -255,11 +230,6 @@ private:
     std::vector<int> path, winner;
 };
 
-std::string startKey(const TObiekt* from) {
-    if (from) return from->map_id;
-    return roadPosition->odcinek_id + "-" + std::to_string(int(roadPosition->pos * 10));
-}
-
 std::string routeText(const SectionGraph& g, const std::vector<int>& path) {
     std::string text;
     for (int k : path) text += " " + g.sections[k]->id;
@@ -269,8 +239,10 @@ std::string routeText(const SectionGraph& g, const std::vector<int>& path) {
 }  // namespace
 
 TTrasa* findRoute(TObiekt* from, TObiekt* to) {
-    std::string key = startKey(from);
-    if (TTrasa* cached = mapa->znalezioneDrogi.find(key, to->map_id)) return cached;
+    RouteCache& cache = mapa->znalezioneDrogi;
+    int od = from ? cache.startNumber(*from) : cache.startNumber(*roadPosition);
+    int do_ = cache.destinationNumber(*to);
+    if (TTrasa* cached = cache.find(od, do_)) return cached;
 
     const SectionGraph& g = sectionGraph();
     std::string startId = from ? from->odcinek : roadPosition->odcinek_id;
@@ -282,7 +254,7 @@ TTrasa* findRoute(TObiekt* from, TObiekt* to) {
     int root = g.find(startId), target = g.find(to->odcinek);
 
     auto route = std::make_unique<TTrasa>();
-    route->od = key;
+    route->od = from ? from->map_id : roadPosition->key();
     route->do_ = to->map_id;
     route->droga = " " + startId + " ";
     route->dlugosc = kNoRouteLength;
@@ -305,7 +277,7 @@ TTrasa* findRoute(TObiekt* from, TObiekt* to) {
             route->dlugosc = float(search.bestCost());
         }
     }
-    return mapa->znalezioneDrogi.add(std::move(route));
+    return cache.add(std::move(route), od, do_);
 }
 
 std::string findRouteString(TObiekt* from, TObiekt* to) { return findRoute(from, to)->droga; }

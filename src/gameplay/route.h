@@ -2,10 +2,13 @@
 // from a building (or from a moving vehicle's road position) to a building,
 // cached for the rest of the level.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "gameplay/route_numbers.h"
 
 class TObiekt;
 
@@ -15,6 +18,10 @@ class TRoadPosition {
 public:
     std::string odcinek_id;
     float pos = 0;
+
+    int tenths() const { return int(pos * 10); }
+    // The start key of a search from here: "<section>-<tenths>".
+    std::string key() const { return odcinek_id + "-" + std::to_string(tenths()); }
 };
 
 extern TRoadPosition* roadPosition;
@@ -29,19 +36,43 @@ public:
     static TTrasa* czyZnalezionoJuzTrase(const std::string& od, const std::string& do_);
 };
 
-// Found routes in the order found, with a hash index that keeps the first
-// route stored under each key.
+// Found routes in the order found. Start and destination texts are numbered
+// in the order first met, and a table by those numbers keeps the first route
+// stored under each pair; a building remembers its numbers, so looking up a
+// route between buildings again builds and hashes no text.
 class RouteCache {
 public:
+    RouteCache() : stamp(freshStamp()) {}
+
     TTrasa* find(const std::string& od, const std::string& do_) const;
-    TTrasa* add(std::unique_ptr<TTrasa> route);
+    TTrasa* find(int od, int do_) const;
+    int startNumber(const std::string& od);
+    int destinationNumber(const std::string& do_);
+    // The numbers of the building's map id; a building keeps its map id.
+    int startNumber(TObiekt& building) { return numbersOf(building).start; }
+    int destinationNumber(TObiekt& building) { return numbersOf(building).destination; }
+    // A planning asks from one road position many times: the last one's
+    // number is remembered.
+    int startNumber(const TRoadPosition& at);
+    // Stores the route under the numbers of its od and do_.
+    TTrasa* add(std::unique_ptr<TTrasa> route, int od, int do_);
     void clear();
     size_t size() const { return routes.size(); }
 
 private:
-    static std::string keyOf(const std::string& od, const std::string& do_);
+    // Tells this cache, until it is cleared, from every other and from
+    // itself before, so a building's numbers are never read in the wrong one.
+    static std::uint64_t freshStamp();
+    const RouteNumbers& numbersOf(TObiekt& building);
+
+    std::uint64_t stamp;
     std::vector<std::unique_ptr<TTrasa>> routes;
-    std::unordered_map<std::string, TTrasa*> byKey;
+    std::unordered_map<std::string, int> starts, destinations;
+    std::vector<std::vector<TTrasa*>> byNumber;  // [start][destination], null where none
+    struct {
+        std::string section;
+        int tenths = -1, number = -1;
+    } lastRoadStart;
 };
 
 // The length of a route that does not exist.

@@ -64,6 +64,40 @@ TEST_F(RouteSearch, CacheReturnsTheSameRouteAndCoarsensRoadPositions) {
     EXPECT_EQ(TTrasa::czyZnalezionoJuzTrase("a", "b"), nullptr);
 }
 
+// The cache goes by the texts of the keys, whatever it remembers on the
+// buildings or of the last road position, and after it is emptied.
+TEST_F(RouteSearch, CacheGoesByKeyTexts) {
+    street(12, 300, {}, {"13"});
+    street(13, 300, {"12"}, {});
+    TObiekt* a = building("a", 12, 0.1f);
+    TObiekt* b = building("b", 13, 0.5f);
+    TObiekt* c = building("c", 13, 0.9f);
+    TObiekt* sameIdAsB = building("b", 13, 0.1f);
+    TTrasa* ab = findRoute(a, b);
+    EXPECT_EQ(findRoute(a, sameIdAsB), ab);
+
+    position.odcinek_id = "12";
+    position.pos = 0.47f;
+    TTrasa* from12 = findRoute(nullptr, b);
+    position.odcinek_id = "13";
+    TTrasa* from13 = findRoute(nullptr, b);
+    EXPECT_NE(from13, from12);
+    EXPECT_EQ(from13->od, "13-4");
+
+    // Only the cache is emptied: the buildings and the road position stay,
+    // and other keys come first this time.
+    map.znalezioneDrogi.clear();
+    TTrasa* cb = findRoute(c, b);
+    TTrasa* again = findRoute(a, b);
+    EXPECT_NE(again, cb);
+    EXPECT_EQ(again->od, "a");
+    EXPECT_EQ(TTrasa::czyZnalezionoJuzTrase("a", "b"), again);
+    TTrasa* moving = findRoute(nullptr, b);
+    EXPECT_EQ(moving->od, "13-4");
+    EXPECT_EQ(TTrasa::czyZnalezionoJuzTrase("13-4", "b"), moving);
+    EXPECT_EQ(map.znalezioneDrogi.size(), 3u);
+}
+
 TEST_F(RouteSearch, DeepensOnceWhenEveryPathIsLongerThanElevenSections) {
     // A chain of 13 sections: the only path holds 13 of them.
     for (int i = 1; i <= 13; ++i) {
