@@ -199,6 +199,7 @@ float realPerVirtualY() {
 
 float targetPerVirtualX() { return canvasOn() ? 1.0f : realPerVirtualX(); }
 float targetPerVirtualY() { return canvasOn() ? 1.0f : realPerVirtualY(); }
+DisplaySize drawingTargetSize() { return targetSize(); }
 
 SDL_FPoint toTarget(float x, float y) {
     if (canvasOn()) return SDL_FPoint{origX + x - canvasX, origY + y - canvasY};

@@ -6,6 +6,7 @@
 
 #include "platform/image_data.h"
 #include "platform/sdl_display.h"
+#include "platform/software_turn.h"
 
 namespace platform {
 
@@ -54,18 +55,23 @@ SDL_FPoint transformed(float x, float y, float dx, float dy) {
     return detail::toTarget(x + sx * c - sy * s, y + sx * s + sy * c);
 }
 
-// A rotated picture as two textured triangles: the renderer draws them
-// straight, where a rotated copy would go through a scratch surface.
+// A rotated picture: sampled by our own code on a software renderer, else as
+// two textured triangles the renderer draws straight, where a rotated copy
+// would go through a scratch surface.
 void drawRotated(SDL_Texture* tex, const ImageData& img, const SDL_Rect& src, float x, float y,
                  float w, float h, float hx, float hy) {
+    SDL_Color c{Uint8(state.r), Uint8(state.g), Uint8(state.b), alphaByte()};
+    SDL_FPoint corners[4] = {transformed(x, y, -hx, -hy), transformed(x, y, w - hx, -hy),
+                             transformed(x, y, w - hx, h - hy), transformed(x, y, -hx, h - hy)};
+    if (detail::drawTurnedInSoftware(img, src, {corners[0], corners[1], corners[3]}, c, sdlBlend(img.opaque)))
+        return;
     float tw = float(img.sheetW), th = float(img.sheetH);
     float u0 = float(src.x) / tw, v0 = float(src.y) / th;
     float u1 = float(src.x + src.w) / tw, v1 = float(src.y + src.h) / th;
-    SDL_Color c{Uint8(state.r), Uint8(state.g), Uint8(state.b), alphaByte()};
-    SDL_Vertex v[4] = {{transformed(x, y, -hx, -hy), c, {u0, v0}},
-                       {transformed(x, y, w - hx, -hy), c, {u1, v0}},
-                       {transformed(x, y, w - hx, h - hy), c, {u1, v1}},
-                       {transformed(x, y, -hx, h - hy), c, {u0, v1}}};
+    SDL_Vertex v[4] = {{corners[0], c, {u0, v0}},
+                       {corners[1], c, {u1, v0}},
+                       {corners[2], c, {u1, v1}},
+                       {corners[3], c, {u0, v1}}};
     const int order[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(detail::renderer(), tex, v, 4, order, 6);
 }

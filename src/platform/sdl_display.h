@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/display.h"
+
 namespace platform::detail {
 
 SDL_Window* window();
@@ -17,6 +19,8 @@ float realPerVirtualY();
 // Pixels of the drawing target (the canvas, or the display) per virtual unit.
 float targetPerVirtualX();
 float targetPerVirtualY();
+// Pixels of the drawing target: the canvas, or the display.
+DisplaySize drawingTargetSize();
 // A logical position (the origin is added here) in pixels of the drawing target.
 SDL_FPoint toTarget(float x, float y);
 // Window coordinates of a pointer event in real drawable pixels.
