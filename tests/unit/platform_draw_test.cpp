@@ -133,6 +133,66 @@ TEST_F(DrawTest, NegativeScaleMirrorsAboutTheHandle) {
     EXPECT_EQ(pixel(52, 50), kBlack);
 }
 
+// A quarter turn about the handle at (100, 100): source pixel (u, v) lands on
+// screen pixel (99 - v, 100 + u). The top row is red, green, blue; the bottom
+// row white, transparent, red.
+TEST_F(DrawTest, TurnedPicturesLandWhereTheTurnTakesThem) {
+    Pixmap pm = createPixmap(3, 2);
+    const uint32_t source[6] = {kRed, kGreen, kBlue, kWhite, 0, kRed};
+    for (int i = 0; i < 6; ++i) pm.write(i % 3, i / 3, source[i]);
+    Image img = imageFromPixmap(pm, 0);
+    struct Case {
+        const char* name;
+        std::function<void()> state;
+        uint32_t topLeft, transparent, outside;
+    };
+    const Case cases[] = {
+        {"plain", [] {}, kRed, kBlue, kBlue},
+        {"tinted", [] { setColor(0, 255, 255); }, kBlack, kBlue, kBlue},
+        {"half alpha", [] { setAlpha(0.5f); }, 0xFF7F0080, kBlue, kBlue},
+        {"solid copies even the transparent pixel", [] { setBlend(BLEND_SOLID); }, kRed, kBlack, kBlue},
+        {"additive light", [] { setBlend(BLEND_LIGHT); }, 0xFFFF00FF, kBlue, kBlue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetDrawingState();
+        setClearColor(0, 0, 255);
+        cls();
+        c.state();
+        setRotation(90);
+        drawImage(img, 100, 100);
+        expectNear(pixel(99, 100), c.topLeft);
+        expectNear(pixel(98, 101), c.transparent);
+        expectNear(pixel(100, 100), c.outside);
+        expectNear(pixel(97, 100), c.outside);
+    }
+    resetDrawingState();
+    setRotation(90);
+    drawImage(img, 100, 100);
+    const uint32_t landed[3][2] = {{kRed, kWhite}, {kGreen, kBlack}, {kBlue, kRed}};
+    for (int u = 0; u < 3; ++u)
+        for (int v = 0; v < 2; ++v) EXPECT_EQ(pixel(float(99 - v), float(100 + u)), landed[u][v]) << u << "," << v;
+}
+
+// Large pictures after small ones, and pictures turned partly off the screen.
+TEST_F(DrawTest, TurnedPicturesOfAnySizeAndPlace) {
+    drawImage(solidImage(2, 2, kGreen), 10, 10);
+    setRotation(45);
+    Image big = solidImage(400, 400, kRed);
+    midHandleImage(big);
+    drawImage(big, 400, 300);
+    EXPECT_EQ(pixel(400, 300), kRed);
+    EXPECT_EQ(pixel(400, 300 - 280), kRed);  // a corner, turned to point up
+    EXPECT_EQ(pixel(200, 300 - 200), kBlack);
+
+    cls();
+    setRotation(180);
+    drawImage(solidImage(40, 40, kBlue), 20, 20);  // covers -20..19 both ways
+    EXPECT_EQ(pixel(0, 0), kBlue);
+    EXPECT_EQ(pixel(19, 19), kBlue);
+    EXPECT_EQ(pixel(20, 20), kBlack);
+}
+
 TEST_F(DrawTest, AnimationFramesRunAcrossThenDown) {
     // A 4 by 4 sheet of 2 by 2 cells: red, green / blue, white.
     std::vector<uint32_t> sheet(16);
