@@ -87,6 +87,22 @@ void fillWithPixel(uint32_t argb, const SDL_FRect& area, bool opaque) {
     SDL_RenderFillRectF(r, &area);
 }
 
+// A smooth picture drawn one to one at whole pixels looks the same sampled
+// nearest, which a software GL rasterizer shades far faster. So its texture
+// starts nearest and turns smooth for good at the first draw that needs it.
+// The change is not queued with the draws, so those queued are sent first.
+void smoothUnlessExact(ImageData& img, SDL_Texture* tex, bool exact) {
+    if (exact || img.smoothing || !(img.flags & IMG_FILTER)) return;
+    SDL_RenderFlush(detail::renderer());
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    img.smoothing = true;
+}
+
+bool wholePixels(const SDL_FRect& dst, const SDL_Rect& src) {
+    return dst.w == float(src.w) && dst.h == float(src.h) && dst.x == std::floor(dst.x) &&
+           dst.y == std::floor(dst.y);
+}
+
 // Draws src of the image so that it covers w by h virtual pixels (before the
 // current scale), with (hx, hy) of that area placed at (x, y) and the rotation
 // about that point. Negative scales mirror through SDL's flip.
@@ -96,6 +112,7 @@ void drawTexturePart(ImageData& img, const SDL_Rect& src, float x, float y, floa
     if (!tex || src.w <= 0 || src.h <= 0 || invisible()) return;
     SDL_SetTextureBlendMode(tex, sdlBlend(img.opaque));
     if (state.rotation != 0.0f) {
+        smoothUnlessExact(img, tex, false);
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
         drawRotated(tex, img, src, x, y, w, h, hx, hy);
@@ -113,6 +130,7 @@ void drawTexturePart(ImageData& img, const SDL_Rect& src, float x, float y, floa
         fillWithPixel(img.pixels[size_t(src.y) * size_t(img.sheetW) + size_t(src.x)], dst, img.opaque);
         return;
     }
+    smoothUnlessExact(img, tex, wholePixels(dst, src));
     SDL_FPoint center{handleX, handleY};
     int flip = (state.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (state.scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(detail::renderer(), tex, &src, &dst, 0, &center, SDL_RendererFlip(flip));

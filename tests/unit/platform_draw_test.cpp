@@ -233,6 +233,26 @@ TEST_F(DrawTest, SubRectanglesAreCutFromTheFrameAndStretched) {
     EXPECT_EQ(pixel(38, 31), kBlack);
 }
 
+// A smooth picture drawn first at whole pixels, one to one, is still smooth
+// when it is later stretched: a blend of red and blue between the two.
+TEST_F(DrawTest, SmoothPicturesStaySmoothAfterExactDraws) {
+    Pixmap pm = createPixmap(2, 1);
+    pm.write(0, 0, kRed);
+    pm.write(1, 0, kBlue);
+    Image smooth = imageFromPixmap(pm, IMG_FILTER), sharp = imageFromPixmap(pm, 0);
+    for (const Image& img : {smooth, sharp}) {
+        drawImage(img, 0, 0);
+        EXPECT_EQ(pixel(0, 0), kRed);
+        EXPECT_EQ(pixel(1, 0), kBlue);
+    }
+    drawImageRect(smooth, 100, 100, 40, 4);
+    drawImageRect(sharp, 100, 200, 40, 4);
+    uint32_t middle = pixel(119, 101);
+    EXPECT_GT(channel(middle, 16), 40);
+    EXPECT_GT(channel(middle, 0), 40);
+    EXPECT_EQ(pixel(119, 201), kRed);
+}
+
 TEST_F(DrawTest, FullScreenToggleKeepsImagesDrawable) {
     Image img = solidImage(2, 2, kRed);
     drawImage(img, 0, 0);
