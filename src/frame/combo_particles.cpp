@@ -18,9 +18,7 @@ std::array<platform::Image, 4> countdownImages;
 namespace {
 
 platform::Image loadCentred(const std::string& path) {
-    platform::Image img = platform::loadImage(path, platform::IMG_FILTER);
-    platform::midHandleImage(img);
-    return img;
+    return platform::loadCentredImage(path, platform::IMG_FILTER);
 }
 
 float now() { return float(platform::millis()); }

@@ -18,12 +18,6 @@ namespace {
 
 constexpr float engineX = 408, engineY = 338;
 
-platform::Image loadCentred(const std::string& path) {
-    platform::Image img = platform::loadImage(path);
-    platform::midHandleImage(img);
-    return img;
-}
-
 void drawBlackCover(float a) {
     platform::setColor(0, 0, 0);
     platform::setAlpha(a);
@@ -37,8 +31,8 @@ void TLoadingScreen::setup() {
     font = platform::loadBitmapFont("gfx/fonts/whitesmall_22.fnt");
     if (font) font->setAlign(platform::TextAlign::centre);
     back = platform::loadImage("gfx/loading/back.jpg");
-    gray = loadCentred("gfx/loading/engine2.png");
-    engine = loadCentred("gfx/loading/engine.png");
+    gray = platform::loadCentredImage("gfx/loading/engine2.png");
+    engine = platform::loadCentredImage("gfx/loading/engine.png");
     maxL = 15;
     ile = 0;
 }

@@ -12,6 +12,17 @@ void TMyButton::drawMyText(const std::string& text, int x, int y, const BitmapFo
     drawBitmapText(font, text, x, y, centred ? TextAlign::centre : TextAlign::left);
 }
 
+void TMyButton::drawMyText2(const std::string& text, int x, int y, const BitmapFontPtr& font,
+                            int centred) {
+    if (!font) return;
+    const int width = font->textWidth(text);
+    const int w = centred ? width / 2 : width;
+    if (x - w < 0) x = w + 5;
+    if (x + w > 800) x = 795 - w;
+    drawMyText(text, x, y, font, centred);
+    if (centred) font->setAlign(TextAlign::left);
+}
+
 void TMyButton::drawMyTextR(const std::string& text, int x, int y, const BitmapFontPtr& font) {
     drawBitmapText(font, text, x, y, TextAlign::right);
 }

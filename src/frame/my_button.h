@@ -24,6 +24,10 @@ public:
     // ending at x, or starting at x.
     static void drawMyText(const std::string& text, int x, int y, const BitmapFontPtr& font,
                            int centred);
+    // As drawMyText, but moved in to keep a 5-pixel margin when the text
+    // would leave the 800-pixel width; a centred call leaves the font left-aligned.
+    static void drawMyText2(const std::string& text, int x, int y, const BitmapFontPtr& font,
+                            int centred);
     static void drawMyTextR(const std::string& text, int x, int y, const BitmapFontPtr& font);
     static void drawMyTextL(const std::string& text, int x, int y, const BitmapFontPtr& font);
 

@@ -11,9 +11,7 @@ namespace {
 std::string buttonGroup(int n) { return "gui::button" + std::to_string(n); }
 
 platform::Image centredImage(const TSCDoc& doc, const std::string& group, const char* key) {
-    platform::Image img = platform::loadImage(BDIR + GetTSCString(doc, group, key, 0));
-    platform::midHandleImage(img);
-    return img;
+    return platform::loadCentredImage(BDIR + GetTSCString(doc, group, key, 0));
 }
 
 }  // namespace

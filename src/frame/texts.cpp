@@ -24,3 +24,7 @@ std::string getText(const TTxtFile& texts, int n) {
     if (n < 1 || n > texts.lines()) return "(BEYOND TEXT ARRAY LENGTH!)";
     return texts.txt[size_t(n) - 1];
 }
+
+void getTexts(const TTxtFile& texts, std::initializer_list<TextLine> lines) {
+    for (const TextLine& line : lines) *line.field = getText(texts, line.n);
+}

@@ -1,6 +1,7 @@
 // The texts table: every user-visible text is one line of "data/texts.txt",
 // addressed by its 1-based line number. Users load the file when they need it.
 #pragma once
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,3 +19,12 @@ std::shared_ptr<TTxtFile> textsFromString(const std::string& text);
 
 // Line n (1-based), or "(BEYOND TEXT ARRAY LENGTH!)" outside the table.
 std::string getText(const TTxtFile& texts, int n);
+
+// A field and the line of the table that fills it.
+struct TextLine {
+    std::string* field;
+    int n;
+};
+
+// Fills each field with its line, as getText would.
+void getTexts(const TTxtFile& texts, std::initializer_list<TextLine> lines);

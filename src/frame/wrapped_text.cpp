@@ -3,25 +3,44 @@
 
 #include "frame/split_string.h"
 
-std::vector<std::string> wrapLines(const std::string& text, const BitmapFontPtr& font, int width) {
+namespace {
+
+// The blank joining two words goes before each word, or after it.
+std::vector<std::string> wrap(const std::string& text, const BitmapFontPtr& font, int width, bool blankAfter) {
     std::vector<std::string> lines;
     if (!font) return lines;
     std::string line;
     for (const std::string& piece : splitString(text, " ")) {
-        std::string longer = line + " " + piece;
-        if (font->textWidth(longer) > width) {
+        if (font->textWidth(line + " " + piece) > width) {
             lines.push_back(line);
-            line = piece;
+            line = blankAfter ? piece + " " : piece;
         } else {
-            line = std::move(longer);
+            line = blankAfter ? line + piece + " " : line + " " + piece;
         }
     }
     lines.push_back(line);
     return lines;
 }
 
-void drawWrappedText(const std::string& text, const BitmapFontPtr& font, int x, int y, int width) {
-    auto lines = wrapLines(text, font, width);
+void drawLines(const std::vector<std::string>& lines, const BitmapFontPtr& font, int x, int y) {
     for (size_t i = 0; i < lines.size(); ++i)
         drawBitmapText(font, lines[i], x, y + int(i) * font->textHeight(lines[i]), TextAlign::left);
+}
+
+}  // namespace
+
+std::vector<std::string> wrapLines(const std::string& text, const BitmapFontPtr& font, int width) {
+    return wrap(text, font, width, false);
+}
+
+std::vector<std::string> wrapWords(const std::string& text, const BitmapFontPtr& font, int width) {
+    return wrap(text, font, width, true);
+}
+
+void drawWrappedText(const std::string& text, const BitmapFontPtr& font, int x, int y, int width) {
+    drawLines(wrapLines(text, font, width), font, x, y);
+}
+
+void drawWrappedWords(const std::string& text, const BitmapFontPtr& font, int x, int y, int width) {
+    drawLines(wrapWords(text, font, width), font, x, y);
 }

@@ -12,6 +12,11 @@
 // empty.
 std::vector<std::string> wrapLines(const std::string& text, const BitmapFontPtr& font, int width);
 
+// As wrapLines, but each word brings its blank after it, so lines end with a
+// blank instead of starting with one.
+std::vector<std::string> wrapWords(const std::string& text, const BitmapFontPtr& font, int width);
+
 // The wrapped lines drawn left-aligned, line i at y + i times the font's
 // height of that line.
 void drawWrappedText(const std::string& text, const BitmapFontPtr& font, int x, int y, int width);
+void drawWrappedWords(const std::string& text, const BitmapFontPtr& font, int x, int y, int width);

@@ -25,9 +25,7 @@ namespace {
 // Cards spin in flight: without filtering the software renderer turns them
 // far faster, and at rest they are drawn unturned at their own size.
 platform::Image loadCentred(const std::string& path) {
-    platform::Image img = platform::loadImage(BDIR + path, platform::IMG_MASK);
-    platform::midHandleImage(img);
-    return img;
+    return platform::loadCentredImage(BDIR + path, platform::IMG_MASK);
 }
 // A flight lasts 50 frames.
 constexpr float kFlightStep = 0.02f;

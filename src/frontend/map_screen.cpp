@@ -13,6 +13,7 @@
 #include "frame/sparks.h"
 #include "frame/texts.h"
 #include "frame/tsc.h"
+#include "frontend/awards_room.h"
 #include "frontend/credits_screen.h"
 #include "frontend/modal_frame.h"
 #include "frontend/stage_score.h"
@@ -31,9 +32,7 @@ namespace {
 const std::string kMapMusic = "sfx/vantro-menu-map.ogg";
 
 platform::Image loadCentred(const std::string& path, int flags = platform::IMG_DEFAULT) {
-    platform::Image img = platform::loadImage(BDIR + path, flags);
-    platform::midHandleImage(img);
-    return img;
+    return platform::loadCentredImage(BDIR + path, flags);
 }
 
 BitmapFontPtr loadFont(const std::string& name) { return platform::loadBitmapFont(BDIR + "gfx/fonts/" + name); }
@@ -41,14 +40,9 @@ BitmapFontPtr loadFont(const std::string& name) { return platform::loadBitmapFon
 
 void TMapScreen::setup() {
     auto texts = loadTextFile(BDIR + "data/texts.txt");
-    txtUnlocked1 = getText(*texts, 635);
-    txtUnlocked2 = getText(*texts, 640);
-    txtNotToMuchStars = getText(*texts, 641);
-    txtNotToMuchStarsTitle = getText(*texts, 642);
-    txtAllLevelsTitle = getText(*texts, 643);
-    txtAllLevels = getText(*texts, 644);
-    txtMenu = getText(*texts, 652);
-    txtDev = getText(*texts, 662);
+    getTexts(*texts, {{&txtUnlocked1, 635}, {&txtUnlocked2, 640}, {&txtNotToMuchStars, 641},
+                      {&txtNotToMuchStarsTitle, 642}, {&txtAllLevelsTitle, 643}, {&txtAllLevels, 644},
+                      {&txtMenu, 652}, {&txtDev, 662}});
     back = platform::loadImage(BDIR + "gfx/map2/map_bg.png");
     unlockedImg = loadCentred("gfx/unlocked-back.png");
     devUnlockedImg = loadCentred("gfx/dev-unlocked.png");
@@ -251,8 +245,12 @@ void TMapScreen::actOnInput() {
         profile->highestWeek = 100;
     }
     if (fade == 1 && dFade == 1) {
-        if (wynik == 2) dFade = 0;  // until the awards room exists the map fades straight back in
-        else goExit = 1;
+        if (wynik == 2) {
+            if (awardsRoom) awardsRoom->mainLoop(profile->awardy);
+            dFade = 0;
+        } else {
+            goExit = 1;
+        }
     }
 }
 

@@ -32,12 +32,6 @@ namespace {
 namespace key = platform::key;
 int letter(char c) { return key::A + (c - 'A'); }
 
-platform::Image centred(const std::string& path) {
-    platform::Image image = platform::loadImage(path);
-    platform::midHandleImage(image);
-    return image;
-}
-
 // Sizes 0 and 1 share the small frames; size 2 has its own.
 void loadPanelFrames() {
     static const char* const names[3] = {"shop_itembutton_unavailable_small.png", "shop_itembutton_small.png",
@@ -80,15 +74,18 @@ void TShopScreen::_setupGFX() {
             platform::loadImage("gfx/shop/new/shop_upgrades_arrow_engine.png"),
             platform::loadImage("gfx/shop/new/shop_upgrades_arrow_tires.png")};
     for (int i = 0; i < 4; ++i) zakladka[i] = TZakladka::createZakladka(i);
-    tabIcons = {centred("gfx/shop/tab_upgrade.png"), centred("gfx/shop/tab_tips.png"),
-                centred("gfx/shop/tab_assistants.png"), centred("gfx/shop/tab_powerUps.png")};
+    tabIcons = {platform::loadCentredImage("gfx/shop/tab_upgrade.png"),
+                platform::loadCentredImage("gfx/shop/tab_tips.png"),
+                platform::loadCentredImage("gfx/shop/tab_assistants.png"),
+                platform::loadCentredImage("gfx/shop/tab_powerUps.png")};
     tabHover = {platform::loadImage("gfx/shop/new/shop_orangetab_left.png"),
                 platform::loadImage("gfx/shop/new/shop_orangetab_middle.png"),
                 platform::loadImage("gfx/shop/new/shop_orangetab_right.png")};
     loadPanelFrames();
-    checkImg = centred("gfx/shop/shop_itembutton_check.png");
-    starImg = {centred("gfx/shop/upgrades_star_empty.png"), centred("gfx/shop/upgrades_star.png"),
-               centred("gfx/shop/upgrades_star_glow.png")};
+    checkImg = platform::loadCentredImage("gfx/shop/shop_itembutton_check.png");
+    starImg = {platform::loadCentredImage("gfx/shop/upgrades_star_empty.png"),
+               platform::loadCentredImage("gfx/shop/upgrades_star.png"),
+               platform::loadCentredImage("gfx/shop/upgrades_star_glow.png")};
     font = loadBitmapFontFile("gfx/fonts/whitesmall_22.fnt");
     costFont = font;
     moneyFont = loadBitmapFontFile("gfx/fonts/money_big_20.fnt");

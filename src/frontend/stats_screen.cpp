@@ -37,12 +37,8 @@ void TStats::setup() {
     res = TResources::Create("data/gui/stats-res.txt");
     form = TForm::Create("data/gui/stats-gui.txt", res);
     auto texts = loadTextFile(BDIR + "data/texts.txt");
-    txtPickUps = getText(*texts, 647);
-    txtDropOffs = getText(*texts, 648);
-    txtEarly = getText(*texts, 649);
-    txtOnTime = getText(*texts, 650);
-    txtLate = getText(*texts, 651);
-    txtNone = getText(*texts, 626);
+    getTexts(*texts, {{&txtPickUps, 647}, {&txtDropOffs, 648}, {&txtEarly, 649}, {&txtOnTime, 650},
+                      {&txtLate, 651}, {&txtNone, 626}});
 }
 
 std::string TStats::countTime(int seconds) {

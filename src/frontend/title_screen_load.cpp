@@ -14,11 +14,7 @@ platform::Image load(const std::string& path, float handleX, float handleY) {
     return img;
 }
 
-platform::Image loadCentred(const std::string& path) {
-    platform::Image img = platform::loadImage(BDIR + path);
-    platform::midHandleImage(img);
-    return img;
-}
+platform::Image loadCentred(const std::string& path) { return platform::loadCentredImage(BDIR + path); }
 
 // Handle of each house type: the middle of its foot.
 constexpr float kBuildingHandle[5][2] = {{86, 275}, {111, 240}, {90, 211}, {97, 207}, {75, 238}};

@@ -12,6 +12,7 @@
 #include "frame/program.h"
 #include "frame/song_manager.h"
 #include "frame/zbuffer.h"
+#include "frontend/awards_room.h"
 #include "frontend/credits_screen.h"
 #include "frontend/map_popup.h"
 #include "frontend/map_screen.h"
@@ -116,6 +117,7 @@ void createGlobals() {
     make(dajAward);
     make(shopScreen);
     make(stats);
+    make(awardsRoom);
     make(creditsScreen);
     make(creditsScreen2);
     creditsRoll = [] { creditsScreen->pokaz(); };
@@ -172,7 +174,7 @@ void linkProfiles() {
 void loadDefinitions() {
     levelSequencer->wczytajUstawienia();
     managerObiektow->wgrajDefinicjeObiektow();
-    TAwards::_setupAwards(BDIR + "data/awards.tsc", BDIR + "data/texts.txt");
+    awardsRoom->setup();
     upgradeManager->loadCatalogue(BDIR + "data/upgrades.tsc", BDIR + "data/texts.txt");
     linkProfiles();
     profiles->profilesUrl = profilesUrl;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/lane_position.h"
 #include "gameplay/zadanie.h"
 #include "platform/draw.h"
 
@@ -15,7 +16,7 @@ class TKlient;
 class TObiekt;
 class TOdcinekDrogi;
 
-class TAssistant {
+class TAssistant : public LanePosition {
 public:
     // The lift overlay's offset, nudged by the developer keys.
     static int windaX, windaY;
@@ -36,17 +37,6 @@ public:
     std::array<std::string, 2> budynekDocelowy;
     ListaZadan listaZadan;
     ZadaniePtr aktualneZadanie;
-    float x = 0, y = 0;
-    float prevx[2] = {0, 0}, prevy[2] = {0, 0};
-    int road = 0;
-    float pos = 0;
-    float dt = 0;
-    float pos2 = 0;
-    int alfa[3] = {0, 0, 0};
-    int kierunek = 0;
-    TOdcinekDrogi* aktualnyOdcinek = nullptr;
-    TObiekt* dotarlDo = nullptr;
-    std::string droga;
 
     virtual ~TAssistant() = default;
     void randomAnim();

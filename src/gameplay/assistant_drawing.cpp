@@ -3,16 +3,14 @@
 // pictures of the four kinds.
 #include "gameplay/ass_manager.h"
 #include "gameplay/cab_def.h"
-#include "gameplay/miasto.h"
+#include "gameplay/lane_movement.h"
 #include "gameplay/queued_image.h"
-#include "platform/input.h"
 
 int TAssistant::windaX = 0;
 int TAssistant::windaY = 15;
 
 namespace {
 
-constexpr int kKeyZ = 29;  // USB usage of the Z key
 constexpr int kLayer = 4;
 
 // Picture index by facing: 0 left, 1 up, 2 right, 5 down.
@@ -101,14 +99,7 @@ platform::Image TAssistant::podajObrazek() const { return gfx_body[viewOf(kierun
 
 platform::Image TAssistant::podajObrazek_Kola() const { return gfx_wheels[viewOf(kierunek)]; }
 
-int TAssistant::needALift() const {
-    if (platform::keyDown(kKeyZ)) return 1;
-    switch (miasto ? miasto->mapType : 0) {
-        case 1: return road == 2 || road == 4 || road == 6 || road == 11;
-        case 2: return road == 2 || road == 4 || road == 6 || road == 8 || road == 9 || road == 10;
-        default: return 0;
-    }
-}
+int TAssistant::needALift() const { return lanes::needALift(*this); }
 
 void TAssistant::rysujWinde1() {
     int image = kierunek == 0 ? 5 : kierunek == 2 ? 1 : 4;

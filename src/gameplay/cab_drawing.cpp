@@ -9,13 +9,12 @@
 #include "gameplay/mapa.h"
 #include "gameplay/miasto.h"
 #include "gameplay/obiekt.h"
+#include "gameplay/lane_movement.h"
 #include "gameplay/queued_image.h"
 #include "gameplay/taxi_manager.h"
-#include "platform/input.h"
 
 namespace {
 
-constexpr int kKeyZ = 29;  // USB usage of the Z key
 constexpr int kCabLayer = 4;
 
 int moodIndex(int mood) { return std::clamp(mood, 0, 4); }
@@ -96,14 +95,7 @@ void TCab::dodajFuelIcon(int key) {
     queueImage(q);
 }
 
-int TTaxi::needALift() const {
-    if (platform::keyDown(kKeyZ)) return 1;
-    switch (miasto->mapType) {
-        case 1: return road == 2 || road == 4 || road == 6 || road == 11;
-        case 2: return road == 2 || road == 4 || road == 6 || road == 8 || road == 9 || road == 10;
-        default: return 0;
-    }
-}
+int TTaxi::needALift() const { return lanes::needALift(*this); }
 
 void TTaxi::rysujWinde1() { cab.rysujWinde1(kierunek); }
 

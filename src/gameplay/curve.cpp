@@ -37,19 +37,21 @@ float measureLane(TLane& lane) {
     return total;
 }
 
+const TCurve* curveAt(const TLane& lane, float pos, float& before) {
+    before = 0;
+    for (const TCurve& c : lane) {
+        if (before + c.perc >= pos) return &c;
+        before += c.perc;
+    }
+    return nullptr;
+}
+
 void lanePoint(const TLane& lane, float pos, double& x, double& y) {
     x = y = 0;
     if (lane.empty()) return;
     if (pos > 1) pos = 1;
     float a = 0;
-    const TCurve* found = nullptr;
-    for (const TCurve& c : lane) {
-        if (a + c.perc >= pos) {
-            found = &c;
-            break;
-        }
-        a += c.perc;
-    }
+    const TCurve* found = curveAt(lane, pos, a);
     if (!found) {
         // The shares add up to slightly less than the position.
         found = &lane.back();

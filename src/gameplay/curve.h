@@ -22,6 +22,10 @@ using TLane = std::vector<TCurve>;
 // Sets every curve's length, share and step; returns the lane's length.
 float measureLane(TLane& lane);
 
+// The curve a lane fraction falls on, with the share of the lane before it in
+// before; nullptr, with the shares of the whole lane, past the last curve.
+const TCurve* curveAt(const TLane& lane, float pos, float& before);
+
 // The point at a lane fraction: above 1 counts as 1, below the lane's start
 // counts as its first point. An empty lane gives (0, 0).
 void lanePoint(const TLane& lane, float pos, double& x, double& y);

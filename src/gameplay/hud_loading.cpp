@@ -14,9 +14,7 @@ platform::Image load(const std::string& path, int flags = platform::IMG_DEFAULT)
 }
 
 platform::Image loadCentred(const std::string& path, int flags = platform::IMG_DEFAULT) {
-    platform::Image img = load(path, flags);
-    platform::midHandleImage(img);
-    return img;
+    return platform::loadCentredImage(BDIR + path, flags);
 }
 
 // A one-pixel picture of a solid colour, stretched into goal-bar segments.
@@ -130,11 +128,8 @@ void THUD::wczytajHelpTips() {
     txtPoradaPropaganda = line("txtPoradaPropaganda");
     txtPoradaHotSpot = line("txtPoradaHotSpot");
     txtLevelFailed = line("levelFailed");
-    txtScoreTitle = getText(*texts, 556);
-    txtTurbo = getText(*texts, 661);
+    getTexts(*texts, {{&txtScoreTitle, 556}, {&txtTurbo, 661}, {&txtHelpTipCatch, 636}, {&txtClickHelp, 637},
+                      {&txtTipsTitle, 638}});
     for (int i = 0; i < 5; ++i) txtScore[i] = getText(*texts, 493 + i);
-    txtHelpTipCatch = getText(*texts, 636);
-    txtClickHelp = getText(*texts, 637);
-    txtTipsTitle = getText(*texts, 638);
     loadHelpStrip(doc, *texts, fontPorada);
 }

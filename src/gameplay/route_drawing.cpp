@@ -11,12 +11,6 @@
 
 namespace {
 
-platform::Image centred(const std::string& file) {
-    platform::Image img = platform::loadImage(file);
-    platform::midHandleImage(img);
-    return img;
-}
-
 QueuedImage sign(const platform::Image& img, const TStopSign& s, float dx, float dy, const TRGB& tint) {
     QueuedImage q;
     q.layer = 5;
@@ -56,11 +50,12 @@ void TStreetPaths::drawAll() {
 void TMapa::rysujUlice() { paths->rysujDrogeDoCelu(); }
 
 void TPaths::wgrajGfx() {
-    stopSignImg[0] = centred("gfx/roads/stops/gui_stop_base_1.png");
-    stopSignImg[1] = centred("gfx/roads/stops/gui_stop_color_1.png");
+    stopSignImg[0] = platform::loadCentredImage("gfx/roads/stops/gui_stop_base_1.png");
+    stopSignImg[1] = platform::loadCentredImage("gfx/roads/stops/gui_stop_color_1.png");
     for (int i = 0; i <= 9; ++i) {
-        if (i > 0) stopNumbersBig[i] = centred("gfx/roads/stops/bignum-" + std::to_string(i) + ".png");
-        stopNumbersSmall[i] = centred("gfx/roads/stops/smallnum-" + std::to_string(i) + ".png");
+        const std::string n = std::to_string(i);
+        if (i > 0) stopNumbersBig[i] = platform::loadCentredImage("gfx/roads/stops/bignum-" + n + ".png");
+        stopNumbersSmall[i] = platform::loadCentredImage("gfx/roads/stops/smallnum-" + n + ".png");
     }
 }
 

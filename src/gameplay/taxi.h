@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gameplay/cab_def.h"
+#include "gameplay/lane_position.h"
 #include "gameplay/zadanie.h"
 
 class TKlient;
@@ -31,7 +32,7 @@ std::string destinationCounter(const TObiekt* d);
 constexpr int maxStops = 6;
 constexpr int maxPassengers = 3;
 
-class TTaxi {
+class TTaxi : public LanePosition {
 public:
     int id = 0;
     int mile = 0;
@@ -43,27 +44,16 @@ public:
     ListaZadan nastepneZadania;
     std::vector<TKlient*> klienci;
     int stanEmocjonalny = 0;
-    float x = 0, y = 0;
-    float prevx[2] = {0, 0}, prevy[2] = {0, 0};
-    int road = 0;
-    float pos = 0;
-    float dt = 0;
-    float pos2 = 0;
     int klatka = 0;
-    int kierunek = 0;
     float dx = 0, dy = 0, speed = 0;
     std::string oldStreet;
-    TOdcinekDrogi* aktualnyOdcinek = nullptr;
     TOdcinekDrogi* nastepnyOdcinek = nullptr;
-    TObiekt* dotarlDo = nullptr;
-    std::string droga;
     int selected = 0;
     int combo = 1;
     float comboKiller = 0;
     float turbo = 1.0f;
     float fuel = 0;
     uint32_t fuelEnded = 0;
-    int alfa[3] = {0, 0, 0};
     int frameAnim = 0, frameDir = 1, frameSlower = 0;
     uint32_t time = 0;
     int zadowolenie = 0;

@@ -21,67 +21,6 @@
 
 using lanes::streetOf;
 
-int facingFromHeading(int a) {
-    if (a >= -50 && a <= 50) return 0;
-    if (a > 50 && a < 155) return 1;
-    if (a >= 155 || a <= -130) return 2;
-    return 5;
-}
-
-namespace lanes {
-
-std::string firstId(const std::string& route) {
-    size_t from = route.find_first_not_of(' ');
-    if (from == std::string::npos) return "";
-    size_t to = route.find(' ', from);
-    return route.substr(from, to == std::string::npos ? std::string::npos : to - from);
-}
-
-std::string withoutFirstId(const std::string& route) {
-    size_t from = route.find_first_not_of(' ');
-    if (from == std::string::npos) return route;
-    size_t to = route.find(' ', from);
-    return to == std::string::npos ? "" : route.substr(to);
-}
-
-int headingDegrees(float fromX, float fromY, float toX, float toY) {
-    constexpr double kDegrees = 180.0 / 3.14159265358979323846;
-    return int(std::atan2(double(toY - fromY), double(toX - fromX)) * kDegrees);
-}
-
-float advance(const TStreet* s, float dt, float pos, float x, float y, float travel) {
-    const TLane& lane = dt >= 0 ? s->leftLane : s->rightLane;
-    if (lane.empty()) return 0;
-    float a = 0;
-    const TCurve* curve = nullptr;
-    for (const TCurve& c : lane) {
-        if (a + c.perc >= pos) {
-            curve = &c;
-            break;
-        }
-        a += c.perc;
-    }
-    if (!curve) curve = &lane.back();
-    if (a > pos) a = pos;
-
-    int n = curve->length > 100 ? 40 : 20;
-    float sign = float((dt > 0) - (dt < 0));
-    float h = curve->acc * sign / float(n);
-    float best = h, bestError = 10.0f;
-    for (int k = 1; k <= 2 * n + 1; ++k) {
-        double px, py;
-        curve->pointAt((pos + float(k) * h - a) / curve->perc, px, py);
-        float error = std::fabs(travel - TStreetLoader::dist(x, y, float(px), float(py)));
-        if (error < bestError) {
-            bestError = error;
-            best = float(k) * h;
-        }
-    }
-    return best;
-}
-
-}  // namespace lanes
-
 namespace {
 
 TStreetPath* cabTrail(TTaxi&, const std::string& streetId) {

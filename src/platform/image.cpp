@@ -162,6 +162,12 @@ void midHandleImage(const Image& img) {
     if (img) setImageHandle(img, img->cellW * 0.5f, img->cellH * 0.5f);
 }
 
+Image loadCentredImage(const std::string& path, int flags) {
+    Image img = loadImage(path, flags);
+    midHandleImage(img);
+    return img;
+}
+
 float imageHandleX(const Image& img) { return img ? img->handleX : 0.0f; }
 float imageHandleY(const Image& img) { return img ? img->handleY : 0.0f; }
 

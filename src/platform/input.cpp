@@ -194,6 +194,8 @@ void injectMouseMove(float vx, float vy) {
 
 void injectMouseButton(int button, bool down) { buttonChanged(button, down); }
 
+void injectMouseWheel(int steps) { wheel += steps; }
+
 void injectSuspended(bool suspended) {
     focusLost = suspended;
     minimised = suspended;

@@ -42,6 +42,7 @@ void injectKey(int code, bool down);
 void injectText(const std::string& text);
 void injectMouseMove(float vx, float vy);
 void injectMouseButton(int button, bool down);
+void injectMouseWheel(int steps);  // positive turns away from the player
 void injectSuspended(bool suspended);
 void injectCloseRequest();
 

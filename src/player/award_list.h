@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/fonts.h"
 #include "platform/draw.h"
 
 class TAward {
@@ -23,6 +24,19 @@ public:
 
     // The first definition with that id, or null.
     static std::shared_ptr<TAward> getAwardById(int id);
+
+    // The current profile holds a copy of this award; a higher tier of its family.
+    int playerHaveThisAward() const;
+    int playerHaveHigherLevelOfThisAward() const;
+
+    // In the awards room, whose panel position (0 to 1) slides the grid in
+    // from the right: the award's centre, its picture (the locked one when
+    // asked), its name under it, and the hover test (none when skipped).
+    int centreX(float panelPer) const { return int(935 - 800 * panelPer) + 125 * r - 125; }
+    int centreY() const { return 90 * c + 20; }
+    void draw(int lockedFlag, float panelPer) const;
+    void drawInfo(float panelPer, const BitmapFontPtr& titleFont) const;
+    void update(int skip, float panelPer);
 };
 
 // Every definition in file order; replaced by a new list at each load.

@@ -67,6 +67,16 @@ TEST_F(AlignedTextTest, EachAlignmentPlacesEveryLineOnX) {
     EXPECT_EQ(font->align(), TextAlign::left);  // the last setting stays on the font
 }
 
+// An award's caption near either edge is moved in to keep 5 pixels clear.
+TEST_F(AlignedTextTest, CaptionsNearTheEdgesStayOnScreen) {
+    const std::string caption = "Running on Fumes (Gold)";
+    TMyButton::drawMyText2(caption, 10, 100, font, 1);
+    TMyButton::drawMyText2(caption, 790, 300, font, 1);
+    EXPECT_NEAR(inkIn(100, 199).left, 5, 4);
+    EXPECT_NEAR(inkIn(300, 399).right, 795, 4);
+    EXPECT_EQ(font->align(), TextAlign::left);
+}
+
 TEST_F(AlignedTextTest, MeasuredWidthMatchesTheInk) {
     TMyButton::drawMyTextL("Downtown depot", 50, 50, font);
     Ink ink = inkIn(0, 599);

@@ -1,12 +1,26 @@
 // The credits roll: headings and empty lines from the file, the restart once
-// the last line has passed the top, the edge bands of the title's screen, and
-// a click during the fade-in.
+// the last line has passed the top, the edge bands of the title's screen, a
+// click during the fade-in, and the end-of-game music going from its intro
+// to its loop.
 #include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <tuple>
 
 #include "frame/delta_time.h"
 #include "frame/fonts.h"
+#include "frame/options.h"
+#include "frame/song_manager.h"
 #include "frame/texts.h"
 #include "frontend/credits_screen.h"
+#include "platform/sound.h"
+#include "temp_folder.h"
+#include "wav_writer.h"
 
 namespace {
 
@@ -69,6 +83,43 @@ TEST_F(CreditsRoll, ClickDuringTheFadeInFadesOut) {
     EXPECT_FALSE(screen.finished());
     for (int i = 0; i < 3; ++i) screen.update();
     EXPECT_TRUE(screen.finished());
+}
+
+// A program folder whose credits music is a short intro and a long loop (WAV
+// content under the game's names: the mixer reads a sound by its content).
+TEST(CreditsMusic, TheLoopFollowsTheIntroOnceItHasPlayed) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    TempFolder folder{"vantro-credits"};
+    writeWav(folder.file("sfx/cr_intro.ogg"), 40);
+    writeWav(folder.file("sfx/cr_loop.ogg"), 3000);
+    std::filesystem::create_directories(folder.file("data"));
+    std::ofstream(folder.file("data/credits2.dat")) << "#Credits\n";
+    const auto oldDir = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path);
+    TOptions settings;
+    TSongManager songs;
+    auto saved = std::make_tuple(options, songManager);
+    options = &settings;
+    songManager = &songs;
+    if (platform::openAudio()) {
+        TCreditsScreen screen;
+        screen.setup();
+        screen.prepare();
+        frameDelta = 1;
+        screen.update();
+        ASSERT_TRUE(songs._played[0]);
+        EXPECT_EQ(songs._played[0]->name, "sfx/cr_intro.ogg");
+        for (int i = 0; i < 200 && songs._played[0]->name == "sfx/cr_intro.ogg"; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            screen.update();
+        }
+        EXPECT_EQ(songs._played[0]->name, "sfx/cr_loop.ogg");
+        EXPECT_FALSE(songs.finishedPlaying(0));
+        platform::closeAudio();
+    }
+    std::tie(options, songManager) = saved;
+    std::filesystem::current_path(oldDir);
+    creditsFonts = {};
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ TEST(PlayScript, RefusesMalformedLinesNamingTheLine) {
         {"move 10", "move needs two numbers, X and Y"},
         {"click 1 2 3", "click needs two numbers, X and Y"},
         {"rclick a b", "rclick needs two numbers, X and Y"},
+        {"wheel", "wheel needs a number of notches other than 0"},
+        {"wheel 0", "wheel needs a number of notches other than 0"},
         {"key", "key needs a key name"},
         {"hold NoSuchKey", "unknown key \"NoSuchKey\""},
         {"type", "type needs some text"},
@@ -107,6 +109,13 @@ TEST_F(ScriptPlayerTest, PointerPositionsGetTheOriginAdded) {
     EXPECT_EQ(p.onFrame(), StepResult::running);
     EXPECT_FLOAT_EQ(platform::mouseY(), 70.0f);
     platform::setOrigin(0, 0);
+}
+
+TEST_F(ScriptPlayerTest, WheelTurnsTheWheelPosition) {
+    const int before = platform::mouseZ();
+    ScriptPlayer p = playerFor("wheel -2\nwheel 3\nwait 1\n");
+    EXPECT_EQ(p.onFrame(), StepResult::running);
+    EXPECT_EQ(platform::mouseZ(), before + 1);
 }
 
 TEST_F(ScriptPlayerTest, EndStopsBeforeLaterCommands) {

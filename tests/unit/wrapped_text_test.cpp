@@ -26,6 +26,10 @@ TEST(WrappedText, LinesGrowWhileTheyFit) {
         {"word  word", 4 * word, {" word  word"}},       // a double blank keeps its empty piece
     };
     for (const Case& c : cases) EXPECT_EQ(wrapLines(c.text, font, c.width), c.lines) << c.text << " in " << c.width;
+    // Words carrying their blank after them: the same cuts, nothing in front.
+    EXPECT_EQ(wrapWords("word word", font, word), (std::vector<std::string>{"word ", "word "}));
+    EXPECT_EQ(wrapWords("word word", font, 2 * word), (std::vector<std::string>{"word word "}));
+    EXPECT_EQ(wrapWords("word word", font, word - 1), (std::vector<std::string>{"", "word ", "word "}));
 }
 
 }  // namespace

@@ -8,8 +8,6 @@
 
 namespace {
 
-const double kPi = 3.14159265358979;
-
 struct Vehicle {
     Colour paint, stripe;
     double length, height, width;  // side length and height, front width, in px

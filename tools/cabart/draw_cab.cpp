@@ -8,8 +8,6 @@
 
 namespace {
 
-const double kPi = 3.14159265358979;
-
 void eye(cairo_t* cr, double x, double y, double r, Mood mood) {
     cairo_set_line_width(cr, std::max(1.2, r * 0.6));
     setColour(cr, kInk);

@@ -7,8 +7,6 @@
 
 namespace {
 
-const double kPi = 3.14159265358979;
-
 enum class Hat { none, cap, sunHat, bun, headband, beret, topHat, workCap };
 
 struct Kind {
@@ -193,20 +191,8 @@ void drawClients(const std::string& root) {
     for (int i = 0; i < 8; ++i)
         for (int f = 0; f < 3; ++f)
             portrait(kKinds[i], f, root + "/gfx/characters/" + kKinds[i].name + "_" + faces[f] + ".png");
-    {
-        Canvas c(40, 40);
-        cairo_arc(c.cr, 20, 20, 18, 0, 2 * kPi);
-        fillInk(c.cr, kWhite);
-        c.save(root + "/gfx/characters/circle.png");
-    }
-    {
-        Canvas c(40, 40);
-        cairo_arc(c.cr, 20, 20, 17, 0, 2 * kPi);
-        setColour(c.cr, kWhite);
-        cairo_set_line_width(c.cr, 4);
-        cairo_stroke(c.cr);
-        c.save(root + "/gfx/characters/circlecolor.png");
-    }
+    saveDisc(40, 18, kWhite, root + "/gfx/characters/circle.png");
+    saveRing(40, 17, kWhite, root + "/gfx/characters/circlecolor.png");
     speechBubble(kGreen, root + "/gfx/bubble0.png");
     speechBubble(kYellow, root + "/gfx/bubble1.png");
     for (int f = 0; f < 4; ++f) angryBubble(f, root + "/gfx/ang_bubble" + std::to_string(f) + ".png");

@@ -7,8 +7,6 @@
 
 namespace {
 
-const double kPi = 3.14159265358979;
-
 void digit(int d, int w, int h, double size, const std::string& path) {
     Canvas c(w, h);
     cairo_t* cr = c.cr;
@@ -31,20 +29,8 @@ void digit(int d, int w, int h, double size, const std::string& path) {
 
 void drawSigns(const std::string& root) {
     const std::string dir = root + "/gfx/roads/stops/";
-    {
-        Canvas c(30, 30);
-        cairo_arc(c.cr, 15, 15, 13, 0, 2 * kPi);
-        fillInk(c.cr, kInk);
-        c.save(dir + "gui_stop_base_1.png");
-    }
-    {
-        Canvas c(30, 30);
-        cairo_arc(c.cr, 15, 15, 10, 0, 2 * kPi);
-        setColour(c.cr, kWhite);
-        cairo_set_line_width(c.cr, 4);
-        cairo_stroke(c.cr);
-        c.save(dir + "gui_stop_color_1.png");
-    }
+    saveDisc(30, 13, kInk, dir + "gui_stop_base_1.png");
+    saveRing(30, 10, kWhite, dir + "gui_stop_color_1.png");
     for (int d = 1; d <= 9; ++d) digit(d, 16, 18, 14, dir + "bignum-" + std::to_string(d) + ".png");
     for (int d = 0; d <= 9; ++d) digit(d, 10, 12, 9, dir + "smallnum-" + std::to_string(d) + ".png");
 }

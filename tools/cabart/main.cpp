@@ -43,13 +43,28 @@ void fillInk(cairo_t* cr, Colour fill, double width) {
 }
 
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    const double pi = 3.14159265358979;
     cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -pi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, pi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, pi / 2, pi);
-    cairo_arc(cr, x + r, y + r, r, pi, 3 * pi / 2);
+    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
+    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
+    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
     cairo_close_path(cr);
+}
+
+void saveDisc(int size, double radius, Colour fill, const std::string& path) {
+    Canvas c(size, size);
+    cairo_arc(c.cr, size / 2.0, size / 2.0, radius, 0, 2 * kPi);
+    fillInk(c.cr, fill);
+    c.save(path);
+}
+
+void saveRing(int size, double radius, Colour colour, const std::string& path) {
+    Canvas c(size, size);
+    cairo_arc(c.cr, size / 2.0, size / 2.0, radius, 0, 2 * kPi);
+    setColour(c.cr, colour);
+    cairo_set_line_width(c.cr, 4);
+    cairo_stroke(c.cr);
+    c.save(path);
 }
 
 int main(int argc, char** argv) {

@@ -16,11 +16,11 @@ struct Verb {
 };
 
 constexpr Verb kVerbs[] = {
-    {"wait", Op::wait},       {"move", Op::move},         {"click", Op::click},
-    {"rclick", Op::rclick},   {"key", Op::key},           {"hold", Op::hold},
-    {"release", Op::release}, {"type", Op::type},         {"shot", Op::shot},
-    {"inactive", Op::inactive}, {"active", Op::active},   {"close", Op::close},
-    {"end", Op::end},         {"fail", Op::fail},
+    {"wait", Op::wait},         {"move", Op::move},       {"click", Op::click},
+    {"rclick", Op::rclick},     {"wheel", Op::wheel},     {"key", Op::key},
+    {"hold", Op::hold},         {"release", Op::release}, {"type", Op::type},
+    {"shot", Op::shot},         {"inactive", Op::inactive}, {"active", Op::active},
+    {"close", Op::close},       {"end", Op::end},         {"fail", Op::fail},
 };
 
 std::string trim(const std::string& s) {
@@ -41,6 +41,9 @@ std::string readArguments(Command& c, const std::string& verb, const std::string
     switch (c.op) {
         case Op::wait:
             if (!parseNumber(rest, c.frames) || c.frames < 0) return "wait needs a frame count";
+            return "";
+        case Op::wheel:
+            if (!parseNumber(rest, c.frames) || c.frames == 0) return "wheel needs a number of notches other than 0";
             return "";
         case Op::move:
         case Op::click:

@@ -49,6 +49,7 @@ bool ScriptPlayer::run(const Command& c) {
             keyToRelease_ = c.key;
             framesToWait_ = 1;
             return false;
+        case Op::wheel: platform::injectMouseWheel(c.frames); return true;
         case Op::hold: platform::injectKey(c.key, true); return true;
         case Op::release: platform::injectKey(c.key, false); return true;
         case Op::type: platform::injectText(c.text); return true;

@@ -1,0 +1,33 @@
+// A single award in the awards room: whether the current player holds it,
+// where it sits in the grid, how it draws and when the pointer is on it.
+#include "frame/mouse.h"
+#include "frame/my_button.h"
+#include "player/award_list.h"
+#include "player/profile.h"
+
+int TAward::playerHaveThisAward() const { return profile && profile->getAward(id) ? 1 : 0; }
+
+int TAward::playerHaveHigherLevelOfThisAward() const {
+    if (!profile) return 0;
+    for (const auto& held : profile->awardy)
+        if (held && (held->id == con1 || held->id == con2) && held->level > level) return 1;
+    return 0;
+}
+
+void TAward::draw(int lockedFlag, float panelPer) const {
+    platform::drawImage(lockedFlag ? locked : img, float(centreX(panelPer)), float(centreY()));
+}
+
+void TAward::drawInfo(float panelPer, const BitmapFontPtr& titleFont) const {
+    platform::setColor(255, 255, 255);
+    platform::setAlpha(1);
+    TMyButton::drawMyText2(name, centreX(panelPer), 90 * c + 60, titleFont, 1);
+}
+
+void TAward::update(int skip, float panelPer) {
+    over = 0;
+    if (skip) return;
+    const float hw = platform::imageWidth(img) / 2.0f, hh = platform::imageHeight(img) / 2.0f;
+    const float x = float(centreX(panelPer)), y = float(centreY());
+    over = mouse->x > x - hw && mouse->x < x + hw && mouse->y > y - hh && mouse->y < y + hh;
+}
