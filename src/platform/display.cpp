@@ -87,14 +87,9 @@ void applyClip() {
     SDL_RenderSetClipRect(theRenderer, &clip);
 }
 
-bool softwareRenderer() {
-    SDL_RendererInfo info;
-    return SDL_GetRendererInfo(theRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-}
-
 // A software renderer spends three times as long on a smooth stretch of the
 // whole screen as on a plain one; other renderers smooth it for free.
-SDL_ScaleMode stretchMode() { return softwareRenderer() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear; }
+SDL_ScaleMode stretchMode() { return detail::softwareRenderer() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear; }
 
 // The canvas in the window's own pixel format, so the final stretch is a
 // plain copy; made again for a new renderer.
@@ -131,7 +126,7 @@ void drawIntoTarget() {
 void clearBars(const SDL_Rect& place) {
     SDL_SetRenderDrawBlendMode(theRenderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(theRenderer, Uint8(barR), Uint8(barG), Uint8(barB), 255);
-    if (!softwareRenderer()) {
+    if (!detail::softwareRenderer()) {
         SDL_RenderClear(theRenderer);
         return;
     }
@@ -198,6 +193,11 @@ namespace detail {
 SDL_Window* window() { return theWindow; }
 SDL_Renderer* renderer() { return theRenderer; }
 uint32_t rendererGeneration() { return generation; }
+
+bool softwareRenderer() {
+    SDL_RendererInfo info;
+    return theRenderer && SDL_GetRendererInfo(theRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 float realPerVirtualX() {
     DisplaySize s = realSize();

@@ -14,6 +14,7 @@ namespace platform::detail {
 SDL_Window* window();
 SDL_Renderer* renderer();       // null while no display is open
 uint32_t rendererGeneration();  // changes whenever the renderer is replaced
+bool softwareRenderer();        // SDL's own pixel-by-pixel renderer
 float realPerVirtualX();  // the display's pixels per virtual unit
 float realPerVirtualY();
 // Pixels of the drawing target (the canvas, or the display) per virtual unit.

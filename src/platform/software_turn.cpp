@@ -18,18 +18,6 @@ SDL_Texture* scratch = nullptr;
 int scratchW = 0, scratchH = 0;
 uint32_t scratchGeneration = 0;
 
-uint32_t softwareGeneration = 0;
-bool softwareRenderer = false;
-
-bool isSoftware() {
-    if (softwareGeneration != rendererGeneration()) {
-        SDL_RendererInfo info;
-        softwareRenderer = SDL_GetRendererInfo(renderer(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-        softwareGeneration = rendererGeneration();
-    }
-    return softwareRenderer;
-}
-
 // The scratch texture, grown to hold at least w by h; kept for every later picture.
 SDL_Texture* scratchFor(int w, int h) {
     if (scratchGeneration != rendererGeneration()) scratch = nullptr;  // freed with its renderer
@@ -124,7 +112,7 @@ SDL_Rect boxOf(const TurnedCorners& at) {
 
 bool drawTurnedInSoftware(const ImageData& img, const SDL_Rect& src, const TurnedCorners& at,
                           SDL_Color tint, SDL_BlendMode mode) {
-    if (mode == SDL_BLENDMODE_MOD || !isSoftware()) return false;
+    if (mode == SDL_BLENDMODE_MOD || !softwareRenderer()) return false;
     SDL_Rect box = boxOf(at);
     Walk walk;
     if (box.w <= 0 || box.h <= 0 || !walkFrom(src, at, SDL_Point{box.x, box.y}, walk)) return true;
