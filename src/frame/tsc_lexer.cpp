@@ -8,8 +8,7 @@ namespace {
 
 bool isBlank(char32_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool isLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isDigit(char32_t c) { return c >= '0' && c <= '9'; }
-bool isIdentChar(char32_t c) { return isLetter(c) || isDigit(c) || c == '_'; }
+bool isIdentChar(char32_t c) { return isLetter(c) || isDecimalDigit(c) || c == '_'; }
 
 std::string utf8Of(char32_t c) {
     std::string text;
@@ -100,7 +99,7 @@ void TTSCLexer::LexStep() {
         NextChar();
     } else if (c == '/') {
         LexSlash();
-    } else if (isDigit(c) || c == '.' || c == '-') {
+    } else if (isDecimalDigit(c) || c == '.' || c == '-') {
         LexNumber();
     } else if (isLetter(c) || c == '_') {
         LexIdent();

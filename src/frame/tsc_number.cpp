@@ -8,8 +8,6 @@
 
 namespace {
 
-bool isDigit(char32_t c) { return c >= '0' && c <= '9'; }
-
 // from_chars reports a value beyond float's range without giving one; pick
 // what a C reader would: zero when it underflows, infinity when it overflows.
 float outOfRangeValue(std::string_view matched) {
@@ -30,7 +28,7 @@ float outOfRangeValue(std::string_view matched) {
 }  // namespace
 
 bool continuesNumber(std::string_view collected, char32_t c) {
-    if (isDigit(c) || c == '.' || c == '-') return true;
+    if (isDecimalDigit(c) || c == '.' || c == '-') return true;
     return (c == 'e' || c == '+') && collected.size() > 3;
 }
 

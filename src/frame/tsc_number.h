@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+inline bool isDecimalDigit(char32_t c) { return c >= '0' && c <= '9'; }
+
 // Whether c may continue a number whose text so far is collected (the
 // lexer's rule: digits, "." and "-" always; "e" and "+" once more than three
 // characters are collected).

@@ -1,17 +1,19 @@
-// The stop planner: tries every order of a vehicle's stops in the order of
-// Heap's method (QuickPerm), simulates the drive through each (legs, pick-ups,
-// drop-offs, lost patience, fuel) and keeps the most profitable order, ties
-// going to the shorter drive and then to the earlier boarding.
+// The stop planner: of every order of a vehicle's stops it keeps the most
+// profitable by a simulated drive (legs, pick-ups, drop-offs, lost patience,
+// fuel), ties going to the shorter drive, then to the earlier boarding, then
+// to the order Heap's method (QuickPerm) meets first.
 #pragma once
 #include <array>
 #include <string>
 #include <vector>
 
 #include "gameplay/cab_services.h"
+#include "gameplay/stop_order_search.h"
 #include "gameplay/zadanie.h"
 
 class TKlient;
 class TObiekt;
+class TTaxi;
 
 class TAutoRouter {
 public:
@@ -21,15 +23,14 @@ public:
     std::vector<ZadaniePtr> path;
     std::array<int, maxStopsPlanned> p{};
     int iloscStopow = 0;
-    int penalized = 0;
     float maxZysk = -10000;
     int maxDlugosc = 10000;
     int maxWsiadanie = 10000;
-    float comboMeter = 0;
+    // The profit, length and boarding measure of the assistant's order being
+    // tried; the cab's drives keep theirs in the search.
     float zysk = 0;
     float dlugosc = 0;
     float wsiadanie = 0;
-    float fuelio = 0;
     std::vector<TKlient*> pasazeryInCab;
     std::vector<TKlient*> pasazery;
     std::string stickyDest;
@@ -39,45 +40,45 @@ public:
     // Up to this many stops every order is tried; an assistant with more
     // takes each stop where it lengthens the drive least, so a long queue
     // never stalls a frame.
-    static constexpr int maxStopsSearched = 7;
+    static constexpr int maxStopsSearched = StopOrderSearch::maxStops;
 
     void znajdzOptymalna(const std::string& sectionId, ListaZadan& stops, const std::string& fixedFirst);
     void znajdzOptymalnaDlaAsystenta(int index, ListaZadan& stops);
     float eatFuel(int length) const;
-    int fuelPenalty(float fuel);
-    static float increaseComboMeter(int mood, int meter);
-    static int getComboValue(int meter);
-    static int tipsValue(const TKlient* k, int meter);
-    void updateLeftPeople(int legLength);
-    void checkDropOff(const TZadanie& s, int legLength);
-    void checkPickUp(const TZadanie& s, int legLength);
-    void checkRefueling(const TZadanie& s);
-    virtual void zbadajTrase();
+    // The combo meter after a simulated drop-off; it never leaves 0, as the
+    // meter it is given starts at 0.
+    static constexpr float increaseComboMeter(int mood, int meter) {
+        constexpr float share[6] = {0, 1.0f, 0.9f, 0.9f, 0.8f, 0.7f};
+        if (mood != 1 || meter < 1 || meter > 5) return 0;
+        return 20 * share[meter];
+    }
+    static constexpr int getComboValue(int meter) { return (meter < 155 ? meter : 155) / 30 + 1; }
     virtual void zbadajTraseAsystenta(int index);
-    void QuickPerm(int n);
     void QuickPermAsystent(int n, int index);
-    int sprawdzPoprawnosc() const;
     // Buildings are told apart by map id; the same building needs no comparison.
     static bool sameBuilding(const TObiekt* a, const TObiekt* b);
+    static bool isHq(const TObiekt* b);
     void skopiujTrase();
+
+    // Leg lengths of one planning: every order reuses the same few legs, so
+    // each is asked of route search once, when first needed, and read from
+    // a table after; a null start is the road position.
+    float legLength(TObiekt* from, TObiekt* to);
 
 private:
     bool accepted = false;  // some order has been kept in bestPath
     AssistantState assistantNow;  // the assistant being planned
+    StopOrderSearch cabSearch;
     void startPlanning(int n);
+    void planCab(const TTaxi& cab);
     void takeIfBetter();
-    template <typename Score>
-    void enumerate(int n, bool checkSticky, Score score);
 
-    // Leg lengths of one planning: every order reuses the same few legs, so
-    // each is asked of route search once, when first needed, and read from
-    // this table after. Row 0 starts at the road position, row 1 + i at the
+    // Row 0 of the leg table starts at the road position, row 1 + i at the
     // building of stop i; the column is the destination stop.
     std::array<TObiekt*, maxStopsSearched> legEnds{};
     std::array<float, (maxStopsSearched + 1) * maxStopsSearched> legTable{};
     int legEndCount = 0;
     void startLegTable(int n);
-    float legLength(TObiekt* from, TObiekt* to);
     // Fare estimates (TKlient.podajZysk(2)) of one planning, each worked out once.
     std::vector<std::pair<const TKlient*, float>> fares;
     float fareOf(const TKlient* k);

@@ -13,8 +13,6 @@
 
 namespace {
 
-bool isHq(const TObiekt* b) { return b && b->tdo && b->tdo->real_id == "THQ"; }
-
 bool bound(const TKlient* k, const TZadanie& s) {
     return k->punktDocelowy && s.obiekt && TAutoRouter::sameBuilding(k->punktDocelowy, s.obiekt);
 }

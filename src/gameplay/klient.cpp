@@ -88,8 +88,7 @@ void TKlient::prepareForAutoRouter() {
 }
 
 void TKlient::updateInAutoRouter(int distance) {
-    aCzas += distance / 45;
-    aStan = std::min(aStan, moodAfter(aCzas, aInCab ? typ->patienceInCar : typ->patience));
+    waitInAutoRouter(aCzas, aStan, distance, aInCab ? typ->patienceInCar : typ->patience);
     aDead = aStan == MOOD_LOST;
 }
 
@@ -100,12 +99,12 @@ float TKlient::podajZysk(int kind) const {
     return kind == 1 ? (length / 10 + 50) * mod : (length / 20 + 5) * mod;
 }
 
-int TKlient::podajTipsy() const {
+int TKlient::podajTipsy() const { return tipsInRow(tipsRow(aStan)); }
+
+int TKlient::tipsInRow(int row) const {
     if (!typ || typ->id == KIND_NO_FARE) return 0;
-    const std::array<int, 3>* coins = &typ->tipsHappy;
-    if (aStan < MOOD_ONTIME) coins = &typ->tipsNormal;
-    if (aStan <= MOOD_LATE) coins = &typ->tipsAngry;
-    return 3 * (*coins)[0] + 2 * (*coins)[1] + (*coins)[2];
+    const std::array<int, 3>& coins = row == 2 ? typ->tipsAngry : row == 1 ? typ->tipsNormal : typ->tipsHappy;
+    return 3 * coins[0] + 2 * coins[1] + coins[2];
 }
 
 void TKlient::czekanie() {

@@ -2,6 +2,7 @@
 // voices, caption texts) and one client waiting at a building or riding in a
 // cab, with its mood, its bubbles, its fare and its planner simulation.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -83,6 +84,8 @@ public:
     void updateInAutoRouter(int distance);
     float podajZysk(int kind) const;
     int podajTipsy() const;
+    // The tip estimate in a tips row (0 contented, 1 neutral, 2 cross).
+    int tipsInRow(int row) const;
     void czekanie();
     void wysiadka();
     void wDrodze();
@@ -102,4 +105,17 @@ float moodAfter(T waited, const std::array<int, 3>& steps) {
     if (waited > T(steps[1])) m = MOOD_LATE;
     if (waited > T(steps[2])) m = MOOD_LOST;
     return m;
+}
+
+// The tips row of a mood: 0.7 still tips as contented.
+inline int tipsRow(float mood) {
+    if (mood <= MOOD_LATE) return 2;
+    return mood < MOOD_ONTIME ? 1 : 0;
+}
+
+// A driven length in the planner's simulated wait: a second per 45 pixels,
+// and the mood only falls.
+inline void waitInAutoRouter(int& czas, float& stan, int distance, const std::array<int, 3>& patience) {
+    czas += distance / 45;
+    stan = std::min(stan, moodAfter(czas, patience));
 }

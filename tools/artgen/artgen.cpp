@@ -1,11 +1,13 @@
 // artgen: renders SVG sources to the PNG or JPEG pictures of the program folder.
 //
-//   artgen WIDTHxHEIGHT OUTPUT SOURCE [SOURCE...]
+//   artgen WIDTHxHEIGHT OUTPUT SOURCE [SOURCE...] [WIDTHxHEIGHT OUTPUT SOURCE...]...
 //
-// Each source is drawn into a WIDTH by HEIGHT cell; several sources make an
-// animation strip, cells left to right. The output format follows the output's
-// extension (.png or .jpg). Any fault names the file and exits non-zero, so a
-// broken source fails the build.
+// Each picture starts at its size. Each source is drawn into a WIDTH by HEIGHT
+// cell; several sources make an animation strip, cells left to right. The
+// output format follows the output's extension (.png or .jpg), and its folder
+// is made when missing. One run draws many pictures, since starting the SVG
+// libraries costs more than drawing most of them. Any fault names the file and
+// exits non-zero, so a broken source fails the build.
 #include <cstdio>
 // jpeglib.h needs FILE declared before it.
 #include <cairo.h>
@@ -14,6 +16,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -82,37 +85,73 @@ void writeJpeg(cairo_surface_t* surface, const std::string& output) {
   if (std::fclose(file) != 0) fail(output, "cannot be written");
 }
 
+struct Picture {
+  std::string size;
+  std::string output;
+  std::vector<std::string> sources;
+};
+
+// Digits, an "x" and digits: the argument that starts the next picture.
+bool looksLikeSize(const std::string& text) {
+  const size_t x = text.find('x');
+  return x != std::string::npos && x > 0 && x + 1 < text.size() &&
+         text.find_first_not_of("0123456789", 0) == x &&
+         text.find_first_not_of("0123456789", x + 1) == std::string::npos;
+}
+
 bool parseSize(const std::string& text, int& width, int& height) {
   char tail = 0;
   return std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &tail) == 2 && width > 0 && height > 0 &&
          width <= 4096 && height <= 4096;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc < 4) {
-    std::fprintf(stderr, "usage: artgen WIDTHxHEIGHT OUTPUT SOURCE [SOURCE...]\n");
-    return 2;
+std::vector<Picture> splitPictures(int argc, char** argv) {
+  std::vector<Picture> pictures;
+  for (int i = 1; i < argc;) {
+    Picture picture{argv[i], i + 1 < argc ? argv[i + 1] : "", {}};
+    for (i += 2; i < argc && !looksLikeSize(argv[i]); ++i) picture.sources.push_back(argv[i]);
+    if (picture.sources.empty()) fail(picture.output.empty() ? picture.size : picture.output, "no source given");
+    pictures.push_back(std::move(picture));
   }
-  const std::string output = argv[2];
+  return pictures;
+}
+
+void makeFolderOf(const std::string& output) {
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(output).parent_path(), error);
+  if (error) fail(output, "its folder cannot be made: " + error.message());
+}
+
+void drawPicture(const Picture& picture) {
+  const std::string& output = picture.output;
   int width = 0, height = 0;
-  if (!parseSize(argv[1], width, height)) fail(output, std::string("bad size ") + argv[1]);
+  if (!parseSize(picture.size, width, height)) fail(output, "bad size " + picture.size);
   const bool jpeg = endsWith(output, ".jpg");
   if (!jpeg && !endsWith(output, ".png")) fail(output, "the output must end in .png or .jpg");
 
-  const int cells = argc - 3;
+  const int cells = int(picture.sources.size());
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * cells, height);
   cairo_t* cr = cairo_create(surface);
-  for (int i = 0; i < cells; ++i) renderCell(cr, argv[3 + i], i * width, width, height);
+  for (int i = 0; i < cells; ++i) renderCell(cr, picture.sources[i], i * width, width, height);
   cairo_destroy(cr);
   cairo_surface_flush(surface);
 
+  makeFolderOf(output);
   if (jpeg) {
     writeJpeg(surface, output);
   } else if (cairo_surface_write_to_png(surface, output.c_str()) != CAIRO_STATUS_SUCCESS) {
     fail(output, "cannot be written");
   }
   cairo_surface_destroy(surface);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4 || !looksLikeSize(argv[1])) {
+    std::fprintf(stderr, "usage: artgen WIDTHxHEIGHT OUTPUT SOURCE [SOURCE...] [WIDTHxHEIGHT OUTPUT SOURCE...]...\n");
+    return 2;
+  }
+  for (const Picture& picture : splitPictures(argc, argv)) drawPicture(picture);
   return 0;
 }

@@ -56,7 +56,12 @@ private:
 // Topology-preserving state-variable filter; stable at any cutoff below Nyquist.
 class Filter {
 public:
+    // Most notes keep one cutoff throughout; retuning to it changes nothing.
     void tune(double cutoff, double q) {
+        if (tuned_ && cutoff == cutoff_ && q == q_) return;
+        tuned_ = true;
+        cutoff_ = cutoff;
+        q_ = q;
         double g = std::tan(std::numbers::pi * std::clamp(cutoff, 20.0, kSampleRate * 0.45) / kSampleRate);
         k_ = 1.0 / q;
         a1_ = 1.0 / (1.0 + g * (g + k_));
@@ -79,8 +84,21 @@ public:
     }
 
 private:
+    bool tuned_ = false;
+    double cutoff_ = 0.0, q_ = 0.0;
     double k_ = 1.0, a1_ = 0.0, a2_ = 0.0, a3_ = 0.0, ic1_ = 0.0, ic2_ = 0.0;
 };
+
+// The note's frequency factor at time t: pitch envelope, slide and vibrato.
+// A term whose depth is 0 is skipped, which leaves the sum unchanged and saves
+// most notes an exp, a sin and a pow per sample.
+double pitchBend(const Instrument& ins, const Note& note, double t) {
+    double semis = 0.0;
+    if (ins.pitchEnv != 0.0f) semis = ins.pitchEnv * std::exp(-t / ins.pitchDecay);
+    if (note.slide != 0.0f) semis += note.slide * std::min(1.0, t / note.length);
+    if (ins.vibDepth != 0.0f) semis += ins.vibDepth * std::sin(kTwoPi * ins.vibRate * t);
+    return semis == 0.0 ? 1.0 : std::pow(2.0, semis / 12.0);
+}
 
 double envelopeBeforeRelease(const Instrument& ins, double t) {
     if (t < ins.attack) return t / ins.attack;
@@ -107,10 +125,7 @@ std::vector<float> renderNote(const Instrument& ins, const Note& note) {
     const double velocityGain = note.velocity * ins.volume;
     for (size_t i = 0; i < count; ++i) {
         const double t = double(i) / kSampleRate;
-        double semis = ins.pitchEnv * std::exp(-t / ins.pitchDecay) +
-                       note.slide * std::min(1.0, t / gate) +
-                       ins.vibDepth * std::sin(kTwoPi * ins.vibRate * t);
-        double freq = note.freq * std::pow(2.0, semis / 12.0);
+        double freq = note.freq * pitchBend(ins, note, t);
         double dt = std::min(freq / kSampleRate, 0.49);
         double pm = 0.0;
         if (ins.fmIndex > 0.0f) {
@@ -123,8 +138,8 @@ std::vector<float> renderNote(const Instrument& ins, const Note& note) {
         if (ins.filter != FilterMode::none) {
             if (i % 8 == 0) {
                 double cutoff = ins.keyTrack ? ins.cutoff * freq : ins.cutoff;
-                filter.tune(cutoff * std::pow(2.0, ins.filterEnv * std::exp(-t / ins.filterDecay)),
-                            ins.resonance);
+                if (ins.filterEnv != 0.0f) cutoff *= std::pow(2.0, ins.filterEnv * std::exp(-t / ins.filterDecay));
+                filter.tune(cutoff, ins.resonance);
             }
             s = filter.process(s, ins.filter);
         }

@@ -91,6 +91,9 @@ private:
 
 void writeVorbis(const Audio& audio, const std::string& path, uint32_t serial) {
     const std::string temp = path + ".part";
+    std::error_code made;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), made);
+    if (made) throw std::runtime_error("cannot make the folder of " + path + ": " + made.message());
     FILE* out = std::fopen(temp.c_str(), "wb");
     if (!out) throw std::runtime_error("cannot write " + temp);
     try {
