@@ -42,6 +42,7 @@ inline void startWithPlayer() {
 // countdown, with a clock that never runs out.
 inline void startDayOne() {
     startWithPlayer();
+    profile->helpTipAv = 1;  // the tips' help pages would stop the measured frames
     mapScreen->aktualnyStage = mapScreen->markerOf(1);
     mapScreen->aktualnyLevel = 1;
     mapScreen->handOverChoice();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "frame/box_cover.h"
 #include "frame/color.h"
 #include "frontend/title_scenery.h"
 #include "platform/draw.h"
@@ -76,6 +77,9 @@ private:
     void newClouds();
     void drawVersion();
     void drawFade();
+    void hazeUnder(float alpha);
+
+    BoxCover hazeCover;  // where the scene covers the sky, in the layers drawn so far
 };
 
 extern TTitleScreen* titleScreen;

@@ -1,7 +1,9 @@
 // Drawing the title screen: the scene, the cab, the menu, the version text and the fade.
+#include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <utility>
 
+#include "frame/degrees.h"
 #include "frame/fonts.h"
 #include "frame/form.h"
 #include "frame/label.h"
@@ -10,8 +12,6 @@
 #include "platform/clock.h"
 
 namespace {
-float sinDeg(float degrees) { return std::sin(degrees * std::numbers::pi_v<float> / 180.0f); }
-
 int nowMs() { return int(platform::millis()); }
 
 void plainWhite(float alpha = 1.0f) {
@@ -19,6 +19,22 @@ void plainWhite(float alpha = 1.0f) {
     platform::setRotation(0);
     platform::setScale(1, 1);
     platform::setAlpha(alpha);
+}
+
+// The screen pixels a picture drawn at (x, y) may touch, scaled and turned about
+// its handle, with a pixel to spare for rounding, within the 800 by 600 screen.
+PixelBox drawnBox(const platform::Image& img, float x, float y, float scale = 1, float degrees = 0) {
+    float hx = platform::imageHandleX(img), hy = platform::imageHandleY(img);
+    float w = float(platform::imageWidth(img)), h = float(platform::imageHeight(img));
+    float c = std::cos(degToRad(degrees)) * scale, s = std::sin(degToRad(degrees)) * scale;
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (auto [dx, dy] : {std::pair{-hx, -hy}, {w - hx, -hy}, {w - hx, h - hy}, {-hx, h - hy}}) {
+        float px = x + dx * c - dy * s, py = y + dx * s + dy * c;
+        x0 = std::min(x0, px), y0 = std::min(y0, py), x1 = std::max(x1, px), y1 = std::max(y1, py);
+    }
+    int left = std::max(0, int(std::floor(x0)) - 1), top = std::max(0, int(std::floor(y0)) - 1);
+    int right = std::min(800, int(std::ceil(x1)) + 1), bottom = std::min(600, int(std::ceil(y1)) + 1);
+    return PixelBox{left, top, right - left, bottom - top};
 }
 
 // The headlights flash twice near the start of each cycle.
@@ -74,16 +90,30 @@ void TTitleScreen::rysujStuff() {
 // Far houses first; the sky laid thinly over each farther layer hazes it.
 void TTitleScreen::rysujBudynki() {
     const float haze[3] = {0, 0.3f, 0.4f};
+    hazeCover.clear();
+    hazeCover.add(drawnBox(bgCity, 10, 498.0f - 2.0f * yOffset));
+    for (const TChmurka& c : chmurki) hazeCover.add(drawnBox(clouds[c.img], c.x, c.y));
     for (int layer = 2; layer >= 0; --layer) {
         for (const TBudynek& b : buildingsList[layer]) {
             b.rysuj(0, *this);
             b.rysuj(1, *this);
+            hazeCover.add(drawnBox(buildings[b.typ][0], b.x + xOffset, b.y + yOffset, b.s, b.rot));
         }
         if (layer == 0) break;
-        plainWhite(haze[layer]);
-        platform::drawImage(bg, 0, 0);
+        hazeUnder(haze[layer]);
     }
     plainWhite();
+}
+
+// The sky at that alpha over everything drawn on it so far. Where nothing
+// was, blending the sky onto itself would change no pixel, so only the
+// covered places are drawn, each once.
+void TTitleScreen::hazeUnder(float alpha) {
+    plainWhite(alpha);
+    for (const PixelBox& b : hazeCover.cover()) {
+        float x = float(b.x), y = float(b.y), w = float(b.w), h = float(b.h);
+        platform::drawSubImageRect(bg, x, y, w, h, x, y, w, h);
+    }
 }
 
 void TTitleScreen::rysujCab() {

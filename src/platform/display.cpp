@@ -89,11 +89,7 @@ void applyClip() {
 
 // A software renderer spends three times as long on a smooth stretch of the
 // whole screen as on a plain one; other renderers smooth it for free.
-SDL_ScaleMode stretchMode() {
-    SDL_RendererInfo info;
-    bool software = SDL_GetRendererInfo(theRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-    return software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
-}
+SDL_ScaleMode stretchMode() { return detail::softwareRenderer() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear; }
 
 // The canvas in the window's own pixel format, so the final stretch is a
 // plain copy; made again for a new renderer.
@@ -124,21 +120,32 @@ void drawIntoTarget() {
     applyClip();
 }
 
-// The canvas stretched once onto the display; only the bars around it are cleared.
-void showCanvas() {
-    SDL_SetRenderTarget(theRenderer, nullptr);
-    SDL_RenderSetClipRect(theRenderer, nullptr);
+// Only the bars around the canvas are filled on a software renderer, where a
+// clear costs every pixel; other renderers clear the whole display for next
+// to nothing, far less than drawing the bars.
+void clearBars(const SDL_Rect& place) {
+    SDL_SetRenderDrawBlendMode(theRenderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(theRenderer, Uint8(barR), Uint8(barG), Uint8(barB), 255);
+    if (!detail::softwareRenderer()) {
+        SDL_RenderClear(theRenderer);
+        return;
+    }
     DisplaySize s = realSize();
-    SDL_Rect place = realRect(canvasX, canvasY, float(canvasW), float(canvasH));
     int right = place.x + place.w, bottom = place.y + place.h;
     SDL_Rect bars[4] = {{0, 0, s.w, place.y},
                         {0, bottom, s.w, s.h - bottom},
                         {0, place.y, place.x, place.h},
                         {right, place.y, s.w - right, place.h}};
-    SDL_SetRenderDrawBlendMode(theRenderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(theRenderer, Uint8(barR), Uint8(barG), Uint8(barB), 255);
     for (const SDL_Rect& bar : bars)
         if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(theRenderer, &bar);
+}
+
+// The canvas stretched once onto the display, the bars around it cleared.
+void showCanvas() {
+    SDL_SetRenderTarget(theRenderer, nullptr);
+    SDL_RenderSetClipRect(theRenderer, nullptr);
+    SDL_Rect place = realRect(canvasX, canvasY, float(canvasW), float(canvasH));
+    clearBars(place);
     SDL_RenderCopy(theRenderer, canvas, nullptr, &place);
 }
 
@@ -187,6 +194,11 @@ SDL_Window* window() { return theWindow; }
 SDL_Renderer* renderer() { return theRenderer; }
 uint32_t rendererGeneration() { return generation; }
 
+bool softwareRenderer() {
+    SDL_RendererInfo info;
+    return theRenderer && SDL_GetRendererInfo(theRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 float realPerVirtualX() {
     DisplaySize s = realSize();
     return (virtualW > 0 && s.w > 0) ? float(s.w) / virtualW : 1.0f;
@@ -199,6 +211,7 @@ float realPerVirtualY() {
 
 float targetPerVirtualX() { return canvasOn() ? 1.0f : realPerVirtualX(); }
 float targetPerVirtualY() { return canvasOn() ? 1.0f : realPerVirtualY(); }
+DisplaySize drawingTargetSize() { return targetSize(); }
 
 SDL_FPoint toTarget(float x, float y) {
     if (canvasOn()) return SDL_FPoint{origX + x - canvasX, origY + y - canvasY};
@@ -378,7 +391,13 @@ void cls() {
                                 : SDL_Rect{0, 0, targetSize().w, targetSize().h};
     SDL_SetRenderDrawBlendMode(theRenderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(theRenderer, Uint8(clearR), Uint8(clearG), Uint8(clearB), 255);
-    SDL_RenderFillRect(theRenderer, &area);
+    // A whole-target clear costs a GL renderer next to nothing, where a filled
+    // rectangle is shaded pixel by pixel.
+    DisplaySize whole = targetSize();
+    if (area.x <= 0 && area.y <= 0 && area.x + area.w >= whole.w && area.y + area.h >= whole.h)
+        SDL_RenderClear(theRenderer);
+    else
+        SDL_RenderFillRect(theRenderer, &area);
 }
 
 void setPresentHook(Hook hook) { presentHook = hook; }

@@ -6,6 +6,7 @@
 
 #include "platform/image_data.h"
 #include "platform/sdl_display.h"
+#include "platform/software_turn.h"
 
 namespace platform {
 
@@ -54,18 +55,23 @@ SDL_FPoint transformed(float x, float y, float dx, float dy) {
     return detail::toTarget(x + sx * c - sy * s, y + sx * s + sy * c);
 }
 
-// A rotated picture as two textured triangles: the renderer draws them
-// straight, where a rotated copy would go through a scratch surface.
+// A rotated picture: sampled by our own code on a software renderer, else as
+// two textured triangles the renderer draws straight, where a rotated copy
+// would go through a scratch surface.
 void drawRotated(SDL_Texture* tex, const ImageData& img, const SDL_Rect& src, float x, float y,
                  float w, float h, float hx, float hy) {
+    SDL_Color c{Uint8(state.r), Uint8(state.g), Uint8(state.b), alphaByte()};
+    SDL_FPoint corners[4] = {transformed(x, y, -hx, -hy), transformed(x, y, w - hx, -hy),
+                             transformed(x, y, w - hx, h - hy), transformed(x, y, -hx, h - hy)};
+    if (detail::drawTurnedInSoftware(img, src, {corners[0], corners[1], corners[3]}, c, sdlBlend(img.opaque)))
+        return;
     float tw = float(img.sheetW), th = float(img.sheetH);
     float u0 = float(src.x) / tw, v0 = float(src.y) / th;
     float u1 = float(src.x + src.w) / tw, v1 = float(src.y + src.h) / th;
-    SDL_Color c{Uint8(state.r), Uint8(state.g), Uint8(state.b), alphaByte()};
-    SDL_Vertex v[4] = {{transformed(x, y, -hx, -hy), c, {u0, v0}},
-                       {transformed(x, y, w - hx, -hy), c, {u1, v0}},
-                       {transformed(x, y, w - hx, h - hy), c, {u1, v1}},
-                       {transformed(x, y, -hx, h - hy), c, {u0, v1}}};
+    SDL_Vertex v[4] = {{corners[0], c, {u0, v0}},
+                       {corners[1], c, {u1, v0}},
+                       {corners[2], c, {u1, v1}},
+                       {corners[3], c, {u0, v1}}};
     const int order[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(detail::renderer(), tex, v, 4, order, 6);
 }
@@ -81,6 +87,22 @@ void fillWithPixel(uint32_t argb, const SDL_FRect& area, bool opaque) {
     SDL_RenderFillRectF(r, &area);
 }
 
+// A smooth picture drawn one to one at whole pixels looks the same sampled
+// nearest, which a software GL rasterizer shades far faster. So its texture
+// starts nearest and turns smooth for good at the first draw that needs it.
+// The change is not queued with the draws, so those queued are sent first.
+void smoothUnlessExact(ImageData& img, SDL_Texture* tex, bool exact) {
+    if (exact || img.smoothing || !(img.flags & IMG_FILTER)) return;
+    SDL_RenderFlush(detail::renderer());
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    img.smoothing = true;
+}
+
+bool wholePixels(const SDL_FRect& dst, const SDL_Rect& src) {
+    return dst.w == float(src.w) && dst.h == float(src.h) && dst.x == std::floor(dst.x) &&
+           dst.y == std::floor(dst.y);
+}
+
 // Draws src of the image so that it covers w by h virtual pixels (before the
 // current scale), with (hx, hy) of that area placed at (x, y) and the rotation
 // about that point. Negative scales mirror through SDL's flip.
@@ -90,6 +112,7 @@ void drawTexturePart(ImageData& img, const SDL_Rect& src, float x, float y, floa
     if (!tex || src.w <= 0 || src.h <= 0 || invisible()) return;
     SDL_SetTextureBlendMode(tex, sdlBlend(img.opaque));
     if (state.rotation != 0.0f) {
+        smoothUnlessExact(img, tex, false);
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
         drawRotated(tex, img, src, x, y, w, h, hx, hy);
@@ -107,6 +130,7 @@ void drawTexturePart(ImageData& img, const SDL_Rect& src, float x, float y, floa
         fillWithPixel(img.pixels[size_t(src.y) * size_t(img.sheetW) + size_t(src.x)], dst, img.opaque);
         return;
     }
+    smoothUnlessExact(img, tex, wholePixels(dst, src));
     SDL_FPoint center{handleX, handleY};
     int flip = (state.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (state.scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(detail::renderer(), tex, &src, &dst, 0, &center, SDL_RendererFlip(flip));

@@ -52,8 +52,8 @@ SDL_Texture* ImageData::currentTexture() {
                                     SDL_TEXTUREACCESS_STATIC, sheetW, sheetH);
         if (!texture) return nullptr;
         textureGeneration = detail::rendererGeneration();
-        SDL_SetTextureScaleMode(texture,
-                                (flags & IMG_FILTER) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        smoothing = false;
         textureStale = true;
     }
     if (textureStale) {

@@ -23,6 +23,7 @@ struct ImageData {
     uint32_t textureGeneration = 0;
     bool textureStale = true;
     bool opaque = false;  // every pixel of the sheet is opaque; known once the texture is made
+    bool smoothing = false;  // the texture samples smoothly; see drawTexturePart
 
     ImageData() = default;
     ImageData(const ImageData&) = delete;

@@ -7,16 +7,21 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/display.h"
+
 namespace platform::detail {
 
 SDL_Window* window();
 SDL_Renderer* renderer();       // null while no display is open
 uint32_t rendererGeneration();  // changes whenever the renderer is replaced
+bool softwareRenderer();        // SDL's own pixel-by-pixel renderer
 float realPerVirtualX();  // the display's pixels per virtual unit
 float realPerVirtualY();
 // Pixels of the drawing target (the canvas, or the display) per virtual unit.
 float targetPerVirtualX();
 float targetPerVirtualY();
+// Pixels of the drawing target: the canvas, or the display.
+DisplaySize drawingTargetSize();
 // A logical position (the origin is added here) in pixels of the drawing target.
 SDL_FPoint toTarget(float x, float y);
 // Window coordinates of a pointer event in real drawable pixels.

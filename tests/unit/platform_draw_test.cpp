@@ -133,6 +133,66 @@ TEST_F(DrawTest, NegativeScaleMirrorsAboutTheHandle) {
     EXPECT_EQ(pixel(52, 50), kBlack);
 }
 
+// A quarter turn about the handle at (100, 100): source pixel (u, v) lands on
+// screen pixel (99 - v, 100 + u). The top row is red, green, blue; the bottom
+// row white, transparent, red.
+TEST_F(DrawTest, TurnedPicturesLandWhereTheTurnTakesThem) {
+    Pixmap pm = createPixmap(3, 2);
+    const uint32_t source[6] = {kRed, kGreen, kBlue, kWhite, 0, kRed};
+    for (int i = 0; i < 6; ++i) pm.write(i % 3, i / 3, source[i]);
+    Image img = imageFromPixmap(pm, 0);
+    struct Case {
+        const char* name;
+        std::function<void()> state;
+        uint32_t topLeft, transparent, outside;
+    };
+    const Case cases[] = {
+        {"plain", [] {}, kRed, kBlue, kBlue},
+        {"tinted", [] { setColor(0, 255, 255); }, kBlack, kBlue, kBlue},
+        {"half alpha", [] { setAlpha(0.5f); }, 0xFF7F0080, kBlue, kBlue},
+        {"solid copies even the transparent pixel", [] { setBlend(BLEND_SOLID); }, kRed, kBlack, kBlue},
+        {"additive light", [] { setBlend(BLEND_LIGHT); }, 0xFFFF00FF, kBlue, kBlue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetDrawingState();
+        setClearColor(0, 0, 255);
+        cls();
+        c.state();
+        setRotation(90);
+        drawImage(img, 100, 100);
+        expectNear(pixel(99, 100), c.topLeft);
+        expectNear(pixel(98, 101), c.transparent);
+        expectNear(pixel(100, 100), c.outside);
+        expectNear(pixel(97, 100), c.outside);
+    }
+    resetDrawingState();
+    setRotation(90);
+    drawImage(img, 100, 100);
+    const uint32_t landed[3][2] = {{kRed, kWhite}, {kGreen, kBlack}, {kBlue, kRed}};
+    for (int u = 0; u < 3; ++u)
+        for (int v = 0; v < 2; ++v) EXPECT_EQ(pixel(float(99 - v), float(100 + u)), landed[u][v]) << u << "," << v;
+}
+
+// Large pictures after small ones, and pictures turned partly off the screen.
+TEST_F(DrawTest, TurnedPicturesOfAnySizeAndPlace) {
+    drawImage(solidImage(2, 2, kGreen), 10, 10);
+    setRotation(45);
+    Image big = solidImage(400, 400, kRed);
+    midHandleImage(big);
+    drawImage(big, 400, 300);
+    EXPECT_EQ(pixel(400, 300), kRed);
+    EXPECT_EQ(pixel(400, 300 - 280), kRed);  // a corner, turned to point up
+    EXPECT_EQ(pixel(200, 300 - 200), kBlack);
+
+    cls();
+    setRotation(180);
+    drawImage(solidImage(40, 40, kBlue), 20, 20);  // covers -20..19 both ways
+    EXPECT_EQ(pixel(0, 0), kBlue);
+    EXPECT_EQ(pixel(19, 19), kBlue);
+    EXPECT_EQ(pixel(20, 20), kBlack);
+}
+
 TEST_F(DrawTest, AnimationFramesRunAcrossThenDown) {
     // A 4 by 4 sheet of 2 by 2 cells: red, green / blue, white.
     std::vector<uint32_t> sheet(16);
@@ -171,6 +231,26 @@ TEST_F(DrawTest, SubRectanglesAreCutFromTheFrameAndStretched) {
     EXPECT_EQ(pixel(33, 31), kRed);
     EXPECT_EQ(pixel(34, 31), kGreen);
     EXPECT_EQ(pixel(38, 31), kBlack);
+}
+
+// A smooth picture drawn first at whole pixels, one to one, is still smooth
+// when it is later stretched: a blend of red and blue between the two.
+TEST_F(DrawTest, SmoothPicturesStaySmoothAfterExactDraws) {
+    Pixmap pm = createPixmap(2, 1);
+    pm.write(0, 0, kRed);
+    pm.write(1, 0, kBlue);
+    Image smooth = imageFromPixmap(pm, IMG_FILTER), sharp = imageFromPixmap(pm, 0);
+    for (const Image& img : {smooth, sharp}) {
+        drawImage(img, 0, 0);
+        EXPECT_EQ(pixel(0, 0), kRed);
+        EXPECT_EQ(pixel(1, 0), kBlue);
+    }
+    drawImageRect(smooth, 100, 100, 40, 4);
+    drawImageRect(sharp, 100, 200, 40, 4);
+    uint32_t middle = pixel(119, 101);
+    EXPECT_GT(channel(middle, 16), 40);
+    EXPECT_GT(channel(middle, 0), 40);
+    EXPECT_EQ(pixel(119, 201), kRed);
 }
 
 TEST_F(DrawTest, FullScreenToggleKeepsImagesDrawable) {
