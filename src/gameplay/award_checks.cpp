@@ -174,3 +174,34 @@ void runAwardChecks(const std::function<void(int id)>& give) {
     for (int id : awardCheckOrder)
         if (checkAward(id)) give(id);
 }
+
+namespace {
+struct DestinationAward {
+    int id;
+    int TProfile::*counter;
+    const char* name;
+};
+
+const DestinationAward destinationAwards[] = {
+    {46, &TProfile::zabraniNaLotnisko, "awAirPortManiac"},
+    {47, &TProfile::zabraniDoZoo, "awZooLover"},
+    {48, &TProfile::zabraniNaMecz, "awGamer"},
+    {49, &TProfile::zabraniLimuzyna, "awSnob"},
+};
+}  // namespace
+
+void checkDestinationAwards(const std::function<void(int id)>& give) {
+    if (!profile) return;
+    for (const DestinationAward& d : destinationAwards)
+        if (TAward::getAwardById(d.id)) platform::diagnosticf("%s.value = %d\n", d.name, v(d.id));
+    for (const DestinationAward& d : destinationAwards) {
+        int& count = profile->*d.counter;
+        if (held(d.id) || count < v(d.id)) continue;
+        if (d.id == 49) {
+            platform::diagnosticf("ZABRANI LIMUZYNA : %d\n", count);
+            platform::diagnosticf("awSnob.value : %d\n", v(49));
+        }
+        count = 0;
+        give(d.id);
+    }
+}

@@ -13,3 +13,9 @@ extern const std::array<int, 46> awardCheckOrder;
 
 // Runs every check in order, handing each due award to `give` at once.
 void runAwardChecks(const std::function<void(int id)>& give);
+
+// After a delivery to a counted destination: each of the airport, zoo, match
+// and limousine counters that reached its award's threshold while that award
+// is not held starts again from 0 and its award goes to `give`. A counter
+// whose award is held keeps growing.
+void checkDestinationAwards(const std::function<void(int id)>& give);

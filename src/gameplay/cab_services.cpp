@@ -4,10 +4,12 @@
 #include "gameplay/cab_services.h"
 
 #include "gameplay/ass_manager.h"
+#include "gameplay/award_checks.h"
 #include "gameplay/captions.h"
 #include "gameplay/ulice.h"
 #include "gameplay/heli.h"
 #include "gameplay/hud.h"
+#include "gameplay/level_services.h"
 #include "gameplay/power_ups.h"
 #include "gameplay/tips.h"
 #include "player/profile.h"
@@ -86,4 +88,5 @@ void CabServices::countDestination(const std::string& counter) {
     if (counter == "zabraniNaLotnisko") profile->zabraniNaLotnisko++;
     if (counter == "zabraniDoZoo") profile->zabraniDoZoo++;
     if (counter == "zabraniLimuzyna") profile->zabraniLimuzyna++;
+    checkDestinationAwards([](int id) { levelServices->giveAward(id); });
 }

@@ -39,7 +39,8 @@ public:
     virtual bool checkHotSpot(TObiekt* b);
     virtual void checkMagicMusic();
     // A delivery to a counted destination ("zabraniNaMecz", "zabraniNaLotnisko",
-    // "zabraniDoZoo", "zabraniLimuzyna"): the current profile counts it.
+    // "zabraniDoZoo", "zabraniLimuzyna"): the current profile counts it, and a
+    // counter that reached its award's threshold gives that award.
     virtual void countDestination(const std::string& counter);
 
     // Captions: kind and effect as the caption manager numbers them.

@@ -110,6 +110,41 @@ TEST_F(AwardChecks, WithoutDefinitionsNoThresholdIsReached) {
     EXPECT_EQ(given, std::vector<int>{4});
 }
 
+// Airport, zoo, match and limousine counters against their threshold of 10.
+TEST_F(AwardChecks, DestinationCountersGiveTheirAwardOnceAndStartAgain) {
+    struct Counts {
+        const char* what;
+        int airport, zoo, match, limo;
+        std::vector<int> held, given;
+        int airportAfter, limoAfter;
+    };
+    const std::vector<Counts> table = {
+        {"all just short", 9, 9, 9, 9, {}, {}, 9, 9},
+        {"airport and limousine reach it", 10, 3, 0, 12, {}, {46, 49}, 0, 0},
+        {"every counter reaches it, in order", 10, 10, 10, 10, {}, {46, 47, 48, 49}, 0, 0},
+        {"a held award's counter keeps growing", 15, 0, 0, 10, {46}, {49}, 15, 0},
+    };
+    for (const Counts& c : table) {
+        TProfile p;
+        profile = &p;
+        p.zabraniNaLotnisko = c.airport, p.zabraniDoZoo = c.zoo, p.zabraniNaMecz = c.match, p.zabraniLimuzyna = c.limo;
+        for (int id : c.held) p.addAward(id);
+        std::vector<int> given;
+        checkDestinationAwards([&](int id) { given.push_back(id); p.addAward(id); });
+        EXPECT_EQ(given, c.given) << c.what;
+        EXPECT_EQ(p.zabraniNaLotnisko, c.airportAfter) << c.what;
+        EXPECT_EQ(p.zabraniLimuzyna, c.limoAfter) << c.what;
+    }
+
+    awardList.clear();
+    TProfile p;
+    profile = &p;
+    p.zabraniNaLotnisko = 1 << 30;
+    std::vector<int> given;
+    checkDestinationAwards([&](int id) { given.push_back(id); });
+    EXPECT_TRUE(given.empty()) << "no definitions, no threshold reached";
+}
+
 TEST_F(AwardChecks, PopUpGivesOnlyDefinedAwardsAndCapsItsSparks) {
     TProfile p;
     profile = &p;
