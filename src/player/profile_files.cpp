@@ -5,6 +5,7 @@
 
 #include "player/profile.h"
 #include "frame/tsc_number.h"
+#include "frame/tsc_types.h"
 #include "player/upgrade_manager.h"
 #include "platform/diagnostics.h"
 #include "platform/files.h"
@@ -17,6 +18,39 @@ int intKey(const TSCDoc& doc, const std::string& g, const std::string& key, int 
 
 float floatKey(const TSCDoc& doc, const std::string& g, const std::string& key) {
     return GetTSCNumber(doc, g, key);
+}
+
+// N of the name prefix+N (up to nine digits), 0 for any other name.
+int numberAfter(const std::string& name, const std::string& prefix) {
+    if (name.size() <= prefix.size() || name.size() > prefix.size() + 9) return 0;
+    if (lowerCase(name.substr(0, prefix.size())) != prefix) return 0;
+    int n = 0;
+    for (size_t i = prefix.size(); i < name.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(name[i]))) return 0;
+        n = n * 10 + (name[i] - '0');
+    }
+    return n;
+}
+
+// A stored count is read no further than the highest numbered key (or
+// subgroup) the file really holds: beyond it there is nothing to read, and a
+// damaged count must not make the reader loop or allocate without end.
+int presentCount(int stored, const std::vector<std::string>& names, const std::string& prefix) {
+    int highest = 0;
+    for (const std::string& name : names) highest = std::max(highest, numberAfter(name, prefix));
+    return std::min(stored, highest);
+}
+
+int keyCount(const TSCDoc& doc, const std::string& g, const std::string& countKey, const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const TTSCKey* k : doc->GetKeyList(g)) names.push_back(k->Name);
+    return presentCount(intKey(doc, g, countKey), names, prefix);
+}
+
+int groupCount(const TSCDoc& doc, const std::string& g, const std::string& countKey, const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const TTSCGroup* sub : doc->GetGroupList(g)) names.push_back(sub->Name);
+    return presentCount(intKey(doc, g, countKey), names, prefix);
 }
 
 void setNumber(const TSCDoc& doc, const std::string& g, const std::string& key, float value, int index = 0) {
@@ -122,7 +156,7 @@ void readHeader(const TSCDoc& doc, TProfile& p, const std::string& fileName) {
 
 void readAwards(const TSCDoc& doc, TProfile& p) {
     const char* g = "profile::awards";
-    const int count = intKey(doc, g, "awards");
+    const int count = keyCount(doc, g, "awards", "award");
     p.awardy.clear();
     for (int i = 1; i <= count; ++i) {
         const std::string key = "award" + std::to_string(i);
@@ -168,7 +202,7 @@ bool stageExists(int stageId) {
 
 void readStagesAndWeeks(const TSCDoc& doc, TProfile& p) {
     p.stagesList.clear();
-    const int stages = intKey(doc, "profile::stages", "i");
+    const int stages = groupCount(doc, "profile::stages", "i", "stage");
     for (int n = 1; n <= stages; ++n) {
         const std::string g = "profile::stages::stage" + std::to_string(n);
         TStageData& s = p.stagesList.emplace_back();
@@ -179,7 +213,7 @@ void readStagesAndWeeks(const TSCDoc& doc, TProfile& p) {
         s.bylNiezadowolony = intKey(doc, g, "bylNiezadowolony");
     }
     p.myWeeks.clear();
-    const int weeks = intKey(doc, "profile::myWeeks", "i");
+    const int weeks = keyCount(doc, "profile::myWeeks", "i", "week");
     for (int n = 1; n <= weeks; ++n)
         if (TWeekData* w = campaignWeek(intKey(doc, "profile::myWeeks", "week" + std::to_string(n))))
             p.myWeeks.push_back(w);
@@ -244,9 +278,10 @@ void TProfiles::zapiszLevele(const TSCDoc& doc) const {
 
 void TProfiles::pobierzLevele(TProfile& p, const TSCDoc& doc) {
     p.availableStages = intKey(doc, "profile::levels", "stages");
-    for (int s = 1; s <= p.availableStages; ++s) {
+    const int stages = groupCount(doc, "profile::levels", "stages", "stage");
+    for (int s = 1; s <= stages; ++s) {
         const std::string g = "profile::levels::stage" + std::to_string(s);
-        const int days = intKey(doc, g, "levels");
+        const int days = keyCount(doc, g, "levels", "lvl");
         for (int d = 1; d <= days; ++d) {
             const std::string key = "lvl" + std::to_string(d);
             if (!doc->ResolveKey(g, key)) continue;

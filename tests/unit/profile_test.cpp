@@ -237,6 +237,23 @@ TEST_F(DayRecords, AwardFamiliesAnswerTheirHighestAndLowestHeldTier) {
     EXPECT_EQ(p.getHighestAwardLevel(1), nullptr);
 }
 
+// Counts far beyond what the file holds read only what is there: a damaged
+// count neither hangs the reader nor exhausts memory, and loses no record.
+TEST_F(HostileFiles, HugeCountsReadOnlyWhatTheFileHolds) {
+    std::string text = fileBytes(fixture);
+    for (std::string count : {"awards=5.00000000", "\ti=2.00000000", "stages=2.00000000", "levels=4.00000000"})
+        text.replace(text.find(count), count.size(), count.substr(0, count.find('=') + 1) + "2000000000");
+    folder.write("profiles/profile-Ola.txt", text);
+    store.wgraj("Ola");
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->awardy.size(), 5u);
+    EXPECT_EQ(profile->countAwards(1), 2);
+    EXPECT_EQ(profile->stagesList.size(), 2u);
+    EXPECT_EQ(profile->levelsList.size(), 4u);
+    EXPECT_NE(profile->znajdzLevel(1, 4), nullptr);
+    EXPECT_NE(profile->znajdzLevel(2, 1), nullptr);
+}
+
 // Numbers no int can hold read as 0: a damaged progress file never ends the
 // game nor reaches an undefined conversion.
 TEST_F(HostileFiles, NumbersBeyondRangeReadAsZero) {
