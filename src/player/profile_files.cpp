@@ -5,16 +5,13 @@
 
 #include "player/profile.h"
 #include "frame/tsc_number.h"
+#include "player/profile_keys.h"
 #include "frame/tsc_types.h"
 #include "player/upgrade_manager.h"
 #include "platform/diagnostics.h"
 #include "platform/files.h"
 
 namespace {
-
-int intKey(const TSCDoc& doc, const std::string& g, const std::string& key, int index = 0) {
-    return truncatedInt(GetTSCNumber(doc, g, key, index)).value_or(0);  // a damaged value never ends the game
-}
 
 float floatKey(const TSCDoc& doc, const std::string& g, const std::string& key) {
     return GetTSCNumber(doc, g, key);

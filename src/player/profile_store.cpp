@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "frame/tsc_number.h"
+#include "player/profile_keys.h"
 #include "player/upgrade_manager.h"
 #include "platform/diagnostics.h"
 #include "platform/files.h"
@@ -19,10 +20,6 @@ const char* const listGroup = "profiles";
 const char* const listName = "profiles.txt";
 const char* const filePrefix = "profile-";
 const char* const fileSuffix = ".txt";
-
-int intKey(const TSCDoc& doc, const std::string& g, const std::string& key, int index = 0) {
-    return truncatedInt(GetTSCNumber(doc, g, key, index)).value_or(0);  // a damaged value never ends the game
-}
 
 void eraseFirst(std::vector<std::string>& names, const std::string& name) {
     auto it = std::find(names.begin(), names.end(), name);
