@@ -63,9 +63,12 @@ void startGame(const Options& o) {
     platform::setFrameObserver([] { platform::stepClock(1000.0 / 60.0); });
     startUp();
     // The title would ask for a player; the days are stored under this one,
-    // who has seen the tip-catch help (it waits for a click).
+    // who has seen the tip-catch help and holds the destination awards: both
+    // would open in the middle of a day and wait for a click.
     if (!profile) profiles->stworzNowy("autoplay");
     profile->helpTipAv = 1;
+    for (int id : {46, 47, 48, 49})
+        if (!profile->getAward(id)) profile->addAward(id);
 }
 
 // Made before the game enters its program folder, so a relative folder stays where it was meant.
