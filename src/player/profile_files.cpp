@@ -5,8 +5,8 @@
 
 #include "player/profile.h"
 #include "frame/tsc_number.h"
-#include "player/profile_keys.h"
 #include "frame/tsc_types.h"
+#include "player/profile_keys.h"
 #include "player/upgrade_manager.h"
 #include "platform/diagnostics.h"
 #include "platform/files.h"
@@ -32,22 +32,19 @@ int numberAfter(const std::string& name, const std::string& prefix) {
 // A stored count is read no further than the highest numbered key (or
 // subgroup) the file really holds: beyond it there is nothing to read, and a
 // damaged count must not make the reader loop or allocate without end.
-int presentCount(int stored, const std::vector<std::string>& names, const std::string& prefix) {
+template <class Entries>
+int presentCount(int stored, const Entries& entries, const std::string& prefix) {
     int highest = 0;
-    for (const std::string& name : names) highest = std::max(highest, numberAfter(name, prefix));
+    for (const auto* entry : entries) highest = std::max(highest, numberAfter(entry->Name, prefix));
     return std::min(stored, highest);
 }
 
 int keyCount(const TSCDoc& doc, const std::string& g, const std::string& countKey, const std::string& prefix) {
-    std::vector<std::string> names;
-    for (const TTSCKey* k : doc->GetKeyList(g)) names.push_back(k->Name);
-    return presentCount(intKey(doc, g, countKey), names, prefix);
+    return presentCount(intKey(doc, g, countKey), doc->GetKeyList(g), prefix);
 }
 
 int groupCount(const TSCDoc& doc, const std::string& g, const std::string& countKey, const std::string& prefix) {
-    std::vector<std::string> names;
-    for (const TTSCGroup* sub : doc->GetGroupList(g)) names.push_back(sub->Name);
-    return presentCount(intKey(doc, g, countKey), names, prefix);
+    return presentCount(intKey(doc, g, countKey), doc->GetGroupList(g), prefix);
 }
 
 void setNumber(const TSCDoc& doc, const std::string& g, const std::string& key, float value, int index = 0) {
