@@ -48,8 +48,6 @@ bool levelHasLimoClients() {
                        [](const TAkcjaKlient& a) { return a.typ == kLimoClient; });
 }
 
-bool sameBuilding(const TObiekt* a, const TObiekt* b) { return a && b && a->map_id == b->map_id; }
-
 TObiekt* headquarters() {
     if (!mapa) return nullptr;
     for (const auto& b : mapa->listaObiektow)

@@ -29,8 +29,6 @@ namespace {
 constexpr int kLimo = 3;
 constexpr float kDegrees = 3.14159265f / 180.0f;
 
-bool sameBuilding(const TObiekt* a, const TObiekt* b) { return a && b && a->map_id == b->map_id; }
-
 std::string sectionId(const TOdcinekDrogi* s) { return s ? s->id : ""; }
 
 }  // namespace
