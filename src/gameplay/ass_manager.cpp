@@ -176,7 +176,6 @@ void TAssManager::sprawdzKlienta(TKlient* k, int index, int plan) {
     if (index < 0 || index > kLimo) return;
     TAssistant& a = asystenci[size_t(index)];
     if (!a.aktywny || k->zabieraAsystent >= 0 || k->bedzieZabranyPrzez) return;
-    RoadPositionAt start(a.aktualnyOdcinek ? a.aktualnyOdcinek->id : "", a.pos);
     TObiekt* dest = k->punktDocelowy;
     if (index < kLimo) {
         std::string kind = dest && dest->tdo ? dest->tdo->real_id : "";
@@ -193,7 +192,9 @@ void TAssManager::sprawdzKlienta(TKlient* k, int index, int plan) {
         appendStop(a, k->obiekt, k);
         appendStop(a, dest, k);
     }
-    if (plan && autoRouter) autoRouter->znajdzOptymalnaDlaAsystenta(index, a.listaZadan);
+    if (!plan || !autoRouter) return;
+    RoadPositionAt start(a.aktualnyOdcinek ? a.aktualnyOdcinek->id : "", a.pos);
+    autoRouter->znajdzOptymalnaDlaAsystenta(index, a.listaZadan);
 }
 
 int TAssManager::klientLimuzyny(const TKlient* k) const {
