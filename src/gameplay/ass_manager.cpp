@@ -178,9 +178,7 @@ void TAssManager::sprawdzKlienta(TKlient* k, int index, int plan) {
     if (!a.aktywny || k->zabieraAsystent >= 0 || k->bedzieZabranyPrzez) return;
     TObiekt* dest = k->punktDocelowy;
     if (index < kLimo) {
-        std::string kind = dest && dest->tdo ? dest->tdo->real_id : "";
-        bool matches = !kind.empty() && (kind == a.budynekDocelowy[0] || kind == a.budynekDocelowy[1]);
-        if (!matches || klientLimuzyny(k)) return;
+        if (!a.drivesTo(dest) || klientLimuzyny(k)) return;
         claim(k, index);
         appendStop(a, k->obiekt, k);
         a.playPickSound();

@@ -105,6 +105,12 @@ void TAssistant::sprawdzCzyMaZadanieWysadzenia() {
     if (!aktualneZadanie) uaktualnijZadania();
 }
 
+bool TAssistant::drivesTo(const TObiekt* dest) const {
+    if (!dest || !dest->tdo || dest->tdo->real_id.empty()) return false;
+    const std::string& kind = dest->tdo->real_id;
+    return kind == budynekDocelowy[0] || kind == budynekDocelowy[1];
+}
+
 void TAssistant::dodajZadanie(TKlient* k) {
     k->bedzieZabranyPrzez = nullptr;
     auto stop = std::make_shared<TZadanieA>();
@@ -179,9 +185,8 @@ int TAssistant::dropOffs(const TObiekt* stop) {
 }
 
 bool TAssistant::boards(const TKlient* c) const {
-    std::string kind = c->punktDocelowy && c->punktDocelowy->tdo ? c->punktDocelowy->tdo->real_id : "";
     if (typ == kLimo) return c->typ && c->typ->id == 7;
-    return !kind.empty() && (kind == budynekDocelowy[0] || kind == budynekDocelowy[1]);
+    return drivesTo(c->punktDocelowy);
 }
 
 void TAssistant::board(TObiekt* at) {

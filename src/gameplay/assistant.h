@@ -56,6 +56,8 @@ public:
     void pobierzNastepnyOdcinek();
 
     void sprawdzCzyMaZadanieWysadzenia();
+    // Whether the building is of a kind the assistant drives clients to.
+    bool drivesTo(const TObiekt* dest) const;
     void dodajZadanie(TKlient* k);
     ZadaniePtr czyZadanieJestNaLiscie(const TObiekt* b) const;
     void rysujWinde1();
