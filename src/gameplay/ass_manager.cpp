@@ -55,14 +55,6 @@ TObiekt* headquarters() {
     return nullptr;
 }
 
-void appendStop(TAssistant& a, TObiekt* at, TKlient* k) {
-    auto stop = std::make_shared<TZadanieA>();
-    stop->obiekt = at;
-    stop->id = int(a.listaZadan.size());
-    stop->klient = k;
-    a.listaZadan.push_back(stop);
-}
-
 // The client serves a claim: counted as answered at once.
 void claim(TKlient* k, int index) {
     levelFigures.responseTimes[0] += 1;
@@ -180,15 +172,15 @@ void TAssManager::sprawdzKlienta(TKlient* k, int index, int plan) {
     if (index < kLimo) {
         if (!a.drivesTo(dest) || klientLimuzyny(k)) return;
         claim(k, index);
-        appendStop(a, k->obiekt, k);
+        a.appendStop(k->obiekt, k);
         a.playPickSound();
         platform::diagnosticf("ass typ %d zadan: %d\n", index, int(a.listaZadan.size()));
-        if (!a.czyZadanieJestNaLiscie(dest)) appendStop(a, dest, k);
+        if (!a.czyZadanieJestNaLiscie(dest)) a.appendStop(dest, k);
     } else {
         if (!k->typ || k->typ->id != kLimoClient) return;
         claim(k, index);
-        appendStop(a, k->obiekt, k);
-        appendStop(a, dest, k);
+        a.appendStop(k->obiekt, k);
+        a.appendStop(dest, k);
     }
     if (!plan || !autoRouter) return;
     RoadPositionAt start(a.aktualnyOdcinek ? a.aktualnyOdcinek->id : "", a.pos);

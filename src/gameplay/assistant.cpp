@@ -111,13 +111,17 @@ bool TAssistant::drivesTo(const TObiekt* dest) const {
     return kind == budynekDocelowy[0] || kind == budynekDocelowy[1];
 }
 
-void TAssistant::dodajZadanie(TKlient* k) {
-    k->bedzieZabranyPrzez = nullptr;
+void TAssistant::appendStop(TObiekt* at, TKlient* k) {
     auto stop = std::make_shared<TZadanieA>();
-    stop->obiekt = k->punktDocelowy;
+    stop->obiekt = at;
     stop->id = int(listaZadan.size());
     stop->klient = k;
     listaZadan.push_back(stop);
+}
+
+void TAssistant::dodajZadanie(TKlient* k) {
+    k->bedzieZabranyPrzez = nullptr;
+    appendStop(k->punktDocelowy, k);
     platform::diagnosticf("ass typ %d zadan: %d\n", typ, int(listaZadan.size()));
     if (autoRouter) autoRouter->znajdzOptymalnaDlaAsystenta(typ, listaZadan);
     uaktualnijZadania();

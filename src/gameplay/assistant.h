@@ -58,6 +58,8 @@ public:
     void sprawdzCzyMaZadanieWysadzenia();
     // Whether the building is of a kind the assistant drives clients to.
     bool drivesTo(const TObiekt* dest) const;
+    // Queues a stop at the building for the client, unplanned.
+    void appendStop(TObiekt* at, TKlient* k);
     void dodajZadanie(TKlient* k);
     ZadaniePtr czyZadanieJestNaLiscie(const TObiekt* b) const;
     void rysujWinde1();
