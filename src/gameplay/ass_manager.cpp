@@ -23,8 +23,8 @@ TAssManager* assManager = nullptr;
 
 namespace {
 
-constexpr int kLimo = 3;
-constexpr int kLimoClient = 7;
+constexpr int kLimo = TAssistant::kLimo;
+constexpr int kLimoClient = TAssistant::kLimoClient;
 
 std::string upper(std::string s) {
     for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));

@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr int kLimo = 3;
 constexpr float kDegrees = 3.14159265f / 180.0f;
 
 std::string sectionId(const TOdcinekDrogi* s) { return s ? s->id : ""; }
@@ -189,7 +188,7 @@ int TAssistant::dropOffs(const TObiekt* stop) {
 }
 
 bool TAssistant::boards(const TKlient* c) const {
-    if (typ == kLimo) return c->typ && c->typ->id == 7;
+    if (typ == kLimo) return c->typ && c->typ->id == kLimoClient;
     return drivesTo(c->punktDocelowy);
 }
 

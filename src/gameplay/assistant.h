@@ -20,6 +20,8 @@ class TAssistant : public LanePosition {
 public:
     // The lift overlay's offset, nudged by the developer keys.
     static int windaX, windaY;
+    // The limousine's slot, and the only client kind it carries.
+    static constexpr int kLimo = 3, kLimoClient = 7;
 
     std::vector<std::string> soundsPicking;
     uint32_t lastPickUpSoundTime = 0;
