@@ -23,8 +23,8 @@ TAssManager* assManager = nullptr;
 
 namespace {
 
-constexpr int kLimo = 3;
-constexpr int kLimoClient = 7;
+constexpr int kLimo = TAssistant::kLimo;
+constexpr int kLimoClient = TAssistant::kLimoClient;
 
 std::string upper(std::string s) {
     for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
@@ -48,21 +48,11 @@ bool levelHasLimoClients() {
                        [](const TAkcjaKlient& a) { return a.typ == kLimoClient; });
 }
 
-bool sameBuilding(const TObiekt* a, const TObiekt* b) { return a && b && a->map_id == b->map_id; }
-
 TObiekt* headquarters() {
     if (!mapa) return nullptr;
     for (const auto& b : mapa->listaObiektow)
         if (b->tdo && b->tdo->real_id == "THQ") return b.get();
     return nullptr;
-}
-
-void appendStop(TAssistant& a, TObiekt* at, TKlient* k) {
-    auto stop = std::make_shared<TZadanieA>();
-    stop->obiekt = at;
-    stop->id = int(a.listaZadan.size());
-    stop->klient = k;
-    a.listaZadan.push_back(stop);
 }
 
 // The client serves a claim: counted as answered at once.
@@ -178,24 +168,23 @@ void TAssManager::sprawdzKlienta(TKlient* k, int index, int plan) {
     if (index < 0 || index > kLimo) return;
     TAssistant& a = asystenci[size_t(index)];
     if (!a.aktywny || k->zabieraAsystent >= 0 || k->bedzieZabranyPrzez) return;
-    RoadPositionAt start(a.aktualnyOdcinek ? a.aktualnyOdcinek->id : "", a.pos);
     TObiekt* dest = k->punktDocelowy;
     if (index < kLimo) {
-        std::string kind = dest && dest->tdo ? dest->tdo->real_id : "";
-        bool matches = !kind.empty() && (kind == a.budynekDocelowy[0] || kind == a.budynekDocelowy[1]);
-        if (!matches || klientLimuzyny(k)) return;
+        if (!a.drivesTo(dest) || klientLimuzyny(k)) return;
         claim(k, index);
-        appendStop(a, k->obiekt, k);
+        a.appendStop(k->obiekt, k);
         a.playPickSound();
         platform::diagnosticf("ass typ %d zadan: %d\n", index, int(a.listaZadan.size()));
-        if (!a.czyZadanieJestNaLiscie(dest)) appendStop(a, dest, k);
+        if (!a.czyZadanieJestNaLiscie(dest)) a.appendStop(dest, k);
     } else {
         if (!k->typ || k->typ->id != kLimoClient) return;
         claim(k, index);
-        appendStop(a, k->obiekt, k);
-        appendStop(a, dest, k);
+        a.appendStop(k->obiekt, k);
+        a.appendStop(dest, k);
     }
-    if (plan && autoRouter) autoRouter->znajdzOptymalnaDlaAsystenta(index, a.listaZadan);
+    if (!plan || !autoRouter) return;
+    RoadPositionAt start(a.aktualnyOdcinek ? a.aktualnyOdcinek->id : "", a.pos);
+    autoRouter->znajdzOptymalnaDlaAsystenta(index, a.listaZadan);
 }
 
 int TAssManager::klientLimuzyny(const TKlient* k) const {

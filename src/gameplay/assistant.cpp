@@ -26,10 +26,7 @@
 
 namespace {
 
-constexpr int kLimo = 3;
 constexpr float kDegrees = 3.14159265f / 180.0f;
-
-bool sameBuilding(const TObiekt* a, const TObiekt* b) { return a && b && a->map_id == b->map_id; }
 
 std::string sectionId(const TOdcinekDrogi* s) { return s ? s->id : ""; }
 
@@ -107,13 +104,23 @@ void TAssistant::sprawdzCzyMaZadanieWysadzenia() {
     if (!aktualneZadanie) uaktualnijZadania();
 }
 
-void TAssistant::dodajZadanie(TKlient* k) {
-    k->bedzieZabranyPrzez = nullptr;
+bool TAssistant::drivesTo(const TObiekt* dest) const {
+    if (!dest || !dest->tdo || dest->tdo->real_id.empty()) return false;
+    const std::string& kind = dest->tdo->real_id;
+    return kind == budynekDocelowy[0] || kind == budynekDocelowy[1];
+}
+
+void TAssistant::appendStop(TObiekt* at, TKlient* k) {
     auto stop = std::make_shared<TZadanieA>();
-    stop->obiekt = k->punktDocelowy;
+    stop->obiekt = at;
     stop->id = int(listaZadan.size());
     stop->klient = k;
     listaZadan.push_back(stop);
+}
+
+void TAssistant::dodajZadanie(TKlient* k) {
+    k->bedzieZabranyPrzez = nullptr;
+    appendStop(k->punktDocelowy, k);
     platform::diagnosticf("ass typ %d zadan: %d\n", typ, int(listaZadan.size()));
     if (autoRouter) autoRouter->znajdzOptymalnaDlaAsystenta(typ, listaZadan);
     uaktualnijZadania();
@@ -181,9 +188,8 @@ int TAssistant::dropOffs(const TObiekt* stop) {
 }
 
 bool TAssistant::boards(const TKlient* c) const {
-    std::string kind = c->punktDocelowy && c->punktDocelowy->tdo ? c->punktDocelowy->tdo->real_id : "";
-    if (typ == kLimo) return c->typ && c->typ->id == 7;
-    return !kind.empty() && (kind == budynekDocelowy[0] || kind == budynekDocelowy[1]);
+    if (typ == kLimo) return c->typ && c->typ->id == kLimoClient;
+    return drivesTo(c->punktDocelowy);
 }
 
 void TAssistant::board(TObiekt* at) {

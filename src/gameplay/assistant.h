@@ -20,6 +20,8 @@ class TAssistant : public LanePosition {
 public:
     // The lift overlay's offset, nudged by the developer keys.
     static int windaX, windaY;
+    // The limousine's slot, and the only client kind it carries.
+    static constexpr int kLimo = 3, kLimoClient = 7;
 
     std::vector<std::string> soundsPicking;
     uint32_t lastPickUpSoundTime = 0;
@@ -56,6 +58,10 @@ public:
     void pobierzNastepnyOdcinek();
 
     void sprawdzCzyMaZadanieWysadzenia();
+    // Whether the building is of a kind the assistant drives clients to.
+    bool drivesTo(const TObiekt* dest) const;
+    // Queues a stop at the building for the client, unplanned.
+    void appendStop(TObiekt* at, TKlient* k);
     void dodajZadanie(TKlient* k);
     ZadaniePtr czyZadanieJestNaLiscie(const TObiekt* b) const;
     void rysujWinde1();

@@ -33,10 +33,6 @@ TTaxi* selectedCab() { return taxiManager ? taxiManager->wybranaTaxowa : nullptr
 
 }  // namespace
 
-bool TAutoRouter::sameBuilding(const TObiekt* a, const TObiekt* b) {
-    return a == b || a->map_id == b->map_id;
-}
-
 bool TAutoRouter::isHq(const TObiekt* b) { return b && b->tdo && b->tdo->real_id == "THQ"; }
 
 float TAutoRouter::eatFuel(int length) const {

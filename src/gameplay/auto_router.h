@@ -55,8 +55,6 @@ public:
     static constexpr int getComboValue(int meter) { return (meter < 155 ? meter : 155) / 30 + 1; }
     virtual void zbadajTraseAsystenta(int index);
     void QuickPermAsystent(int n, int index);
-    // Buildings are told apart by map id; the same building needs no comparison.
-    static bool sameBuilding(const TObiekt* a, const TObiekt* b);
     static bool isHq(const TObiekt* b);
     void skopiujTrase();
 

@@ -14,11 +14,10 @@
 namespace {
 
 bool bound(const TKlient* k, const TZadanie& s) {
-    return k->punktDocelowy && s.obiekt && TAutoRouter::sameBuilding(k->punktDocelowy, s.obiekt);
+    return sameBuilding(k->punktDocelowy, s.obiekt);
 }
 
 int netLoss(float fare, const TKlient* k) { return int(fare - float(k->podajTipsy())); }
-
 
 }  // namespace
 

@@ -98,3 +98,9 @@ private:
     void clientPointedAt(const TKlient& k);
     void countResponseTimes();
 };
+
+// Buildings are told apart by map id; the same building needs no comparison.
+// No building matches a missing one.
+inline bool sameBuilding(const TObiekt* a, const TObiekt* b) {
+    return a && b && (a == b || a->map_id == b->map_id);
+}

@@ -133,7 +133,7 @@ void StopOrderSearch::gatherClients(const TTaxi& cab) {
         f.patienceInCar = k->typ->patienceInCar;
         for (int s = 0; s < n; ++s) {
             TObiekt* b = stops[size_t(s)];
-            if (k->punktDocelowy && b && TAutoRouter::sameBuilding(k->punktDocelowy, b)) f.dropsAt |= bit(s);
+            if (sameBuilding(k->punktDocelowy, b)) f.dropsAt |= bit(s);
         }
         double tips = double(*std::max_element(f.tips.begin(), f.tips.end()) * tipsLevel);
         f.deliver = double(f.fare) + tips + (f.noFare ? 60 : 0);
