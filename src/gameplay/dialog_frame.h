@@ -1,20 +1,13 @@
-// The frame around a modal dialog over the frozen level: the letterbox
-// cleared, the pointer fetched and the timer advanced before, the cursor and
-// the presentation after.
+// The frames of a modal dialog over the frozen level, until it reports it has
+// finished: each one a modal frame that updates the dialog with the frame's
+// delta factor and draws it.
 #pragma once
+#include "frame/delta_time.h"
+#include "frame/modal_frame.h"
 
-// Answers the frame's delta factor.
-float beginDialogFrame();
-void endDialogFrame();
-
-// Frames of a dialog until it reports it has finished: each frame updates it
-// with the frame's delta factor and draws it between the two steps above.
 template <class Dialog>
 void runDialogFrames(Dialog& dialog) {
     do {
-        float delta = beginDialogFrame();
-        dialog.update(delta);
-        dialog.draw();
-        endDialogFrame();
+        modalFrame([&dialog] { dialog.update(frameDelta); }, [&dialog] { dialog.draw(); });
     } while (!dialog.finished());
 }
