@@ -50,6 +50,14 @@ void removeFrom(PowerUpList& list, const TPowerUp* p) {
     list.erase(std::remove_if(list.begin(), list.end(), [p](const auto& q) { return q.get() == p; }), list.end());
 }
 
+// The first power-up of the kind in the current player's list.
+TPowerUp* firstOfKind(int kind) {
+    if (!activePowerUps) return nullptr;
+    for (auto& p : activePowerUps->lista)
+        if (p->kind() == kind) return p.get();
+    return nullptr;
+}
+
 void pickSparks(float x, float y) {
     for (int i = 0; i < 25; ++i) {
         TSpark* s = TSpark::Create(particleImages[size_t(platform::rndInt(0, 1))], x, y, 1.0f, 300,
@@ -262,19 +270,9 @@ float TPowerUp::markerAlpha() const {
     return std::clamp(1.0f - elapsed / float(maxPomTime), 0.0f, 1.0f);
 }
 
-TPowerUp* TPowerUp::getHotSpotPowerUp() {
-    if (!activePowerUps) return nullptr;
-    for (auto& p : activePowerUps->lista)
-        if (p->kind() == PU_HOT_SPOT) return p.get();
-    return nullptr;
-}
+TPowerUp* TPowerUp::getHotSpotPowerUp() { return firstOfKind(PU_HOT_SPOT); }
 
-TPowerUp* TPowerUp::getPropagandaPowerUp() {
-    if (!activePowerUps) return nullptr;
-    for (auto& p : activePowerUps->lista)
-        if (p->kind() == PU_PROPAGANDA) return p.get();
-    return nullptr;
-}
+TPowerUp* TPowerUp::getPropagandaPowerUp() { return firstOfKind(PU_PROPAGANDA); }
 
 void TActivePowerUps::updatePowerUps() {
     for (TPowerUp* p : snapshot(lista))
