@@ -2,7 +2,7 @@
 #include "gameplay/help_tip.h"
 
 #include "frame/delta_time.h"
-#include "frame/split_string.h"
+#include "frame/wrapped_text.h"
 #include "gameplay/hud.h"
 #include "gameplay/miasto.h"
 #include "platform/clock.h"
@@ -18,7 +18,6 @@ constexpr int kTextX = 110;
 constexpr float kFadeStep = 0.05f;
 
 int lineHeight(const std::string& line) { return THelpTip::font ? THelpTip::font->textHeight(line) : 0; }
-int lineWidth(const std::string& line) { return THelpTip::font ? THelpTip::font->textWidth(line) : 0; }
 }  // namespace
 
 void THelpTip::start() {
@@ -28,20 +27,7 @@ void THelpTip::start() {
     showTime = int(platform::millis());
 }
 
-std::vector<std::string> THelpTip::wrapLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (const std::string& word : splitString(text, " ")) {
-        if (lineWidth(line + " " + word) <= kWrapWidth) {
-            line += " " + word;
-        } else {
-            lines.push_back(line);
-            line = word;
-        }
-    }
-    lines.push_back(line);
-    return lines;
-}
+std::vector<std::string> THelpTip::wrapLines(const std::string& text) { return ::wrapLines(text, font, kWrapWidth); }
 
 // Each line k adds k line heights: one line measures 0, two lines one height.
 float THelpTip::measure(const std::vector<std::string>& lines) {
