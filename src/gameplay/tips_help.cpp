@@ -3,7 +3,7 @@
 #include "frame/delta_time.h"
 #include "frame/letterbox.h"
 #include "frame/mouse.h"
-#include "frame/split_string.h"
+#include "frame/wrapped_text.h"
 #include "gameplay/hud.h"
 #include "gameplay/miasto.h"
 #include "gameplay/tips.h"
@@ -35,20 +35,8 @@ void drawHelp(const TTips& t, float alpha) {
 // Split at every blank, empty pieces kept; a first word wider than the width
 // leaves an empty first line.
 void TTips::_drawWrappedText(const std::string& text, const BitmapFontPtr& font, int x, int y, int width) {
-    if (!font) return;
-    std::vector<std::string> lines;
-    std::string line;
-    for (const std::string& word : splitString(text, " ")) {
-        if (font->textWidth(line + " " + word) <= width) {
-            line += word + " ";
-        } else {
-            lines.push_back(line);
-            line = word + " ";
-        }
-    }
-    lines.push_back(line);
     int top = y;
-    for (const std::string& l : lines) {
+    for (const std::string& l : wrapWords(text, font, width)) {
         drawBitmapText(font, l, x - font->textWidth(l) / 2, top, TextAlign::left);
         top += font->textHeight(l);
     }
