@@ -4,9 +4,8 @@
 #include <cctype>
 
 #include "player/profile.h"
-#include "frame/tsc_number.h"
-#include "player/profile_keys.h"
 #include "frame/tsc_types.h"
+#include "player/profile_keys.h"
 #include "player/upgrade_manager.h"
 #include "platform/diagnostics.h"
 #include "platform/files.h"
