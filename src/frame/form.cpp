@@ -2,8 +2,6 @@
 // clicked button in list order wins when buttons overlap.
 #include "frame/form.h"
 
-#include <algorithm>
-
 #include "frame/button.h"
 #include "frame/button_image.h"
 #include "frame/imager.h"
@@ -69,20 +67,20 @@ void TForm::Draw() {
     platform::setScale(1, 1);
 }
 
-std::shared_ptr<TButtonAbstract> TForm::Button(const std::string& id) const {
+std::shared_ptr<TButtonAbstract> TForm::findButton(const std::string& id) const {
     for (const auto& c : controls)
         if (auto b = std::dynamic_pointer_cast<TButtonAbstract>(c); b && b->id == id) return b;
+    return nullptr;
+}
+
+std::shared_ptr<TButtonAbstract> TForm::Button(const std::string& id) const {
+    if (auto b = findButton(id)) return b;
     return TButtonAbstract::CreateNull();
 }
 
 void TForm::requireButtons(std::initializer_list<const char*> ids) const {
-    for (const char* id : ids) {
-        const bool found = std::any_of(controls.begin(), controls.end(), [&](const auto& c) {
-            auto b = std::dynamic_pointer_cast<TButtonAbstract>(c);
-            return b && b->id == id;
-        });
-        if (!found) throw DataError(std::string("ERROR: Button ") + id + " is missing in " + config);
-    }
+    for (const char* id : ids)
+        if (!findButton(id)) throw DataError(std::string("ERROR: Button ") + id + " is missing in " + config);
 }
 
 std::shared_ptr<TLabel> TForm::getLabelObject(const std::string& id) const {

@@ -44,4 +44,8 @@ public:
     std::shared_ptr<TObjectAbstract> wybrany;  // the button clicked in the last Update
     float xo = 0;
     float a = 1.0f;  // kept for the owning screen
+
+private:
+    // The first button with that id, or null.
+    std::shared_ptr<TButtonAbstract> findButton(const std::string& id) const;
 };

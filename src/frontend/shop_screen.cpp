@@ -4,7 +4,7 @@
 
 #include "frame/delta_time.h"
 #include "frame/global_snd.h"
-#include "frame/letterbox.h"
+#include "frame/modal_frame.h"
 #include "frame/mouse.h"
 #include "frame/my_button.h"
 #include "frame/program.h"
@@ -16,7 +16,6 @@
 #include "gameplay/miasto.h"
 #include "gameplay/world_map.h"
 #include "platform/clock.h"
-#include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "platform/message_box.h"
@@ -31,6 +30,16 @@ std::array<platform::Image, 3> starImg;
 namespace {
 namespace key = platform::key;
 int letter(char c) { return key::A + (c - 'A'); }
+
+// The day's scene stays behind the shop, darkened.
+void drawDimmedGame() {
+    drawGameScene();
+    platform::setColor(0, 0, 0);
+    platform::setAlpha(0.65f);
+    platform::drawRect(0, 0, 800, 600);
+    platform::setAlpha(1.0f);
+    platform::setColor(255, 255, 255);
+}
 
 // Sizes 0 and 1 share the small frames; size 2 has its own.
 void loadPanelFrames() {
@@ -145,19 +154,11 @@ void TShopScreen::mainLoop() {
         return false;
     };
     for (;;) {
-        clsLetterbox();
-        updateDelta();
-        mouse->fetchState(0);
-        update();
-        drawGameScene();
-        platform::setColor(0, 0, 0);
-        platform::setAlpha(0.65f);
-        platform::drawRect(0, 0, 800, 600);
-        platform::setAlpha(1.0f);
-        platform::setColor(255, 255, 255);
-        draw();
-        mouse->Draw(1.0f, 1.0f);
-        platform::present();
+        modalFrame([this] { update(); },
+                   [this] {
+                       drawDimmedGame();
+                       draw();
+                   });
         if (sellButton->clicked) sell();
         if (buyButton->clicked) buy();
         if (exitButton->clicked || platform::keyHit(key::Escape)) break;

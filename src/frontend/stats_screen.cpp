@@ -30,8 +30,7 @@ void colour(int r, int g, int b) { platform::setColor(r, g, b); }
 }  // namespace
 
 void TStats::setup() {
-    back = platform::loadImage(BDIR + "gfx/stats/back.png");
-    platform::midHandleImage(back);
+    back = platform::loadCentredImage(BDIR + "gfx/stats/back.png");
     font = loadBitmapFontFile(BDIR + "gfx/fonts/whitesmall_22.fnt");
     font2 = loadBitmapFontFile(BDIR + "gfx/fonts/whitesmall_15.fnt");
     res = TResources::Create("data/gui/stats-res.txt");

@@ -8,17 +8,13 @@ std::vector<std::shared_ptr<TAward>> awardList;
 
 namespace {
 
-int intKey(const TSCDoc& doc, const std::string& group, const std::string& key, int index = 0) {
-    return GetTSCInt(doc, group, key, index);
-}
-
 std::string textKey(const TSCDoc& doc, const TTxtFile& texts, const std::string& group, const std::string& key) {
-    return getText(texts, intKey(doc, group, key));
+    return getText(texts, GetTSCInt(doc, group, key));
 }
 
 std::shared_ptr<TAward> readAward(const TSCDoc& doc, const TTxtFile& texts, const std::string& g, bool withImages) {
     auto a = std::make_shared<TAward>();
-    a->id = intKey(doc, g, "id");
+    a->id = GetTSCInt(doc, g, "id");
     a->name = textKey(doc, texts, g, "name");
     a->opis = textKey(doc, texts, g, "opis");
     a->before = textKey(doc, texts, g, "before");
@@ -29,12 +25,12 @@ std::shared_ptr<TAward> readAward(const TSCDoc& doc, const TTxtFile& texts, cons
         platform::midHandleImage(a->img);
         platform::midHandleImage(a->locked);
     }
-    a->value = intKey(doc, g, "value");
-    a->level = intKey(doc, g, "awardLevel");
-    a->con1 = intKey(doc, g, "conected", 0);
-    a->con2 = intKey(doc, g, "conected", 1);
-    a->r = intKey(doc, g, "pos", 0);
-    a->c = intKey(doc, g, "pos", 1);
+    a->value = GetTSCInt(doc, g, "value");
+    a->level = GetTSCInt(doc, g, "awardLevel");
+    a->con1 = GetTSCInt(doc, g, "conected", 0);
+    a->con2 = GetTSCInt(doc, g, "conected", 1);
+    a->r = GetTSCInt(doc, g, "pos", 0);
+    a->c = GetTSCInt(doc, g, "pos", 1);
     return a;
 }
 

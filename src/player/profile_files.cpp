@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "player/profile.h"
-#include "frame/tsc_number.h"
 #include "frame/tsc_types.h"
 #include "player/profile_keys.h"
 #include "player/upgrade_manager.h"

@@ -6,7 +6,6 @@
 #include <cctype>
 #include <filesystem>
 
-#include "frame/tsc_number.h"
 #include "player/profile_keys.h"
 #include "player/upgrade_manager.h"
 #include "platform/diagnostics.h"

@@ -15,10 +15,6 @@ std::string improvementTexts[4];
 
 namespace {
 
-int intKey(const TSCDoc& doc, const std::string& g, const std::string& key) {
-    return GetTSCInt(doc, g, key);
-}
-
 std::string upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
     return text;
@@ -39,19 +35,19 @@ UpgradeItems* categoryList(const std::string& type) {
 std::unique_ptr<TUpgradeItem> readItem(const TSCDoc& doc, const TTxtFile& texts, const std::string& g,
                                        bool withImages) {
     auto item = std::make_unique<TUpgradeItem>();
-    item->id = intKey(doc, g, "id");
+    item->id = GetTSCInt(doc, g, "id");
     item->cap = GetTSCNumber(doc, g, "capacity");
-    item->level = intKey(doc, g, "level");
-    item->stage = intKey(doc, g, "stage");
-    item->name = getText(texts, intKey(doc, g, "name"));
-    item->opis = getText(texts, intKey(doc, g, "opis"));
-    item->cena = intKey(doc, g, "price");
-    item->n = intKey(doc, g, "next");
-    item->p = intKey(doc, g, "prev");
-    item->stat = intKey(doc, g, "stat");
+    item->level = GetTSCInt(doc, g, "level");
+    item->stage = GetTSCInt(doc, g, "stage");
+    item->name = getText(texts, GetTSCInt(doc, g, "name"));
+    item->opis = getText(texts, GetTSCInt(doc, g, "opis"));
+    item->cena = GetTSCInt(doc, g, "price");
+    item->n = GetTSCInt(doc, g, "next");
+    item->p = GetTSCInt(doc, g, "prev");
+    item->stat = GetTSCInt(doc, g, "stat");
     item->imgURL = GetTSCString(doc, g, "gfx");
     if (withImages) item->img = platform::loadImage(item->imgURL, platform::IMG_FILTER);
-    item->available = intKey(doc, g, "available");
+    item->available = GetTSCInt(doc, g, "available");
     item->typ = GetTSCString(doc, g, "type");
     return item;
 }
@@ -91,8 +87,8 @@ void TUpgradeItem::loadData(const TSCDoc& doc, const TTxtFile& texts, bool withI
         if (UpgradeItems* list = categoryList(type)) list->push_back(item.get());
         if (type.rfind("IMPROVEMENTS", 0) == 0 && categoryList(type)) improvementItems.push_back(item.get());
         if (type == "IMPROVEMENTS1") {
-            item->hx = intKey(doc, g, "hx");
-            item->hy = intKey(doc, g, "hy");
+            item->hx = GetTSCInt(doc, g, "hx");
+            item->hy = GetTSCInt(doc, g, "hy");
             platform::setImageHandle(item->img, float(item->hx), float(item->hy));
         } else if (categoryList(type)) {
             platform::midHandleImage(item->img);
