@@ -3,7 +3,6 @@
 // three passengers and six stops; the update alone, its worst frame reported.
 #include "game_day.h"
 #include "gameplay/ass_manager.h"
-#include "player/profile.h"
 
 namespace {
 
@@ -31,16 +30,10 @@ void giveTheAssistantsWork() {
     }
 }
 
-void updateOnly() {
-    miasto->updateAll();
-    platform::stepClock(1000.0 / 60.0);
-}
-
 }  // namespace
 
 static void BM_BusyFrameWithFourAssistants(benchmark::State& state) {
     startDayOne();
-    profile->helpTipAv = 1;  // the tip-catch help, a modal loop, has been seen
     fillTheDay();
     giveTheAssistantsWork();
     measureFrames(state, updateOnly);

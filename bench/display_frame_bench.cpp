@@ -28,7 +28,7 @@ void trailFrame() {
 }  // namespace
 
 static void BM_TitleFrame1080(benchmark::State& state) {
-    startWithPlayer();
+    startHeadlessGame();
     onDisplay(1920, 1080);
     for (int i = 0; i < 240; ++i) titleFrame();  // past the fade-in and the menu slide
     measureFrames(state, titleFrames);

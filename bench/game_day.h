@@ -32,16 +32,16 @@ inline void levelFrame() {
     platform::present();
 }
 
-// The game started headless with a player of its own, so no screen stops to ask for a name.
-inline void startWithPlayer() {
-    startHeadlessGame();
-    if (!profile) profiles->stworzNowy("Bench");
+// The day's update alone, nothing drawn, and the clock a frame on.
+inline void updateOnly() {
+    miasto->updateAll();
+    platform::stepClock(1000.0 / 60.0);
 }
 
-// Day 1 fresh for a player of its own, past the goals form and the
+// Day 1 fresh for the benchmark's player, past the goals form and the
 // countdown, with a clock that never runs out.
 inline void startDayOne() {
-    startWithPlayer();
+    startHeadlessGame();
     profile->helpTipAv = 1;  // the tips' help pages would stop the measured frames
     mapScreen->aktualnyStage = mapScreen->markerOf(1);
     mapScreen->aktualnyLevel = 1;

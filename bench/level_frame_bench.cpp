@@ -5,13 +5,6 @@
 // without drawing; with the heap allocations a frame makes.
 #include "game_day.h"
 
-namespace {
-void updateOnly() {
-    miasto->updateAll();
-    platform::stepClock(1000.0 / 60.0);
-}
-}  // namespace
-
 static void BM_DayOneFrame(benchmark::State& state) {
     startDayOne();
     measureFrames(state, levelFrame);

@@ -6,14 +6,12 @@
 #include "frame/mouse.h"
 #include "frontend/map_screen.h"
 #include "platform/display.h"
-#include "player/profile.h"
 
 #include "allocation_count.h"
 #include "headless_game.h"
 
 static void BM_MapFrameWithCardsFlying(benchmark::State& state) {
     startHeadlessGame();
-    if (!profile) profiles->stworzNowy("Bench");
     mapScreen->prepare();
     for (const auto& card : mapScreen->cards) card->setState("FLYIN");
     long before = allocations.load();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "gameplay/auto_router.h"
 #include "gameplay/cab_services.h"
 #include "gameplay/klienci.h"
 #include "gameplay/klient.h"
@@ -17,11 +18,9 @@ namespace {
 // is about fifteen seconds away.
 constexpr float kLowFuelShare = 0.35f;
 
-bool isHeadquarters(const TObiekt* b) { return b->tdo && b->tdo->real_id == "THQ"; }
-
 TObiekt* headquarters() {
     for (const auto& b : mapa->listaObiektow)
-        if (isHeadquarters(b.get())) return b.get();
+        if (TAutoRouter::isHq(b.get())) return b.get();
     return nullptr;
 }
 
@@ -35,7 +34,7 @@ bool someoneRidesTo(const TTaxi& cab, const TObiekt* b) {
 int seatsTaken(const TTaxi& cab) {
     int taken = int(cab.klienci.size());
     for (const ZadaniePtr& z : cab.nastepneZadania)
-        if (!isHeadquarters(z->obiekt) && !someoneRidesTo(cab, z->obiekt)) ++taken;
+        if (!TAutoRouter::isHq(z->obiekt) && !someoneRidesTo(cab, z->obiekt)) ++taken;
     return taken;
 }
 
