@@ -117,7 +117,6 @@ void TLevelSequencer::wgraj() {
     levelServices->stopEngine();
     wyczyscLevel();
     pobierzDaneLevelu(doc);
-    hud->checkPowerUps();
     levelServices->checkPowerUps();
     levelServices->removeAssistants();
     levelServices->clearHeliPackages();

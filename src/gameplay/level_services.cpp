@@ -107,6 +107,10 @@ void LevelServices::runShop() {
     assManager->ustawAsystentow(owned);
 }
 
+void LevelServices::checkPowerUps() {
+    if (hud) hud->checkPowerUps();
+}
+
 // Without the pop-up (tools, tests) a defined award is simply added to the player's.
 void LevelServices::giveAward(int id) {
     if (dajAward)

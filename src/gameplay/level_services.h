@@ -30,7 +30,8 @@ public:
     virtual void loadMap(const std::string& file);
     virtual void loadClients(const TSCDoc& doc, const std::string& group, const std::vector<std::string>& randomClients);
     virtual void loadCabs(const TSCDoc& doc, const std::string& group);
-    virtual void checkPowerUps() {}
+    // The HUD's power-up buttons follow the owned counts (after the shop).
+    virtual void checkPowerUps();
     virtual void removeAssistants();
     virtual void clearHeliPackages();
     virtual void resetFuelWarning();

@@ -2,6 +2,7 @@
 // refunds, a timed power-up's length, the last unit greying its button, the
 // marker's alpha, and the effects the cab and the clients read.
 #include "cab_world.h"
+#include "gameplay/level_services.h"
 #include "gameplay/power_ups.h"
 #include "player/upgrade_item.h"
 #include "player/upgrade_manager.h"
@@ -85,6 +86,18 @@ TEST_F(PowerUps, OpeningTheMenuRefundsOnlyAPendingPick) {
     EXPECT_EQ(owned.pwrUps[1], 1);
     ASSERT_EQ(runningCount(), 1u);
     EXPECT_EQ(running.checkHotSpot(), b("b2"));
+}
+
+// A power-up bought in the shop, after the day's level has loaded, lights
+// its button when the shop closes.
+TEST_F(PowerUps, ClosingTheShopLightsTheButtonsOfBoughtPowerUps) {
+    owned.pwrUps[5] = 0;
+    buttons.checkPowerUps();
+    ASSERT_EQ(button(5).active, 0);
+    owned.pwrUps[5] = 1;
+    LevelServices services;
+    services.checkPowerUps();
+    EXPECT_EQ(button(5).active, 1);
 }
 
 TEST_F(PowerUps, ATimedPowerUpEndsOnItsThirtyFirstUnitAndTheLastUnitGreysTheButton) {
