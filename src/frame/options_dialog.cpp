@@ -12,6 +12,7 @@
 #include "frame/options.h"
 #include "frame/program.h"
 #include "frame/resources.h"
+#include "frame/screen_name.h"
 #include "platform/display.h"
 #include "platform/input.h"
 
@@ -76,6 +77,7 @@ void TOptionsDialog::storeLevels() {
 }
 
 void TOptionsDialog::runLoop() {
+    ScreenScope screen("options");
     for (;;) {
         updateDelta();
         mouse->fetchState(0);

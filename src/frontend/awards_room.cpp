@@ -8,6 +8,7 @@
 #include "frame/letterbox.h"
 #include "frame/mouse.h"
 #include "frame/program.h"
+#include "frame/screen_name.h"
 #include "frame/tsc.h"
 #include "platform/display.h"
 #include "platform/input.h"
@@ -59,6 +60,7 @@ void TAwardsRoom::prepare(const AwardList& list) {
 // out the timer is read once, so that screen's next frame does not take the
 // whole visit for one frame and still fades back in.
 int TAwardsRoom::mainLoop(const AwardList& list) {
+    ScreenScope screen("awards");
     prepare(list);
     do {
         clsLetterbox();

@@ -8,6 +8,7 @@
 #include "frame/modal_frame.h"
 #include "frame/mouse.h"
 #include "frame/program.h"
+#include "frame/screen_name.h"
 #include "frame/song_manager.h"
 #include "frame/texts.h"
 #include "frontend/title_screen.h"
@@ -92,6 +93,7 @@ void TCreditsRoll::update() {
 }
 
 int TCreditsRoll::mainLoop() {
+    ScreenScope screen("credits");
     prepare();
     do {
         modalFrame([this] { update(); }, [this] { draw(); });

@@ -7,6 +7,7 @@
 #include "frame/modal_frame.h"
 #include "frame/mouse.h"
 #include "frame/program.h"
+#include "frame/screen_name.h"
 #include "frame/split_string.h"
 #include "frontend/map_screen.h"
 #include "gameplay/miasto.h"
@@ -32,6 +33,7 @@ void TMapPopUp::prepare(const std::string& newTitle, const std::string& text, in
 }
 
 int TMapPopUp::mainLoop(const std::string& newTitle, const std::string& text, int mode) {
+    ScreenScope screen("dialog");
     prepare(newTitle, text, mode);
     while (!done()) modalFrame([this] { update(); }, [this] { draw(); });
     return 0;

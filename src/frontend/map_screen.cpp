@@ -10,6 +10,7 @@
 #include "frame/modal_frame.h"
 #include "frame/mouse.h"
 #include "frame/program.h"
+#include "frame/screen_name.h"
 #include "frame/song_manager.h"
 #include "frame/sparks.h"
 #include "frame/texts.h"
@@ -200,6 +201,7 @@ void TMapScreen::finish() {
 }
 
 int TMapScreen::mainLoop() {
+    ScreenScope screen("map");
     prepare();
     showAboutDev = 0;
     devA = dDevA = 0;

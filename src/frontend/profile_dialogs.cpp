@@ -10,6 +10,7 @@
 #include "frame/letterbox.h"
 #include "frame/mouse.h"
 #include "frame/resources.h"
+#include "frame/screen_name.h"
 #include "frontend/title_screen.h"
 #include "platform/clock.h"
 #include "platform/display.h"
@@ -219,6 +220,7 @@ bool TProfileDialogs::actOnDelete(const std::string& name) {
 
 void TProfileDialogs::runModal(TForm& dialog, const std::function<void()>& drawWindows,
                                const std::function<bool()>& act) {
+    ScreenScope screen("dialog");
     platform::flushKeys();
     for (;;) {
         updateDelta();

@@ -8,6 +8,7 @@
 #include "frame/mouse.h"
 #include "frame/my_button.h"
 #include "frame/program.h"
+#include "frame/screen_name.h"
 #include "frame/texts.h"
 #include "frame/tsc.h"
 #include "gameplay/help_tips.h"
@@ -142,6 +143,7 @@ void TShopScreen::firstDay() {
 
 void TShopScreen::mainLoop() {
     if (!upgradeManager) return;
+    ScreenScope screen("shop");
     if (worldMap && worldMap->aktualnyLevel == 1 && worldMap->stageId() == 1) {
         firstDay();
         return;

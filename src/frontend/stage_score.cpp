@@ -10,6 +10,7 @@
 #include "frame/letterbox.h"
 #include "frame/mouse.h"
 #include "frame/program.h"
+#include "frame/screen_name.h"
 #include "frame/tsc.h"
 #include "frontend/map_screen.h"
 #include "gameplay/hud.h"
@@ -56,6 +57,7 @@ void TStageScore::prepare(const std::shared_ptr<TMapStage>& marker, int day, int
 }
 
 int TStageScore::mainloop(const std::shared_ptr<TMapStage>& marker, int day, int passed) {
+    ScreenScope screen("dialog");
     prepare(marker, day, passed);
     while (!done()) {
         clsLetterbox();

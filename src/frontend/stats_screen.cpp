@@ -7,6 +7,7 @@
 #include "frame/delta_time.h"
 #include "frame/fonts.h"
 #include "frame/form.h"
+#include "frame/screen_name.h"
 #include "frame/widget.h"
 #include "frame/modal_frame.h"
 #include "frame/program.h"
@@ -111,6 +112,7 @@ void TStats::update() {
 }
 
 void TStats::mainLoop() {
+    ScreenScope screen("stats");
     prepare();
     do {
         modalFrame([this] { update(); }, [this] { draw(); });

@@ -8,6 +8,7 @@
 #include "frame/letterbox.h"
 #include "frame/mouse.h"
 #include "frame/program.h"
+#include "frame/screen_name.h"
 #include "frame/song_manager.h"
 #include "frontend/title_screen.h"
 #include "game/menu_screens.h"
@@ -66,6 +67,7 @@ bool titleFrame() {
 }
 
 void runTitleLoop() {
+    ScreenScope screen("title");
     for (;;) {
         bool playChosen = false;
         while (!(playChosen && titleScreen->fade == 1.0f && titleScreen->dFade == 1.0f))

@@ -10,6 +10,7 @@
 #include "frame/modal_frame.h"
 #include "frame/mouse.h"
 #include "frame/program.h"
+#include "frame/screen_name.h"
 #include "frame/sparks.h"
 #include "gameplay/miasto.h"
 #include "platform/diagnostics.h"
@@ -78,6 +79,7 @@ bool TDajAward::prepare(int id) {
 
 void TDajAward::mainLoop(int id) {
     if (!prepare(id)) return;
+    ScreenScope screen("dialog");
     globalSnd->playDzwiek("award", 1.0f);
     while (!finished()) {
         modalFrame([this] { update(); }, [this] { draw(); });

@@ -4,9 +4,11 @@
 #pragma once
 #include "frame/delta_time.h"
 #include "frame/modal_frame.h"
+#include "frame/screen_name.h"
 
 template <class Dialog>
 void runDialogFrames(Dialog& dialog) {
+    ScreenScope screen("dialog");
     do {
         modalFrame([&dialog] { dialog.update(frameDelta); }, [&dialog] { dialog.draw(); });
     } while (!dialog.finished());

@@ -23,6 +23,21 @@ void startLevel() {
     levelServices->startEngine();
 }
 
+namespace {
+// The summary waits for the last tip coins to land.
+bool summaryShown() { return hud->czyRysowacLevelSummary && !hudServices->tipCoinsInAir(); }
+
+const char* screenShown() {
+    if (summaryShown()) return "summary";
+    switch (miasto->stanGry) {
+    case stan::play:
+    case stan::countdown:
+    case stan::levelDecided: return "level";
+    default: return "dialog";
+    }
+}
+}  // namespace
+
 int runStageLoop() {
     TStageLoop loop;
     loop.begin();
@@ -55,6 +70,7 @@ bool TStageLoop::frame() {
     }
     if (overlay == 1.0f && overlayTarget == 1.0f && !runPendingAction()) return false;
     drawFrameExtras(delta);
+    screen.rename(screenShown());
     levelServices->endFrame();
     return true;
 }
@@ -78,7 +94,7 @@ bool TStageLoop::runPendingAction() {
 }
 
 void TStageLoop::drawFrameExtras(float delta) {
-    if (hud->czyRysowacLevelSummary && !hudServices->tipCoinsInAir()) hud->rysujPodsumowanieLevelu();
+    if (summaryShown()) hud->rysujPodsumowanieLevelu();
     if (miasto->stanGry == stan::inLevelMenu || inGameMenu->outro) {
         levelServices->giveBackPickedPowerUp();
         rysujMenu(delta);

@@ -2,6 +2,7 @@
 // one frame after another with the black overlay that hides the level
 // between leaving it and the world map, and the developer keys.
 #pragma once
+#include "frame/screen_name.h"
 
 // Always 0; returns when the player is back at the title.
 int runStageLoop();
@@ -14,6 +15,7 @@ public:
     float overlay = 0.0f;        // alpha of the black overlay
     float overlayTarget = 0.0f;  // what the overlay becomes next frame
     int pendingAction = 0;       // -2 the level was left, -3 the game was completed
+    ScreenScope screen{"level"};  // the level, its summary or a dialog over it
 
     void begin();
     // One frame; false once the loop should return to the title.

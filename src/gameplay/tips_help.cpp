@@ -3,6 +3,7 @@
 #include "frame/delta_time.h"
 #include "frame/letterbox.h"
 #include "frame/mouse.h"
+#include "frame/screen_name.h"
 #include "frame/wrapped_text.h"
 #include "gameplay/hud.h"
 #include "gameplay/miasto.h"
@@ -45,6 +46,7 @@ void TTips::_drawWrappedText(const std::string& text, const BitmapFontPtr& font,
 void TTips::showHelp() {
     const StanGry kept = miasto->stanGry;
     miasto->stanGry = stan::tipHelpOpen;
+    ScreenScope screen("dialog");
     float alpha = 0, target = 1;
     while (target != 0 || alpha != 0) {
         clsLetterbox();

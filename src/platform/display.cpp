@@ -15,6 +15,7 @@
 
 #include "platform/clock.h"
 #include "platform/diagnostics.h"
+#include "platform/drawn_texts.h"
 #include "platform/input.h"
 #include "platform/sdl_display.h"
 
@@ -407,6 +408,7 @@ void present() {
     if (presentHook) presentHook();
     if (canvasOn()) showCanvas();
     if (theRenderer) SDL_RenderPresent(theRenderer);
+    finishDrawnTextFrame();
     if (canvasOn()) drawIntoTarget();
     paceFrame();
     pollEvents();

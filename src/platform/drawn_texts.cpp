@@ -1,0 +1,53 @@
+// Two fixed lists of drawn texts: the frame being built and the last one.
+#include "platform/drawn_texts.h"
+
+#include <algorithm>
+#include <array>
+
+namespace platform {
+namespace {
+constexpr size_t kMostTexts = 512;
+
+struct FrameTexts {
+    std::array<DrawnText, kMostTexts> texts;
+    size_t count = 0;
+};
+
+bool recording = false;
+FrameTexts frames[2];
+int building = 0;
+
+uint64_t idOf(std::string_view text) {
+    uint64_t h = 1469598103934665603ull;  // FNV-1a
+    for (char c : text) h = (h ^ uint8_t(c)) * 1099511628211ull;
+    return h;
+}
+}  // namespace
+
+void recordDrawnTexts(bool on) {
+    recording = on;
+    frames[0].count = frames[1].count = 0;
+}
+
+bool drawnTextsRecorded() { return recording; }
+
+void noteDrawnText(std::string_view text, float left, float top, float right, float bottom) {
+    FrameTexts& f = frames[building];
+    if (!recording || f.count == kMostTexts) return;
+    DrawnText& d = f.texts[f.count++];
+    d = {left, top, right, bottom, idOf(text), {}};
+    size_t n = std::min(text.size(), sizeof d.start - 1);
+    std::copy_n(text.data(), n, d.start);
+}
+
+void finishDrawnTextFrame() {
+    building = 1 - building;
+    frames[building].count = 0;
+}
+
+std::span<const DrawnText> lastFrameTexts() {
+    const FrameTexts& last = frames[1 - building];
+    return {last.texts.data(), last.count};
+}
+
+}  // namespace platform

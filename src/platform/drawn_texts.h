@@ -1,0 +1,26 @@
+// The texts drawn in the last presented frame, each with the rectangle its
+// glyphs covered, kept only while someone asks for them (the scripted-play
+// runner checks the layout with them). Fixed storage: recording allocates
+// nothing per frame.
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace platform {
+
+struct DrawnText {
+    float left = 0, top = 0, right = 0, bottom = 0;  // logical pixels
+    uint64_t id = 0;       // the same for the same characters
+    char start[48] = {};   // the first characters, for messages
+};
+
+void recordDrawnTexts(bool on);
+bool drawnTextsRecorded();
+// A text drawn in the frame being built; texts past the store's size are not kept.
+void noteDrawnText(std::string_view text, float left, float top, float right, float bottom);
+// The frame being built becomes the last frame (called when a frame is presented).
+void finishDrawnTextFrame();
+std::span<const DrawnText> lastFrameTexts();
+
+}  // namespace platform
