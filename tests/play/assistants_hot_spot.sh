@@ -40,6 +40,7 @@ cat > "$work/day.play" <<'PLAY'
 wait 60
 key Space
 wait 400
+expect screen title
 click 688 261
 wait 150
 key A
@@ -75,6 +76,7 @@ shot fare.png
 click 400 400
 wait 60
 shot after_fare.png
+expect no-error
 end
 PLAY
 "$runner" "$work/day.play" --content "$work/game" --data-home "$work/home" --shots "$work/shots"

@@ -5,8 +5,8 @@
 set -uo pipefail
 runner="$1"; game="$2"; work="$3"
 rm -rf "$work"; mkdir -p "$work"
-printf 'wait 600\nfail the game started with a damaged file\n' > "$work/damaged.play"
-printf 'wait 60\nkey Space\nwait 400\nend\n' > "$work/fine.play"
+printf 'wait 600\nexpect no-error\nfail the game started with a damaged file\n' > "$work/damaged.play"
+printf 'wait 60\nkey Space\nwait 400\nexpect no-error\nend\n' > "$work/fine.play"
 failed=0
 
 # A program folder of links to the real one, but for a file of its own.

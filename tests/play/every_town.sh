@@ -12,7 +12,7 @@ for entry in "$game"/*; do ln -s "$entry" "$work/game/"; done
 touch "$work/game/cheats.txt"
 markers=("160 185" "265 105" "450 95" "620 165" "675 285" "595 390" "425 405" "235 380")
 {
-    printf 'wait 60\nkey Space\nwait 400\nkey Return\nwait 30\nclick 688 261\nwait 150\n'
+    printf 'wait 60\nkey Space\nwait 400\nkey Return\nwait 30\nexpect screen title\nclick 688 261\nwait 150\n'
     printf 'key A\nwait 300\nshot unlocked.png\n'
     for i in "${!markers[@]}"; do
         stage=$((i + 1))
@@ -22,7 +22,7 @@ markers=("160 185" "265 105" "450 95" "620 165" "675 285" "595 390" "425 405" "2
         printf 'shot stage%d_goals.png\nclick 400 454\nwait 90\nshot stage%d_town.png\n' "$stage" "$stage"
         printf 'click 690 20\nwait 80\nclick 400 346\nwait 40\nclick 320 400\nwait 120\n'
     done
-    printf 'shot map_after.png\nend\n'
+    printf 'shot map_after.png\nexpect screen map\nexpect no-error\nend\n'
 } > "$work/towns.play"
 "$runner" "$work/towns.play" --content "$work/game" --data-home "$work/home" --shots "$work/shots"
 towns=$(cd "$work/shots" && md5sum stage*_town.png | cut -d' ' -f1 | sort -u | wc -l)

@@ -43,6 +43,7 @@ wait 60
 click 400 454
 wait 12800
 shot summary.png
+expect no-error
 close
 wait 5
 fail the close request did not end the game
@@ -51,7 +52,7 @@ PLAY
 profiles="$work/Vantro/profiles"
 grep -q 'active="Ala"' "$profiles/profiles.txt" || { echo "Ala is not the active player"; exit 1; }
 grep -q 'lvl1=' "$profiles/profile-Ala.txt" || { echo "Ala's day record is missing"; exit 1; }
-printf 'wait 60\nkey Space\nwait 400\nshot title.png\nclick 688 485\nwait 30\nfail the title asked for a player again\n' \
+printf 'wait 60\nkey Space\nwait 400\nshot title.png\nexpect screen title\nclick 688 485\nwait 30\nfail the title asked for a player again\n' \
   > "$work/second.play"
 "$runner" "$work/second.play" --content "$game" --data-home "$work" --shots "$work"
 grep -q 'lvl1=' "$profiles/profile-Ala.txt" || { echo "Ala's day record was lost"; exit 1; }

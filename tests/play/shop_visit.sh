@@ -30,6 +30,7 @@ cat > "$work/visit.play" <<'PLAY'
 wait 60
 key Space
 wait 400
+expect screen title
 click 688 261
 wait 120
 click 710 582
@@ -53,6 +54,7 @@ shot power_ups.png
 click 165 530
 wait 60
 shot next_day.png
+expect no-error
 end
 PLAY
 "$runner" "$work/visit.play" --content "$game" --data-home "$work" --shots "$work"

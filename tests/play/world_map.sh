@@ -17,6 +17,7 @@ key Space
 wait 400
 key Return
 wait 30
+expect screen title
 click 688 261
 wait 150
 shot map.png
@@ -55,6 +56,7 @@ shot won.png
 click 558 518
 wait 150
 shot map_after.png
+expect no-error
 end
 PLAY
 "$runner" "$work/map.play" --content "$work/game" --data-home "$work/home" --shots "$work/shots"

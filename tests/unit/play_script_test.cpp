@@ -2,6 +2,9 @@
 // how the player spreads the commands over frames.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
+
 #include "platform/display.h"
 #include "platform/input.h"
 #include "play_script.h"
@@ -24,9 +27,13 @@ TEST(PlayScript, ReadsEveryCommand) {
         "type Ann Lee\n"
         "shot title/first.png\n"
         "\n"
-        "inactive\nactive\nclose\nend\n");
+        "inactive\nactive\nclose\nend\n"
+        "expect screen map\n"
+        "expect money >= 12.5\n"
+        "expect profile profile::stats::customers != 0\n"
+        "expect texts-apart\n");
     ASSERT_EQ(s.errorLine, 0) << s.error;
-    ASSERT_EQ(s.commands.size(), 13u);
+    ASSERT_EQ(s.commands.size(), 17u);
     const Command& c = s.commands[0];
     EXPECT_EQ(c.op, Op::wait);
     EXPECT_EQ(c.frames, 30);
@@ -41,6 +48,20 @@ TEST(PlayScript, ReadsEveryCommand) {
     EXPECT_EQ(s.commands[7].text, "Ann Lee");
     EXPECT_EQ(s.commands[8].text, "title/first.png");
     EXPECT_EQ(s.commands[12].op, Op::end);
+    EXPECT_EQ(s.commands[13].check, Check::screen);
+    EXPECT_EQ(s.commands[13].text, "map");
+    EXPECT_EQ(s.commands[14].compare, Compare::greaterOrEqual);
+    EXPECT_DOUBLE_EQ(s.commands[14].number, 12.5);
+    EXPECT_EQ(s.commands[15].text, "profile::stats::customers");
+    EXPECT_EQ(s.commands[15].compare, Compare::notEqual);
+    EXPECT_EQ(s.commands[16].check, Check::textsApart);
+}
+
+TEST(PlayScript, RefusesAScriptThatChecksNothing) {
+    ParsedScript s = parseScript("wait 10\nclick 1 2\nend\n");
+    EXPECT_EQ(s.errorLine, -1);
+    EXPECT_EQ(s.error, "the script has no expect line, so it checks nothing");
+    EXPECT_TRUE(s.commands.empty());
 }
 
 TEST(PlayScript, RefusesMalformedLinesNamingTheLine) {
@@ -63,26 +84,61 @@ TEST(PlayScript, RefusesMalformedLinesNamingTheLine) {
         {"type", "type needs some text"},
         {"shot # nothing left", "shot needs a file name"},
         {"end now", "end takes nothing after it"},
+        {"expect", "unknown check \"\" after expect"},
+        {"expect fun", "unknown check \"fun\" after expect"},
+        {"expect screen garage",
+         "expect screen needs one of title, map, shop, level, summary, awards, stats, options, credits, dialog"},
+        {"expect money 5", "expect money needs an operator (= != < <= > >=) and a number"},
+        {"expect money => 5", "expect money needs an operator (= != < <= > >=) and a number"},
+        {"expect money = five", "expect money needs an operator (= != < <= > >=) and a number"},
+        {"expect profile cash > 1", "expect profile needs a key GROUP::KEY"},
+        {"expect profile a:: > 1", "expect profile needs a key GROUP::KEY"},
+        {"expect profile a::b >", "expect profile a::b needs an operator (= != < <= > >=) and a number"},
+        {"expect no-error now", "expect no-error takes nothing after it"},
     };
     for (const Case& c : cases) {
-        ParsedScript s = parseScript(std::string("wait 1\n\n") + c.line + "\nend\n");
+        ParsedScript s = parseScript(std::string("wait 1\n\n") + c.line + "\nexpect no-error\n");
         EXPECT_EQ(s.errorLine, 3) << c.line;
         EXPECT_EQ(s.error, c.message) << c.line;
         EXPECT_TRUE(s.commands.empty());
     }
 }
 
+// A game whose every observation the test sets.
+struct FakeView : GameView {
+    std::string shown, error, why = "no such key";
+    double cash = 0;
+    std::optional<double> stored;
+    std::vector<platform::DrawnText> drawn;
+
+    std::string screen() const override { return shown; }
+    double money() const override { return cash; }
+    std::optional<double> profileNumber(const std::string&, std::string& whyNot) const override {
+        whyNot = why;
+        return stored;
+    }
+    std::string firstError() const override { return error; }
+    std::span<const platform::DrawnText> texts() const override { return drawn; }
+};
+
+platform::DrawnText drawnText(const char* text, float left, float top, float right, float bottom) {
+    platform::DrawnText t{left, top, right, bottom, std::hash<std::string>{}(text), {}};
+    std::snprintf(t.start, sizeof t.start, "%s", text);
+    return t;
+}
+
 class ScriptPlayerTest : public ::testing::Test {
 protected:
+    FakeView view;
     void SetUp() override {
         platform::flushKeys();
         platform::flushMouse();
         platform::setOrigin(0, 0);
     }
-    static ScriptPlayer playerFor(const char* text) {
-        ParsedScript s = parseScript(text);
+    ScriptPlayer playerFor(const std::string& text) {
+        ParsedScript s = parseScript(text + "expect no-error\n");
         EXPECT_EQ(s.errorLine, 0) << s.error;
-        return ScriptPlayer(s.commands, ".");
+        return ScriptPlayer(s.commands, ".", view);
     }
 };
 
@@ -125,6 +181,61 @@ TEST_F(ScriptPlayerTest, EndStopsBeforeLaterCommands) {
     EXPECT_TRUE(platform::takeCloseRequest());
     EXPECT_EQ(p.onFrame(), StepResult::ended);
     EXPECT_FALSE(platform::takeCloseRequest());
+}
+
+
+TEST_F(ScriptPlayerTest, AnExpectThatHoldsCarriesOnAndOneThatFailsEndsTheRunNamingTheLine) {
+    struct Case {
+        const char* line;
+        std::function<void(FakeView&)> game;
+        const char* failure;  // "" when the expect holds
+    };
+    const auto title = [](FakeView& v) { v.shown = "title"; };
+    const auto cash = [](FakeView& v) { v.cash = 14; };
+    const auto stored = [](FakeView& v) { v.stored = 3; };
+    const Case cases[] = {
+        {"expect screen title", title, ""},
+        {"expect screen map", title, "expected screen map, saw title"},
+        {"expect screen map", [](FakeView&) {}, "expected screen map, saw no screen"},
+        {"expect money = 14", cash, ""},
+        {"expect money > 14", cash, "expected money > 14, saw 14"},
+        {"expect money <= 13.5", cash, "expected money <= 13.5, saw 14"},
+        {"expect money != 0", [](FakeView&) {}, "expected money != 0, saw 0"},
+        {"expect profile profile::stats::customers >= 1", stored, ""},
+        {"expect profile profile::stats::customers < 3", stored,
+         "expected profile profile::stats::customers < 3, saw 3"},
+        {"expect profile profile::stats::customers >= 1", [](FakeView&) {},
+         "expected profile profile::stats::customers >= 1, saw no such key"},
+        {"expect no-error", [](FakeView&) {}, ""},
+        {"expect no-error", [](FakeView& v) { v.error = "ERROR: Cannot read file x\n"; },
+         "expected no error, saw ERROR: Cannot read file x"},
+        {"expect texts-inside", [](FakeView& v) { v.drawn = {drawnText("Play", 0, 0, 800, 600)}; }, ""},
+        {"expect texts-inside", [](FakeView& v) { v.drawn = {drawnText("$120", 760, 10, 812, 30)}; },
+         "expected every text inside the 800x600 screen, saw \"$120\" at (760,10)-(812,30)"},
+        {"expect texts-inside", [](FakeView& v) { v.drawn = {drawnText("Go", 10, -2, 40, 20)}; },
+         "expected every text inside the 800x600 screen, saw \"Go\" at (10,-2)-(40,20)"},
+        {"expect texts-apart",
+         [](FakeView& v) {
+             // Touching edges and the same text drawn twice (a shadow) are apart.
+             v.drawn = {drawnText("Fare", 10, 10, 50, 30), drawnText("Tip", 50, 10, 80, 30),
+                        drawnText("Fare", 8, 8, 48, 28)};
+         },
+         ""},
+        {"expect texts-apart",
+         [](FakeView& v) { v.drawn = {drawnText("Fare", 10, 10, 50, 30), drawnText("Tip", 49, 29, 80, 50)}; },
+         "expected texts apart, saw \"Fare\" at (10,10)-(50,30) over \"Tip\" at (49,29)-(80,50)"},
+    };
+    for (const Case& c : cases) {
+        view = FakeView{};
+        c.game(view);
+        ScriptPlayer p = playerFor(std::string("wait 1\n\n") + c.line + "\nclose\n");
+        platform::takeCloseRequest();
+        EXPECT_EQ(p.onFrame(), StepResult::running);
+        bool holds = *c.failure == 0;
+        EXPECT_EQ(p.onFrame(), holds ? StepResult::ended : StepResult::failed) << c.line;
+        EXPECT_EQ(p.error(), holds ? "" : std::string("line 3: ") + c.failure) << c.line;
+        EXPECT_EQ(platform::takeCloseRequest(), holds) << c.line << ": nothing after a false expect runs";
+    }
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // vantro-play SCRIPT [--content DIR] [--data-home DIR] [--shots DIR] [--max-frames N]
 // Starts the real game headless on a stepped 60 fps clock and plays the
 // script into it. Exit status: 0 when the script or the game ends normally,
-// the game's own status when it fails, 2 for a bad command line or script,
-// 3 when the frame limit runs out.
+// 1 when an expect line is false (the game's own status when it fails), 2 for
+// a bad command line or script, 3 when the frame limit runs out.
 #include <unistd.h>
 
 #include <charconv>
@@ -18,6 +18,7 @@
 #include "game/run.h"
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "live_view.h"
 #include "script_player.h"
 
 namespace fs = std::filesystem;
@@ -78,9 +79,13 @@ play::ParsedScript readScript(const std::string& path) {
     std::ostringstream text;
     text << in.rdbuf();
     play::ParsedScript parsed = play::parseScript(text.str());
-    if (parsed.errorLine) {
+    if (parsed.errorLine > 0) {
         std::fprintf(stderr, "vantro-play: %s line %d: %s\n", path.c_str(), parsed.errorLine,
                      parsed.error.c_str());
+        std::exit(2);
+    }
+    if (parsed.errorLine < 0) {
+        std::fprintf(stderr, "vantro-play: %s: %s\n", path.c_str(), parsed.error.c_str());
         std::exit(2);
     }
     return parsed;
@@ -136,7 +141,8 @@ int main(int argc, char** argv) {
     fs::path content = options.content.value_or(defaultContent());
     if (chdir(content.c_str()) != 0) failUsage("cannot enter the program folder " + content.string());
 
-    static play::ScriptPlayer thePlayer(std::move(script.commands), shots);
+    static play::LiveView theView;
+    static play::ScriptPlayer thePlayer(std::move(script.commands), shots, theView);
     player = &thePlayer;
     frameLimit = options.maxFrames;
     platform::useSteppedClock(kClockStart);

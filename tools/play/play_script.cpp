@@ -1,6 +1,7 @@
 // Reads play scripts into commands, naming the line of the first mistake.
 #include "play_script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
@@ -21,6 +22,20 @@ constexpr Verb kVerbs[] = {
     {"hold", Op::hold},         {"release", Op::release}, {"type", Op::type},
     {"shot", Op::shot},         {"inactive", Op::inactive}, {"active", Op::active},
     {"close", Op::close},       {"end", Op::end},         {"fail", Op::fail},
+    {"expect", Op::expect},
+};
+
+constexpr const char* kScreens[] = {"title", "map",     "shop",    "level",   "summary",
+                                    "awards", "stats",  "options", "credits", "dialog"};
+
+struct CompareName {
+    const char* name;
+    Compare compare;
+};
+
+constexpr CompareName kCompares[] = {
+    {"=", Compare::equal},         {"!=", Compare::notEqual}, {"<", Compare::less},
+    {"<=", Compare::lessOrEqual}, {">", Compare::greater},   {">=", Compare::greaterOrEqual},
 };
 
 std::string trim(const std::string& s) {
@@ -34,6 +49,55 @@ template <typename T>
 bool parseNumber(const std::string& word, T& out) {
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
     return ec == std::errc() && end == word.data() + word.size();
+}
+
+// "OP N" after money or a profile key; returns an error or "".
+std::string readComparison(Command& c, std::istringstream& in, const std::string& what) {
+    std::string op, n, extra;
+    in >> op >> n >> extra;
+    const std::string usage = "expect " + what + " needs an operator (= != < <= > >=) and a number";
+    auto known = std::find_if(std::begin(kCompares), std::end(kCompares),
+                              [&](const CompareName& k) { return op == k.name; });
+    if (known == std::end(kCompares) || !extra.empty() || !parseNumber(n, c.number)) return usage;
+    c.compare = known->compare;
+    return "";
+}
+
+std::string readExpect(Command& c, const std::string& rest) {
+    std::istringstream in(rest);
+    std::string what, name, extra;
+    in >> what;
+    if (what == "screen") {
+        c.check = Check::screen;
+        in >> name >> extra;
+        auto known = std::find(std::begin(kScreens), std::end(kScreens), name);
+        if (known == std::end(kScreens) || !extra.empty())
+            return "expect screen needs one of title, map, shop, level, summary, awards, stats, options, "
+                   "credits, dialog";
+        c.text = name;
+        return "";
+    }
+    if (what == "money") {
+        c.check = Check::money;
+        return readComparison(c, in, "money");
+    }
+    if (what == "profile") {
+        c.check = Check::profile;
+        in >> c.text;
+        size_t cut = c.text.rfind("::");
+        if (cut == std::string::npos || cut == 0 || cut + 2 == c.text.size())
+            return "expect profile needs a key GROUP::KEY";
+        return readComparison(c, in, "profile " + c.text);
+    }
+    const std::pair<const char*, Check> bare[] = {
+        {"no-error", Check::noError}, {"texts-inside", Check::textsInside}, {"texts-apart", Check::textsApart}};
+    for (const auto& [word, check] : bare)
+        if (what == word) {
+            c.check = check;
+            in >> extra;
+            return extra.empty() ? "" : "expect " + what + " takes nothing after it";
+        }
+    return "unknown check \"" + what + "\" after expect";
 }
 
 // Fills the command from the text after the verb; returns an error or "".
@@ -68,6 +132,7 @@ std::string readArguments(Command& c, const std::string& verb, const std::string
             c.text = rest;
             if (rest.empty()) return verb == "shot" ? "shot needs a file name" : verb + " needs some text";
             return "";
+        case Op::expect: return readExpect(c, rest);
         default:
             return rest.empty() ? "" : verb + " takes nothing after it";
     }
@@ -102,7 +167,32 @@ ParsedScript parseScript(const std::string& text) {
         }
         script.commands.push_back(c);
     }
+    bool checks = std::any_of(script.commands.begin(), script.commands.end(),
+                              [](const Command& c) { return c.op == Op::expect; });
+    if (!checks) {
+        script.commands.clear();
+        script.errorLine = -1;
+        script.error = "the script has no expect line, so it checks nothing";
+    }
     return script;
+}
+
+const char* compareName(Compare c) {
+    for (const CompareName& k : kCompares)
+        if (k.compare == c) return k.name;
+    return "?";
+}
+
+bool compareHolds(Compare c, double seen, double wanted) {
+    switch (c) {
+        case Compare::equal: return seen == wanted;
+        case Compare::notEqual: return seen != wanted;
+        case Compare::less: return seen < wanted;
+        case Compare::lessOrEqual: return seen <= wanted;
+        case Compare::greater: return seen > wanted;
+        case Compare::greaterOrEqual: return seen >= wanted;
+    }
+    return false;
 }
 
 }  // namespace play

@@ -1,12 +1,26 @@
 // The play script: one command per line, "#" starts a comment. Read whole
 // before the game starts, so a malformed line fails before anything runs.
+// The checks, OP being one of = != < <= > >=:
+//   expect screen NAME    title, map, shop, level, summary, awards, stats,
+//                         options, credits or dialog (a dialog or pop-up)
+//   expect money OP N     the money of the level being played
+//   expect profile GROUP::KEY OP N   a number in the current player's
+//                         progress file as it is on disk now
+//   expect no-error       no "ERROR: " line so far
+//   expect texts-inside   every text of the last frame inside 800 by 600
+//   expect texts-apart    no two different texts of the last frame overlap
+// A false check ends the run with status 1, naming its line.
 #pragma once
 #include <string>
 #include <vector>
 
 namespace play {
 
-enum class Op { wait, move, click, rclick, wheel, key, hold, release, type, shot, inactive, active, close, end, fail };
+enum class Op { wait, move, click, rclick, wheel, key, hold, release, type, shot, inactive, active, close, end, fail, expect };
+
+// What an expect line looks at.
+enum class Check { screen, money, profile, noError, textsInside, textsApart };
+enum class Compare { equal, notEqual, less, lessOrEqual, greater, greaterOrEqual };
 
 struct Command {
     Op op = Op::end;
@@ -14,15 +28,23 @@ struct Command {
     int frames = 0;     // wait; wheel: the notches, positive away from the player
     float x = 0, y = 0; // move, click, rclick: the 800 by 600 logical space
     int key = -1;       // key, hold, release
-    std::string text;   // type: the characters; shot: the file
+    std::string text;   // type: the characters; shot: the file; expect: the screen or the key
+    Check check = Check::noError;       // expect
+    Compare compare = Compare::equal;   // expect money and profile
+    double number = 0;                  // expect money and profile
 };
+
+// The operator's spelling ("=", ">="...) and whether `seen OP wanted` holds.
+const char* compareName(Compare c);
+bool compareHolds(Compare c, double seen, double wanted);
 
 struct ParsedScript {
     std::vector<Command> commands;
-    int errorLine = 0;  // 0 when the script is well formed
+    int errorLine = 0;  // 0 when the script is well formed; -1 for the whole script
     std::string error;
 };
 
+// A script must check something: one with no expect line is refused.
 ParsedScript parseScript(const std::string& text);
 
 }  // namespace play

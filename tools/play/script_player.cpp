@@ -14,8 +14,8 @@ void pointAt(const Command& c) {
 }
 }  // namespace
 
-ScriptPlayer::ScriptPlayer(std::vector<Command> commands, std::filesystem::path shotsDir)
-    : commands_(std::move(commands)), shotsDir_(std::move(shotsDir)) {}
+ScriptPlayer::ScriptPlayer(std::vector<Command> commands, std::filesystem::path shotsDir, const GameView& view)
+    : commands_(std::move(commands)), shotsDir_(std::move(shotsDir)), view_(view) {}
 
 StepResult ScriptPlayer::onFrame() {
     if (buttonToRelease_) platform::injectMouseButton(buttonToRelease_, false);
@@ -59,6 +59,11 @@ bool ScriptPlayer::run(const Command& c) {
         case Op::close: platform::injectCloseRequest(); return true;
         case Op::end: ended_ = true; return true;
         case Op::fail: error_ = "line " + std::to_string(c.line) + ": " + c.text; return true;
+        case Op::expect: {
+            std::string failure = failedExpectation(c, view_);
+            if (!failure.empty()) error_ = "line " + std::to_string(c.line) + ": " + failure;
+            return true;
+        }
     }
     return true;
 }

@@ -1,10 +1,12 @@
 // Plays a script into the game's input, one step per presented frame: presses
-// made by click and key last exactly one frame, wait lets frames pass.
+// made by click and key last exactly one frame, wait lets frames pass, and a
+// false expect ends the run.
 #pragma once
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "game_view.h"
 #include "play_script.h"
 
 namespace play {
@@ -13,7 +15,7 @@ enum class StepResult { running, ended, failed };
 
 class ScriptPlayer {
 public:
-    ScriptPlayer(std::vector<Command> commands, std::filesystem::path shotsDir);
+    ScriptPlayer(std::vector<Command> commands, std::filesystem::path shotsDir, const GameView& view);
 
     // Called once per presented frame. Releases last frame's one-frame
     // presses, then runs commands until one needs frames to pass.
@@ -26,6 +28,7 @@ private:
 
     std::vector<Command> commands_;
     std::filesystem::path shotsDir_;
+    const GameView& view_;
     size_t next_ = 0;
     int framesToWait_ = 0;
     int buttonToRelease_ = 0;
