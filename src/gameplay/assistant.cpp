@@ -151,14 +151,9 @@ void TAssistant::dropOff(TKlient* p) {
     float mood = p->stanEmocjonalny;
     DropRating rating = rateDropOff(mood);
     if (rating.trailKind >= 0) d->emitters(rating.trailKind, rating.trailPoints);
-    if (mood == MOOD_HAPPY) levelFigures.earlyDropoffs++;
-    if (mood == MOOD_ONTIME) levelFigures.ontimeDropoffs++;
-    if (mood == MOOD_LATE) levelFigures.lateDropoffs++;
-    if (mood == MOOD_ONTIME || mood == MOOD_LATE) levelFigures.nieHappy = 1;
-    levelFigures.customersServed++;
+    levelFigures.countDropOff(mood, TLevelFigures::Deliverer::assistant);
     float factor = cabServices->checkHotSpot(d) ? 2.0f : 1.0f;
     cabServices->dodajTipy(d->x, d->y, mood, p->typ ? p->typ->id : 0, factor, 0);
-    levelFigures.odOstatniegoZrzutu = 5;
     listaPasazerow.erase(std::remove(listaPasazerow.begin(), listaPasazerow.end(), p), listaPasazerow.end());
 }
 
@@ -173,8 +168,7 @@ int TAssistant::dropOffs(const TObiekt* stop) {
         lastKind = d->tdo ? d->tdo->real_id : "";
         dropOff(p);
         int fare = int(p->podajZysk(1));
-        levelFigures.addFare(fare);
-        if (hud) hud->dodajPunkty(float(fare));
+        if (hud) hud->farePaid(fare);
         sum += fare;
         cabServices->dodajCaption(stop->map_id, int(x), int(y - 30), 2, 1, "");
         std::string counter = destinationCounter(d);

@@ -156,7 +156,7 @@ void THUD::ustawCele() {
         std::string id = std::to_string(10 + i), key = "%goalVal" + std::to_string(i + 1) + "%";
         goalsForm->setLabel(id, replaced(goalsForm->getLabel(id), key, std::to_string(levelFigures.gvalue[i])));
     }
-    std::string day = hudServices->levelTxtData(worldMap->stageId(), worldMap->aktualnyLevel);
+    std::string day = worldMap->getLevelTxtData(worldMap->stageId(), worldMap->aktualnyLevel);
     goalsForm->setLabel("500", replaced(goalsForm->getLabel("500"), "%lvlData%", day));
 }
 
@@ -171,8 +171,11 @@ int THUD::checkIfDeveloper() {
     return developer;
 }
 
-void THUD::dodajPunkty(float amount) {
-    int reached = levelFigures.addMoney(amount, goalsCount());
+void THUD::dodajPunkty(float amount) { announceGoal(levelFigures.addMoney(amount, goalsCount())); }
+void THUD::farePaid(int cash) { announceGoal(levelFigures.addFare(cash, goalsCount())); }
+void THUD::tipCaught(int cash) { announceGoal(levelFigures.addTipCaught(cash, goalsCount())); }
+
+void THUD::announceGoal(int reached) {
     if (reached < 0) return;
     platform::diagnosticf("GACHIEVED (%d): 1\nGWIAZDEK : %d\n", reached, sprawdzIleGwiazdek());
     if (reached < 4) hudServices->goalCaption(scoreLabels[reached]);
@@ -218,10 +221,8 @@ void THUD::startSummary() {
     czyRysowacLevelSummary = 1;
     endFormP = starsP = endFormCounter = 0.0f;
     count = 0;
-    if (levelFigures.tipsCollected != levelFigures.tipsTotal) levelFigures.amazingCatch = 0;
-    hudServices->recordStatistics(*this);
-    profile->zapiszLevel(worldMap->stageId(), worldMap->aktualnyLevel, int(levelFigures.levelScore),
-                         sprawdzIleGwiazdek(), 0);
+    const TTaxi* cab = taxiManager->wybranaTaxowa;
+    levelFigures.recordInto(*profile, cab ? cab->mile : 0, worldMap->stageId(), worldMap->aktualnyLevel);
     levelServices->stopMusic(0);
     levelServices->playMusic("sfx/" + miasto->musicEndFile, 1);
     levelServices->saveProfile("");

@@ -93,6 +93,10 @@ public:
     void ustawCele();
     int checkIfDeveloper();
     void dodajPunkty(float amount);
+    // A fare paid and a tip coin caught, by whoever earned them: the money
+    // counted in its share and added to the score, as dodajPunkty does.
+    void farePaid(int cash);
+    void tipCaught(int cash);
     // The level's grade: the highest goal reached, -1 for none.
     int sprawdzIleGwiazdek() const;
     void wyczyscStatystyki();
@@ -142,6 +146,8 @@ public:
     int goalsCount() const { return developer ? 5 : 4; }
 
 private:
+    // The caption and sound of a goal just reached; nothing for -1.
+    void announceGoal(int reached);
     void queueGoalBar();
     void update_turbo();
     void updateBlink();

@@ -179,7 +179,7 @@ int TTaxi::wysadzPasazera(TKlient* p) {
     DropRating rating = rateDropOff(mood);
     std::string text = p->typ && rating.row >= 0 ? p->typ->getDropOffTxt(rating.row) : "";
     if (rating.trailKind >= 0) d->emitters(rating.trailKind, rating.trailPoints);
-    levelFigures.countDropOff(mood);
+    levelFigures.countDropOff(mood, TLevelFigures::Deliverer::playerCab);
     TTaxi* player = taxiManager && taxiManager->wybranaTaxowa ? taxiManager->wybranaTaxowa : this;
     float comboAdd = rating.tipBase * comboFactor(player->combo);
     std::string counter = destinationCounter(d);

@@ -67,8 +67,7 @@ TTaxi::Drops TTaxi::dropOffsInPassing() {
 
 void TTaxi::showFares(int sum) {
     if (sum == 0) return;
-    levelFigures.addFare(sum);
-    hud->dodajPunkty(float(sum));
+    hud->farePaid(sum);
     cabServices->dodajCaption("", int(x), int(y - 70), 4, 4, "$" + std::to_string(sum));
 }
 

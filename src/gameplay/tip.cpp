@@ -212,8 +212,7 @@ void TTip::collectTip() {
     const int combo = cab ? cab->combo : 1;
     if (coin < 3) {
         const int worth = (3 - coin) * combo;
-        hud->dodajPunkty(float(worth));
-        levelFigures.addTipCaught(worth);
+        hud->tipCaught(worth);
     } else if (cab) {
         cab->addFuel(float(2 * platform::rndInt(3, 5)));
     }

@@ -16,10 +16,8 @@ class RecordingHudServices : public HudServices {
 public:
     bool coins = false;
     int captions = 0;
-    int statistics = 0;
     bool tipCoinsInAir() override { return coins; }
     void goalCaption(const platform::Image&) override { ++captions; }
-    void recordStatistics(const THUD&) override { ++statistics; }
 };
 }  // namespace
 
@@ -138,7 +136,7 @@ TEST_F(Hud, SummaryStartsOnceTheTimeIsUpNobodyRidesAndTheLastDropOffIsFiveTicksB
     run(3000);
     EXPECT_EQ(count("saveProfile"), 1);  // the day is recorded once
     EXPECT_EQ(count("playMusic sfx/end.ogg"), 1);  // the day's end music
-    EXPECT_EQ(recorder.statistics, 1);
+    EXPECT_EQ(profile->played, 1);
 }
 
 TEST_F(Hud, SummaryWaitsForRidersWaitingClientsAndFlyingCoins) {

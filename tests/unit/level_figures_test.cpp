@@ -25,11 +25,17 @@ TEST(LevelFigures, PickUpsAndDropOffsAreTalliedByMood) {
     EXPECT_EQ(f.countPickup(MOOD_LATE), 2);
     EXPECT_EQ(f.countPickup(MOOD_LOST), -1);
     EXPECT_EQ(f.earlyPickups + f.ontimePickups + f.latePickups, 2);
-    f.countDropOff(MOOD_ONTIME);
+    // An assistant's unhappy passenger spoils the day, not the stage's clean record.
+    f.countDropOff(MOOD_ONTIME, TLevelFigures::Deliverer::assistant);
     EXPECT_EQ(f.ontimeDropoffs, 1);
     EXPECT_EQ(f.nieHappy, 1);
+    EXPECT_EQ(f.bylNiezadowolony, 0);
     EXPECT_EQ(f.customersServed, 1);
     EXPECT_EQ(f.odOstatniegoZrzutu, 5);
+    f.countDropOff(MOOD_LATE, TLevelFigures::Deliverer::playerCab);
+    EXPECT_EQ(f.lateDropoffs, 1);
+    EXPECT_EQ(f.bylNiezadowolony, 1);
+    EXPECT_EQ(f.customersServed, 2);
 }
 
 TEST(LevelFigures, TheClockTicksOncePerSecondPassed) {
@@ -40,4 +46,18 @@ TEST(LevelFigures, TheClockTicksOncePerSecondPassed) {
     EXPECT_FALSE(f.advanceClock(2001));
     EXPECT_EQ(f.czasGry, 1);
     EXPECT_EQ(f.odOstatniegoZrzutu, 0);
+}
+
+// A fare and a caught coin each count in their share and in the money at once.
+TEST(LevelFigures, FaresAndCaughtTipsCountTheirShareAndTheMoney) {
+    TLevelFigures f;
+    f.gvalue[0] = 10;
+    EXPECT_EQ(f.addFare(8, 4), -1);
+    EXPECT_EQ(f.addTipCaught(3, 4), 0);  // 11: the first goal
+    f.addTipThrown();
+    EXPECT_EQ(f.cashFromFares, 8);
+    EXPECT_EQ(f.cashFromTips, 3);
+    EXPECT_EQ(f.tipsCollected, 1);
+    EXPECT_EQ(f.tipsTotal, 1);
+    EXPECT_FLOAT_EQ(f.levelScore, 11);
 }
