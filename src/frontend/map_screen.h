@@ -84,8 +84,8 @@ public:
     int didPlayerPassed(int id, int day) const;
     int playerPlayedAll() const;
     int getWeekStarsNeed() const;
-    std::string getLevelTxtData(int id, int day) const;
-    std::string getLevelTxtData2(int id, int day) const;
+    std::string getLevelTxtData(int id, int day) const override;
+    std::string getLevelTxtData2(int id, int day) const override;
 
     void setClicked(const Stage& marker, int unused = 0);
     void setClickedLevel(int day);

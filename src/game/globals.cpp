@@ -31,7 +31,6 @@
 #include "gameplay/help_tip.h"
 #include "gameplay/help_tips.h"
 #include "gameplay/hud.h"
-#include "gameplay/hud_services.h"
 #include "gameplay/in_game_menu.h"
 #include "gameplay/in_game_options.h"
 #include "gameplay/klienci.h"
@@ -64,14 +63,6 @@
 namespace {
 // Deletes of the instances made so far, in the order they were made.
 std::vector<std::function<void()>> destroyers;
-
-// The heads-up display's day caption comes from the world map.
-class MapHudServices : public HudServices {
-public:
-    std::string levelTxtData(int stageId, int day) override { return mapScreen->getLevelTxtData(stageId, day); }
-    std::string levelTxtData2(int stageId, int day) override { return mapScreen->getLevelTxtData2(stageId, day); }
-};
-MapHudServices mapHudServices;
 
 template <class T, class... Args>
 void make(T*& global, Args&&... args) {
@@ -109,7 +100,6 @@ void createGlobals() {
     worldMap = mapScreen;
     make(stageScore);
     make(mapPopUp);
-    hudServices = &mapHudServices;
     make(profiles);
     make(profileDialogs);
     make(upgradeManager);

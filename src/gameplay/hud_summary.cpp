@@ -11,7 +11,6 @@
 #include "frame/program.h"
 #include "frame/sparks.h"
 #include "gameplay/hud.h"
-#include "gameplay/hud_services.h"
 #include "gameplay/level_services.h"
 #include "gameplay/miasto.h"
 #include "gameplay/world_map.h"
@@ -144,7 +143,7 @@ void THUD::podmienDaneNaFormularzu() {
     form.setLabel("9", txtScoreTitle);
     const int grade = sprawdzIleGwiazdek();
     if (grade >= 0) form.setLabel("115", txtScore[grade]);
-    form.setLabel("500", hudServices->levelTxtData(worldMap->stageId(), worldMap->aktualnyLevel));
+    form.setLabel("500", worldMap->getLevelTxtData(worldMap->stageId(), worldMap->aktualnyLevel));
 }
 
 namespace {

@@ -7,7 +7,6 @@
 
 #include "frame/form.h"
 #include "frame/zbuffer.h"
-#include "gameplay/hud_services.h"
 #include "gameplay/level_services.h"
 #include "gameplay/miasto.h"
 #include "gameplay/world_map.h"
@@ -69,7 +68,7 @@ float TInGameMenu::formAlpha() const {
 
 void rysujMenu(float delta) {
     if (miasto->form)
-        miasto->form->setLabel("500", hudServices->levelTxtData2(worldMap->stageId(), worldMap->aktualnyLevel));
+        miasto->form->setLabel("500", worldMap->getLevelTxtData2(worldMap->stageId(), worldMap->aktualnyLevel));
     inGameMenu->update(delta);
     inGameMenu->rysuj();
     levelServices->drawMenuForm(inGameMenu->formAlpha());

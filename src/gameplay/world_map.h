@@ -1,7 +1,9 @@
 // The world map as a level sees it: the stage and day being played, the
-// map's fade, and its modal loop, which a level opens between days. The front
+// map's fade, its captions of a day, and its modal loop, which a level opens
+// between days. The front
 // end's map screen is the one world map; start-up points worldMap at it.
 #pragma once
+#include <string>
 
 class TWorldMap {
 public:
@@ -13,6 +15,10 @@ public:
     virtual int stageId() const = 0;
     // 1 when a day was chosen and loaded; 0 when the player left.
     virtual int mainLoop() = 0;
+    // The caption of a stage's day: "town - week - day" on one line, and its
+    // two-line form that the in-level menu shows.
+    virtual std::string getLevelTxtData(int stageId, int day) const = 0;
+    virtual std::string getLevelTxtData2(int stageId, int day) const = 0;
 };
 
 extern TWorldMap* worldMap;

@@ -3,20 +3,9 @@
 // level, and the loop's black frame after leaving.
 #include "frame/form.h"
 #include "frame/label.h"
-#include "gameplay/hud_services.h"
 #include "gameplay/help_tip.h"
 #include "gameplay/stage_loop.h"
 #include "level_fixture.h"
-
-namespace {
-// The world map's caption of a day, as "stage.day".
-class DayCaptions : public HudServices {
-public:
-    std::string levelTxtData2(int stageId, int day) override {
-        return std::to_string(stageId) + "." + std::to_string(day);
-    }
-};
-}  // namespace
 
 class LevelStates : public LevelFixture {
 protected:
@@ -142,8 +131,6 @@ TEST_F(LevelStates, MenuResumeCountsDownAgain) {
 }
 
 TEST_F(LevelStates, MenuPanelIsQueuedOnTheTopLayerUnderTheDaysCaption) {
-    DayCaptions captions;
-    HudServices* savedServices = std::exchange(hudServices, &captions);
     menu.back = platform::createImage(40, 40);
     city.form = std::make_shared<TForm>();
     auto caption = std::make_shared<TLabel>();
@@ -151,7 +138,7 @@ TEST_F(LevelStates, MenuPanelIsQueuedOnTheTopLayerUnderTheDaysCaption) {
     city.form->controls.push_back(caption);
     menu.startIntro();
     rysujMenu(10.0f);
-    EXPECT_EQ(city.form->getLabel("500"), "8.1");
+    EXPECT_EQ(city.form->getLabel("500"), map.getLevelTxtData2(8, 1));
     ASSERT_EQ(queue.layers[14].size(), 1u);
     const TZBufferItem& panel = *queue.layers[14][0];
     EXPECT_EQ(std::get<platform::Image>(panel.obj), menu.back);
@@ -162,7 +149,6 @@ TEST_F(LevelStates, MenuPanelIsQueuedOnTheTopLayerUnderTheDaysCaption) {
     EXPECT_FLOAT_EQ(panel.rot, menu.rot);
     EXPECT_FLOAT_EQ(panel.sx, menu.s);
     EXPECT_GT(menu.s, 0.0f);
-    hudServices = savedServices;
 }
 
 TEST_F(LevelStates, LeavingFromTheMenuAsksFirstAndReturnsMinusTwo) {
