@@ -156,7 +156,7 @@ void TShopScreen::_drawOver() const {
 void TShopScreen::_drawPicked() const {
     if (!upgradeManager->over && upgradeManager->picked) _drawItemData(*upgradeManager->picked);
     drawBitmapText(costFont, upgradeManager->txtMoney, 480, 465, TextAlign::left);
-    drawColoured(moneyFont, getCashTxt(upgradeManager->cash), 710, 465, TextAlign::right, 0, 200, 0);
+    drawColoured(moneyFont, getCashTxt(upgradeManager->cash()), 710, 465, TextAlign::right, 0, 200, 0);
 }
 
 // Words are added to a line while the line with the next word still fits.

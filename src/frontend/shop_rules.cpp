@@ -39,7 +39,7 @@ TUpgradeItem* itemIn(const UpgradeItems& list, int id) {
     return it == list.end() ? nullptr : *it;
 }
 
-bool affordable(const TUpgradeItem& item) { return item.cena <= upgradeManager->cash; }
+bool affordable(const TUpgradeItem& item) { return item.cena <= upgradeManager->cash(); }
 
 }  // namespace
 
@@ -208,11 +208,9 @@ void TShopScreen::sell() {
 }
 
 void TShopScreen::cheat() {
-    upgradeManager->cash += 5000;
     if (profile) profile->totalScore += 5000;
 }
 
 void TShopScreen::cheat2() {
-    upgradeManager->cash += 500000;
     if (profile) profile->totalScore += 500000;
 }

@@ -11,6 +11,7 @@
 #include "frame/screen_name.h"
 #include "frame/texts.h"
 #include "frame/tsc.h"
+#include "gameplay/ass_manager.h"
 #include "gameplay/help_tips.h"
 #include "gameplay/hud.h"
 #include "gameplay/level_services.h"
@@ -120,12 +121,11 @@ void TShopScreen::prepare() {
     if (profile) profile->wybranyAssistant = 0;
     m.level = profile ? profile->aktualnyLevel : 1;
     m.stage = profile ? profile->aktualnyStage : 1;
-    m.cash = profile ? profile->totalScore : 0;
     setZakladka(improvementsTab);
     if (!playerCanBuyUpgrade()) setZakladka(powerUpsTab);
     m.picked = nullptr;
     pickedPanel = nullptr;
-    m.takeSnapshots(m.cash);
+    m.takeSnapshots(m.cash());
     m.checkPlayerTipper();
     fade = 1.0f;
     dFade = 0.0f;
@@ -137,7 +137,6 @@ void TShopScreen::firstDay() {
     if (!profile) return;
     if (TSCDoc doc = profiles->readProfileFile(profile->nazwa)) upgradeManager->getFromTSC(doc);
     upgradeManager->takeSnapshots(profile->totalScore);
-    upgradeManager->cash = profile->totalScore;
     if (hud && helpTips) showFirstDayHelp();
 }
 
@@ -185,9 +184,8 @@ void TShopScreen::leave() {
     TSCDoc owned = CreateTSCFile();
     CreateTSCGroup(owned, "", "profile");
     upgradeManager->saveToTSC(owned);
-    levelServices->setAssistants(owned);
+    if (assManager) assManager->ustawAsystentow(owned);
     if (!profile) return;
-    profile->totalScore = upgradeManager->cash;
     levelServices->checkPowerUps();
     if (!profile->getAward(25) && upgradeManager->playerHaveAllUpgrades()) levelServices->giveAward(25);
     profiles->zapisz(profile->nazwa);

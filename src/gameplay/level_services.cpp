@@ -99,12 +99,10 @@ void LevelServices::addCabCombo() {
 
 void LevelServices::createPlayLog(int reason) { ::createPlayLog(reason); }
 
+// Leaving the shop hands the bought assistants to the level; the first day,
+// which has no shop, hands none.
 void LevelServices::runShop() {
     if (shop) shop->mainLoop();
-    if (!upgradeManager || !assManager) return;
-    TSCDoc owned = CreateTSCFile();
-    upgradeManager->saveToTSC(owned);
-    assManager->ustawAsystentow(owned);
 }
 
 void LevelServices::checkPowerUps() {

@@ -47,9 +47,6 @@ public:
     // Between levels: the shop, the player's cab, awards, credits, the
     // profile file and the play log.
     virtual void runShop();
-    // Hands the owned upgrades to the assistant manager, which switches on the
-    // bought assistants for the level.
-    virtual void setAssistants(const TSCDoc& owned) {}
     virtual void setCabFuel(float fuel);
     virtual void addCabCombo();
     virtual void giveAward(int id);

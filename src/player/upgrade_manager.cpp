@@ -107,6 +107,8 @@ void TUpgradeManager::checkPlayerTipper() {
         }
 }
 
+int TUpgradeManager::cash() const { return profile ? profile->totalScore : 0; }
+
 int TUpgradeManager::getMaxTipper() const {
     for (int i = 3; i >= 0; --i)
         if (tips[i]) return kFirstTipperId + i;
@@ -134,7 +136,7 @@ int TUpgradeManager::canBeBought() const {
     const bool powerUp = picked->typ == "POWER-UPS";
     if (powerUp && iloscOk()) return 0;
     if (!powerUp && picked->have()) return 0;
-    return picked->cena > cash ? 0 : 1;
+    return picked->cena > cash() ? 0 : 1;
 }
 
 int TUpgradeManager::playerHaveAllUpgrades() const {
@@ -177,7 +179,7 @@ void TUpgradeManager::buy() {
     } else if (picked->typ == "POWER-UPS" && powerUpSlot(id) >= 0) {
         ++pwrUps[powerUpSlot(id)];
     }
-    cash -= price;
+    if (profile) profile->totalScore -= price;
 }
 
 // The refund is the full price of the step undone.
@@ -202,7 +204,7 @@ void TUpgradeManager::sell() {
         int& count = pwrUps[powerUpSlot(id)];
         count = std::max(0, count - 1);
     }
-    cash += refund;
+    if (profile) profile->totalScore += refund;
 }
 
 void TUpgradeManager::setActualAssistant(int id) {

@@ -15,7 +15,6 @@ public:
     int astnt[4] = {};   // assistants 25 to 28 owned
     int tips[4] = {};    // tippers 33 to 36 owned
     int level = 0, stage = 0;
-    int cash = 0;
     // Until the catalogue is read, every level behaves as the plain cab.
     float engineSpeed[6] = {1, 1, 1, 1, 1, 1};
     float engineFuelMod[6] = {0.03f, 0.03f, 0.03f, 0.03f, 0.03f, 0.03f};
@@ -35,6 +34,9 @@ public:
     // Reads the catalogue, its captions and the modifier tables.
     void loadCatalogue(const std::string& file = "data/upgrades.tsc", const std::string& textsFile = "data/texts.txt",
                        bool withImages = true);
+
+    // The cash the shop trades with: the current player's own, held nowhere else.
+    int cash() const;
 
     float getTankCapacity() const { return float(gasTankCapacity[improv[0]]); }
     float getSeatsCostMod() const { return seatsCostMod[improv[1]]; }

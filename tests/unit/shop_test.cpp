@@ -5,6 +5,7 @@
 
 #include "frame/my_button.h"
 #include "frontend/shop_screen.h"
+#include "gameplay/ass_manager.h"
 #include "gameplay/cab_services.h"
 #include "gameplay/level_services.h"
 #include "gameplay/world_map.h"
@@ -20,6 +21,8 @@ public:
     int stage = 0;
     int stageId() const override { return stage; }
     int mainLoop() override { return 1; }
+    std::string getLevelTxtData(int, int) const override { return ""; }
+    std::string getLevelTxtData2(int, int) const override { return ""; }
 };
 
 }  // namespace
@@ -50,7 +53,7 @@ protected:
     }
     void click(int id, uint32_t at) { screen.pickPanel(panelOf(id)->item, panelOf(id), at); }
     void open(int tab, int cash) {
-        owned.cash = cash;
+        profile->totalScore = cash;
         screen.setZakladka(tab);
     }
 
@@ -207,7 +210,7 @@ TEST_F(Shop, LeavingSavesAndGivesTheFullCabAwardOnce) {
     }
     levelServices = before;
     EXPECT_EQ(given, 1);
-    const int cash = owned.cash;
+    const int cash = owned.cash();
     owned.newProfile();
     store.wgraj("Ala");
     EXPECT_EQ(profile->totalScore, cash);
@@ -228,8 +231,12 @@ TEST_F(Shop, EngineBoughtDrivesTheNextDayFaster) {
 }
 
 // On the first day of the first stage there is no shop: the upgrades are those
-// of the file, nothing is saved, and the snapshots are of this day.
+// of the file, nothing is saved, no assistant is handed over (a handover here,
+// with no map, would switch the marked one off), and the snapshots are of this day.
 TEST_F(Shop, FirstDayHasNoShopButTakesTheSnapshots) {
+    TAssManager vehicles;
+    vehicles.asystenci[0].aktywny = 1;
+    TAssManager* savedVehicles = std::exchange(assManager, &vehicles);
     map.stage = 1;
     map.aktualnyLevel = 1;
     owned.improv[0] = 2;
@@ -238,6 +245,8 @@ TEST_F(Shop, FirstDayHasNoShopButTakesTheSnapshots) {
     owned.improv[0] = 4;  // not in the file
     profile->totalScore = 900;
     levelServices->runShop();
+    assManager = savedVehicles;
+    EXPECT_EQ(vehicles.asystenci[0].aktywny, 1);
     EXPECT_EQ(owned.improv[0], 2);
     EXPECT_EQ(owned.kasaKopia, 900);
     owned.improv[0] = 3;

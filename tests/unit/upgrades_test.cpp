@@ -39,19 +39,19 @@ TEST_F(Upgrades, CatalogueHoldsEveryKindAndTheGettersReadTheOwnedLevel) {
 }
 
 TEST_F(Upgrades, BuyingAndSellingFollowTheShopsRules) {
-    owned.cash = 100000;
+    profile->totalScore = 100000;
     // An improvement bought at level 4 reaches 5; its level-5 item cannot be bought.
     owned.improv[3] = 4;
     pickImprovement(tiresItems, 4);
     const int stepPrice = owned.picked->cena;
     owned.buy();
     EXPECT_EQ(owned.improv[3], 5);
-    EXPECT_EQ(owned.cash, 100000 - stepPrice);
+    EXPECT_EQ(owned.cash(), 100000 - stepPrice);
     pickImprovement(tiresItems, 5);
     EXPECT_EQ(owned.canBeBought(), 0);
     owned.sell();  // the step undone is refunded in full
     EXPECT_EQ(owned.improv[3], 4);
-    EXPECT_EQ(owned.cash, 100000);
+    EXPECT_EQ(owned.cash(), 100000);
 
     // Power-ups stop at 3, the coin collector (36) at 2.
     for (int id : {29, 36}) {
@@ -87,7 +87,7 @@ TEST_F(Upgrades, BuyingAndSellingFollowTheShopsRules) {
     EXPECT_EQ(profile->wybranyAssistant, -1);
 
     pick(25);
-    owned.cash = owned.picked->cena - 1;
+    profile->totalScore = owned.picked->cena - 1;
     EXPECT_EQ(owned.canBeBought(), 0);  // too dear
 }
 
