@@ -8,6 +8,7 @@
 #include "frame/emitters.h"
 #include "frame/zbuffer.h"
 #include "frontend/map_screen.h"
+#include "gameplay/award_checks.h"
 #include "gameplay/hud.h"
 #include "gameplay/level_figures.h"
 #include "gameplay/level_sequencer.h"
@@ -18,6 +19,7 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/draw.h"
+#include "player/profile.h"
 
 namespace {
 // After the clock runs out the day waits for the last passengers; past this
@@ -79,7 +81,17 @@ DayResult playDay(int stageId, int day, const std::string& shot) {
     r.served = figures.customersServed;
     r.lost = figures.customersLost;
     r.finished = hud->czyRysowacLevelSummary != 0;
+    r.passed = r.finished && hud->sprawdzIleGwiazdek() >= 0;
     r.musicFound = std::filesystem::is_regular_file("sfx/" + miasto->musicFile) &&
                    std::filesystem::is_regular_file("sfx/" + miasto->musicEndFile);
     return r;
+}
+
+std::vector<int> continueDay() {
+    std::vector<int> given;
+    runAwardChecks([&given](int id) {
+        given.push_back(id);
+        profile->addAward(id);
+    });
+    return given;
 }

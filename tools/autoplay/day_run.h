@@ -2,6 +2,7 @@
 // on the game's own level load and update, without drawing.
 #pragma once
 #include <string>
+#include <vector>
 
 struct DayResult {
     int stage = 0, day = 0;
@@ -10,6 +11,7 @@ struct DayResult {
     int goalsReached = 0;  // how many of the five goals the money reaches
     int served = 0, lost = 0;
     bool finished = false;  // the summary came up
+    bool passed = false;    // its first goal was reached, so the summary goes on to the awards
     bool musicFound = false;  // both of the day's tunes are in the program folder
 };
 
@@ -19,3 +21,7 @@ constexpr float kAutoplayFrameDelta = 2.0f;
 // `shot`, when not empty, is a screenshot file of the day forty seconds in
 // (in a ski town, the first moment after that the cab rides a lift).
 DayResult playDay(int stageId, int day, const std::string& shot = "");
+
+// The summary's continue of a passed day: the award checks, each award given
+// without its pop-up. Returns the ids given.
+std::vector<int> continueDay();

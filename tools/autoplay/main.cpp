@@ -2,10 +2,11 @@
 //   vantro-autoplay --content <program folder> [--data-home <folder>]
 //                   [--table <file>] [--stage <id>] [--calibrate <file>]
 //                   [--shots <folder>]
-// Prints one row per day and fails (exit 1) when a day's first goal is out of
-// the dispatcher's reach, when it reaches the top goal after the first stage,
-// when the money needed does not rise from week to week, or when a day's
-// music is missing.
+// Prints one row per day, then the player's lifetime totals and the awards
+// earned, and fails (exit 1) when a day's first goal is out of the
+// dispatcher's reach, when it reaches the top goal after the first stage,
+// when the money needed does not rise from week to week, when a day's music
+// is missing, or when the player's record does not add up to the days played.
 #include <unistd.h>
 
 #include <chrono>
@@ -84,6 +85,44 @@ std::string row(const DayResult& r) {
     return line;
 }
 
+// The player's lifetime totals as the record holds them.
+struct Totals {
+    int played = 0, customers = 0, miles = 0, timePlayed = 0, fares = 0, tips = 0, powerUps = 0;
+    float tipCatch = 0;
+};
+
+Totals totalsOf(const TProfile& p) {
+    return {p.played,        p.customers,    p.miles,
+            p.timePlayed,    p.faresReceived, p.cashFromTips,
+            p.useOfPowerUp1 + p.useOfPowerUp2 + p.useOfPowerUp3 + p.useOfPowerUp4 + p.useOfPowerUp5 + p.useOfPowerUp6,
+            p.tipCatch};
+}
+
+void printRecord(FILE* out, const Totals& t, const std::vector<int>& awards) {
+    std::fprintf(out, "record: %d days, %d miles, %d s, %d passengers, fares $%d, tips $%d, tip catch %d%%, "
+                      "%d power-ups used\n",
+                 t.played, t.miles, t.timePlayed, t.customers, t.fares, t.tips, int(t.tipCatch * 100), t.powerUps);
+    std::string ids;
+    for (int id : awards) ids += " " + std::to_string(id);
+    std::fprintf(out, "awards earned:%s\n", ids.empty() ? " none" : ids.c_str());
+}
+
+// What the days added to the record against what they showed.
+std::vector<std::string> recordFaults(const Totals& before, const Totals& after, const std::vector<DayResult>& days) {
+    int finished = 0, served = 0;
+    for (const DayResult& r : days) finished += r.finished, served += r.served;
+    std::vector<std::string> out;
+    if (after.played - before.played != finished)
+        out.push_back("the record counts " + std::to_string(after.played - before.played) + " days played for " +
+                      std::to_string(finished) + " finished");
+    if (after.customers - before.customers != served)
+        out.push_back("the record counts " + std::to_string(after.customers - before.customers) +
+                      " passengers for " + std::to_string(served) + " served");
+    if (finished > 0 && (after.timePlayed <= before.timePlayed || after.miles <= before.miles))
+        out.push_back("the record's time or distance did not grow");
+    return out;
+}
+
 // The faults of the content that the table shows; empty when there are none.
 std::vector<std::string> faults(const std::vector<DayResult>& days) {
     std::vector<std::string> out;
@@ -134,6 +173,8 @@ int main(int argc, char** argv) {
     silenceGameOutput();
     startGame(o);
 
+    const Totals before = totalsOf(*profile);
+    std::vector<int> awards;
     std::vector<DayResult> days;
     std::string table = "stage  day   money  goals  served  lost   goal amounts\n";
     std::fputs(table.c_str(), out);
@@ -141,12 +182,15 @@ int main(int argc, char** argv) {
         if (o.stage && s.id != o.stage) continue;
         for (int d = 1; d <= s.maxLevels; ++d) {
             days.push_back(playDay(s.id, d));
+            if (days.back().passed)
+                for (int id : continueDay()) awards.push_back(id);
             std::string line = row(days.back()) + "\n";
             table += line;
             std::fputs(line.c_str(), out);
             std::fflush(out);
         }
     }
+    const Totals after = totalsOf(*profile);  // before the pictures' days join it
     // Drawing draws random numbers too, so the pictures come after the table
     // and leave its figures as they are without them.
     if (!o.shots.empty())
@@ -154,6 +198,7 @@ int main(int argc, char** argv) {
             if (!o.stage || s.id == o.stage) playDay(s.id, 1, shotFile(o.shots, s.id));
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::fprintf(out, "%zu days in %.1f s\n", days.size(), seconds);
+    printRecord(out, after, awards);
 
     if (!o.table.empty())
         if (FILE* f = std::fopen(o.table.c_str(), "w")) std::fputs(table.c_str(), f), std::fclose(f);
@@ -163,6 +208,7 @@ int main(int argc, char** argv) {
             std::fclose(f);
         }
     std::vector<std::string> found = o.stage ? std::vector<std::string>{} : faults(days);
+    for (const std::string& f : recordFaults(before, after, days)) found.push_back(f);
     for (const DayResult& r : days)
         if (o.stage && (r.goalsReached < 1 || !r.finished)) found.push_back(row(r));
     for (const std::string& f : found) std::fprintf(out, "FAULT: %s\n", f.c_str());
