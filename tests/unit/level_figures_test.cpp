@@ -51,7 +51,7 @@ TEST(LevelFigures, TheClockTicksOncePerSecondPassed) {
 // A fare and a caught coin each count in their share and in the money at once.
 TEST(LevelFigures, FaresAndCaughtTipsCountTheirShareAndTheMoney) {
     TLevelFigures f;
-    f.gvalue[0] = 10;
+    for (int i = 0; i < 5; ++i) f.gvalue[i] = (i + 1) * 10;
     EXPECT_EQ(f.addFare(8, 4), -1);
     EXPECT_EQ(f.addTipCaught(3, 4), 0);  // 11: the first goal
     f.addTipThrown();
