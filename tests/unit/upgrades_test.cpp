@@ -38,6 +38,28 @@ TEST_F(Upgrades, CatalogueHoldsEveryKindAndTheGettersReadTheOwnedLevel) {
     EXPECT_EQ(owned.getEngineSpeed(), owned.engineSpeed[5]);
 }
 
+// Each power-up is sold under the name, words and picture of what it does:
+// the shop once offered the ice cream as "Turbo" and the turbo as "Full tank".
+TEST_F(Upgrades, EveryPowerUpIsNamedForWhatItDoes) {
+    const struct {
+        int id;
+        const char* name;
+        const char* saying;  // a phrase its description must hold
+    } kinds[] = {{29, "Radio advert", "every passenger wants to go there"},
+                 {30, "Hot spot", "double"},
+                 {31, "Magic music", "happy"},
+                 {32, "Ice cream", "waiting passenger cheers up"},
+                 {36, "Gas", "tank is filled"},
+                 {37, "Turbo", "twice as fast"}};
+    for (const auto& kind : kinds) {
+        const TUpgradeItem* item = TUpgradeItem::getItemById(kind.id);
+        ASSERT_NE(item, nullptr) << kind.id;
+        EXPECT_EQ(item->name, kind.name) << kind.id;
+        EXPECT_NE(item->opis.find(kind.saying), std::string::npos) << kind.id << ": " << item->opis;
+        EXPECT_EQ(item->imgURL, "gfx/shop/items/powerup" + std::to_string(kind.id) + ".png") << kind.id;
+    }
+}
+
 TEST_F(Upgrades, BuyingAndSellingFollowTheShopsRules) {
     profile->totalScore = 100000;
     // An improvement bought at level 4 reaches 5; its level-5 item cannot be bought.
@@ -53,7 +75,7 @@ TEST_F(Upgrades, BuyingAndSellingFollowTheShopsRules) {
     EXPECT_EQ(owned.improv[3], 4);
     EXPECT_EQ(owned.cash(), 100000);
 
-    // Power-ups stop at 3, the coin collector (36) at 2.
+    // Power-ups stop at 3, the gas (36) at 2.
     for (int id : {29, 36}) {
         pick(id);
         int bought = 0;
