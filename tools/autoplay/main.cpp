@@ -4,9 +4,10 @@
 //                   [--shots <folder>]
 // Prints one row per day, then the player's lifetime totals and the awards
 // earned, and fails (exit 1) when a day's first goal is out of the
-// dispatcher's reach, when it reaches the top goal after the first stage,
-// when the money needed does not rise from week to week, when a day's music
-// is missing, or when the player's record does not add up to the days played.
+// dispatcher's reach, when it reaches the top goal after the first three days
+// of the campaign, when the money needed does not rise from week to week,
+// when a day's music is missing, or when the player's record does not add up
+// to the days played.
 #include <unistd.h>
 
 #include <chrono>
@@ -25,6 +26,10 @@
 #include "platform/display.h"
 
 namespace {
+
+// Only the first days of the first stage let a plain greedy dispatcher reach
+// the top goal: a beginner learns there, every later day asks for skill.
+constexpr int kGentleDays = 3;
 
 struct Options {
     std::string content, dataHome, table, calibrate, shots;  // shots: day 1 of every stage
@@ -143,7 +148,8 @@ std::vector<std::string> faults(const std::vector<DayResult>& days) {
         if (!r.finished) out.push_back(where + ": the day never reached its summary");
         if (!r.musicFound) out.push_back(where + ": its music or end music is missing");
         if (r.goalsReached < 1) out.push_back(where + ": the first goal is out of reach");
-        if (r.stage > 1 && r.goalsReached == 5) out.push_back(where + ": the top goal is within easy reach");
+        if ((r.stage > 1 || r.day > kGentleDays) && r.goalsReached == 5)
+            out.push_back(where + ": the top goal is within easy reach");
         int week = TLevelSequencer::weekOfDay(r.day);
         if (r.stage != lastWeekStage || week != lastWeek) closeWeek();
         lastWeekStage = r.stage;

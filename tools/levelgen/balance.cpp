@@ -8,7 +8,7 @@
 // When the greedy auto-player has played the day, its money is the measure:
 // goal 1 (to pass) asks for an amount that rises steadily over the campaign,
 // 470 on the first day to 2760 on the last, but never more than 80% of that
-// money; goal 5 asks for the stage's top share of it, the others lie evenly
+// money; goal 5 asks for the stage's top share of it (gentler on its first days), the others lie evenly
 // between. Otherwise the money comes from an estimate, in one place:
 //  - A cab drives 120 px/s with the first engine; each stop (a pick-up or a
 //    drop-off) costs about 1.5 s of slowing, boarding and starting.
@@ -120,7 +120,7 @@ double estimatedMoney(const Day& day, const std::vector<Building>& b) {
 
 void setGoals(Day& day, const StageShape& s, double money) {
     double first = std::min(450.0 + 22.0 * campaignDay(s.stage, day.number), kFirstGoalCeiling * money);
-    double top = s.topShare * money;
+    double top = topShareOfDay(s, day.number) * money;
     int previous = 0;
     for (int i = 0; i < 5; ++i) {
         double amount = first + (top - first) * i / 4;

@@ -1,6 +1,6 @@
-// The table of the campaign's stages. From stage 2 on the top goal lies beyond
-// the greedy player, who never catches a tip; on stage 1 a beginner who plays
-// it straight reaches every goal.
+// The table of the campaign's stages. The top goal lies beyond the greedy
+// player, who never catches a tip, except on the first three days of stage 1,
+// where a beginner who plays them straight reaches every goal.
 #include "stages.h"
 
 #include "frame/tsc.h"
@@ -16,7 +16,7 @@ const char* kSnow = "vantro-snow.ogg";
 const char* kSnowEnd = "vantro-snow-end.ogg";
 
 const std::vector<StageShape> kStages = {
-    {1, 14, 15, kCity, kCityEnd, {2}, 0.9},
+    {1, 14, 15, kCity, kCityEnd, {2}, 1.12, 3},
     {2, 14, 12, kBreeze, kBreezeEnd, {9}, 1.12},
     {3, 14, 10, kBreeze, kBreezeEnd, {6, 13}, 1.12},
     {4, 14, 8, kNight, kNightEnd, {4, 11}, 1.12},
@@ -31,6 +31,10 @@ const StageShape& stageShape(int stage) {
     for (const StageShape& s : kStages)
         if (s.stage == stage) return s;
     throw DataError("ERROR: the campaign has no stage " + std::to_string(stage));
+}
+
+double topShareOfDay(const StageShape& stage, int n) {
+    return n <= stage.gentleDays ? stage.gentleTopShare : stage.topShare;
 }
 
 int campaignDay(int stage, int day) { return (stage - 1) * 14 + day; }
