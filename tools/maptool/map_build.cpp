@@ -214,6 +214,31 @@ int placementId(const std::vector<DecorSource>& pictures, const PlacementSource&
     p.line.fail("the stage has no " + what + " picture '" + p.name + "'");
 }
 
+bool inside(const std::vector<Point>& polygon, Point p) {
+    bool in = false;
+    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const Point &a = polygon[i], &b = polygon[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y)) in = !in;
+    }
+    return in;
+}
+
+// A boat is afloat: the middle of its picture (whose handle is its foot) lies
+// in a water area.
+void checkAfloat(const MapSource& m, const DecorSource& picture, const PlacementSource& p) {
+    if (picture.shape != "boat") return;
+    Point middle{double(p.x), p.y - picture.height / 2.0 + 4};
+    for (const AreaSource& a : m.areas)
+        if (a.kind == "water" && inside(a.points, middle)) return;
+    p.line.fail("the boat at " + std::to_string(p.x) + " " + std::to_string(p.y) + " stands on dry land");
+}
+
+BuiltPlacement placeDecor(const MapSource& m, const StageSource& stage, const PlacementSource& p) {
+    int id = placementId(stage.decors, p, "decor");
+    checkAfloat(m, stage.decors[size_t(id - 1)], p);
+    return {p.x, p.y, id};
+}
+
 }  // namespace
 
 int kindHandleX(const KindSource& k) { return k.width / 2; }
@@ -226,7 +251,7 @@ BuiltMap buildMap(const MapSource& m, const std::vector<KindSource>& kinds, cons
     connect(m, out);
     addTurns(m, out);
     for (const BuildingSource& b : m.buildings) out.buildings.push_back(place(m, out, b, kinds));
-    for (const PlacementSource& p : m.decors) out.decors.push_back({p.x, p.y, placementId(stage.decors, p, "decor")});
+    for (const PlacementSource& p : m.decors) out.decors.push_back(placeDecor(m, stage, p));
     for (const PlacementSource& p : m.grounds) out.grounds.push_back({p.x, p.y, placementId(stage.grounds, p, "ground")});
     return out;
 }
