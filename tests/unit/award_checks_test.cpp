@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "frame/delta_time.h"
 #include "frame/sparks.h"
+#include "frame/tsc.h"
 #include "gameplay/award_checks.h"
 #include "gameplay/award_popup.h"
 #include "gameplay/level_figures.h"
@@ -68,8 +70,10 @@ const std::vector<Case> cases = {
      [](TProfile& p) { stageEnd(p, 14, [](TStageData& s) { s.bylNiezadowolony = 0; }); }, {31}},
     {"clean stage only on the stage's last day", {},
      [](TProfile& p) { stageEnd(p, 6, [](TStageData& s) { s.bylNiezadowolony = 0; }); }, {}},
-    {"every tip of a stage caught, with the collector", {39, 39},
+    {"every tip of a stage caught, with a tipper: silver after the one bronze", {39},
      [](TProfile& p) { stageEnd(p, 7, [](TStageData& s) { s.amazingCatch = 1, s.collectorUsed = 1; }); }, {40}},
+    {"every tip of a stage caught: gold after bronze and silver", {39, 40},
+     [](TProfile& p) { stageEnd(p, 7, [](TStageData& s) { s.amazingCatch = 1, s.collectorUsed = 1; }); }, {41}},
     {"every tip of a stage caught, by hand", {},
      [](TProfile& p) { stageEnd(p, 7, [](TStageData& s) { s.amazingCatch = 1; }); }, {39, 50}},
     {"no hand refill all stage", {13, 13, 13},
@@ -95,6 +99,23 @@ TEST_F(AwardChecks, OneRunGivesTheDueTiersInOrder) {
         });
         EXPECT_EQ(given, c.given) << c.what;
     }
+}
+
+// Five shared pictures and one text per family told the player nothing: each
+// award has an emblem of its own, and each tier says what that tier needs.
+TEST_F(AwardChecks, EveryAwardHasItsOwnEmblemAndEachTierItsOwnText) {
+    TSCDoc doc = CreateTSCFile();
+    LoadTSCFile(doc, contentData("awards.tsc"));
+    std::set<std::string> emblems;
+    for (const auto& award : awardList) {
+        const std::string group = "Awards::award" + std::to_string(award->id);
+        EXPECT_TRUE(emblems.insert(GetTSCString(doc, group, "gfx")).second) << "award " << award->id;
+        if (award->level != 1) continue;
+        std::set<std::string> texts;
+        for (const auto& tier : TAwards::getConnectedAwards(award->id)) texts.insert(tier->opis);
+        EXPECT_EQ(texts.size(), 3u) << "family of award " << award->id;
+    }
+    EXPECT_EQ(emblems.size(), 53u);
 }
 
 TEST_F(AwardChecks, WithoutDefinitionsNoThresholdIsReached) {
