@@ -5,17 +5,19 @@
 
 namespace {
 
-// The blank joining two words goes before each word, or after it.
+// The blank joining two words goes before each word but the line's first,
+// or after every word.
 std::vector<std::string> wrap(const std::string& text, const BitmapFontPtr& font, int width, bool blankAfter) {
     std::vector<std::string> lines;
     if (!font) return lines;
     std::string line;
     for (const std::string& piece : splitString(text, " ")) {
-        if (font->textWidth(line + " " + piece) > width) {
+        std::string grown = !blankAfter && line.empty() ? piece : line + " " + piece;
+        if (font->textWidth(grown) > width) {
             lines.push_back(line);
             line = blankAfter ? piece + " " : piece;
         } else {
-            line = blankAfter ? line + piece + " " : line + " " + piece;
+            line = blankAfter ? line + piece + " " : grown;
         }
     }
     lines.push_back(line);

@@ -7,13 +7,12 @@
 #include "frame/fonts.h"
 
 // The text cut at single blanks (empty pieces kept); a line grows by a blank
-// and the next piece while it stays within `width`, so the first line starts
-// with a blank, and a first piece wider than the column leaves the first line
-// empty.
+// and the next piece while it stays within `width`, and a first piece wider
+// than the column leaves the first line empty.
 std::vector<std::string> wrapLines(const std::string& text, const BitmapFontPtr& font, int width);
 
 // As wrapLines, but each word brings its blank after it, so lines end with a
-// blank instead of starting with one.
+// blank.
 std::vector<std::string> wrapWords(const std::string& text, const BitmapFontPtr& font, int width);
 
 // The wrapped lines drawn left-aligned, line i at y + i times the font's
