@@ -12,6 +12,7 @@ TCaptionManager* captionManager = nullptr;
 
 namespace {
 constexpr int kCaptionLayer = 7;
+constexpr float kScreenWidth = 800.0f;
 constexpr float kLifeEnd = 180.0f;
 }  // namespace
 
@@ -81,11 +82,17 @@ void TCaptionManager::updateAll() {
     }
 }
 
+float TCaption::shownX(const BitmapFontPtr& font) const {
+    const int width = img ? platform::imageWidth(img) : font ? font->textWidth(txt) : 0;
+    const float half = float(width) * sx / 2;
+    return std::max(half, std::min(x, kScreenWidth - half));
+}
+
 void TCaption::draw(const BitmapFontPtr& font) const {
     if (img)
-        zBuffer->addImage(kCaptionLayer, img, x, y, 0, a, rr, gg, bb, r, sx, sy, -1, 0);
+        zBuffer->addImage(kCaptionLayer, img, shownX(font), y, 0, a, rr, gg, bb, r, sx, sy, -1, 0);
     else
-        zBuffer->addBMFontText(kCaptionLayer, txt, font, x, y, 0, a, rr, gg, bb, r, sx, sy, -1, 0);
+        zBuffer->addBMFontText(kCaptionLayer, txt, font, shownX(font), y, 0, a, rr, gg, bb, r, sx, sy, -1, 0);
 }
 
 void TCaptionManager::drawAll() const {

@@ -24,6 +24,8 @@ public:
 
     void update();
     void draw(const BitmapFontPtr& font) const;
+    // Its x, pulled in from a side of the screen so that it shows whole.
+    float shownX(const BitmapFontPtr& font) const;
 };
 
 class TCaptionManager {

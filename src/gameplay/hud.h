@@ -126,7 +126,7 @@ public:
     void rysujCele();
     void rysujPorade();
     void rysujHelpTip();
-    void drawPorada(const std::string& text);
+    void drawPorada(const std::string& text, int y = 480);
     void rysujTurbo();
     void rysujZegar();
     void rysujKierownice();

@@ -272,14 +272,14 @@ void THUD::rysujFuelMeter() {
     queueImage(needle);
 }
 
-void THUD::drawPorada(const std::string& text) {
+void THUD::drawPorada(const std::string& text, int y) {
     if (!fontPorada) return;
     platform::setAlpha(1.0f);
     platform::setColor(255, 255, 255);
     platform::setScale(1, 1);
     platform::setRotation(0);
     platform::setBlend(platform::BLEND_ALPHA);
-    drawBitmapText(fontPorada, text, 400, 480, TextAlign::centre);
+    drawBitmapText(fontPorada, text, 400, y, TextAlign::centre);
 }
 
 void THUD::rysujHelpTip() {
@@ -287,8 +287,12 @@ void THUD::rysujHelpTip() {
 }
 
 void THUD::rysujPorade() {
+    // With both power-ups waiting for a building, the hot spot's hint goes a line up.
     if (propagandaPickMode) drawPorada(txtPoradaPropaganda);
-    if (hotSpotPickMode) drawPorada(txtPoradaHotSpot);
+    if (hotSpotPickMode) {
+        const int up = propagandaPickMode && fontPorada ? fontPorada->textHeight(txtPoradaHotSpot) : 0;
+        drawPorada(txtPoradaHotSpot, 480 - up);
+    }
     if (turboA != 0.0f) rysujTurbo();
 }
 

@@ -30,6 +30,27 @@ TEST(Captions, OneClientCaptionPerBuildingWhileOtherKindsAlwaysCome) {
     EXPECT_EQ(m.brakCaptionNaObiekcie("b3"), 1);
 }
 
+// The cab near a side of the screen: its words and the combo picture are
+// pulled in to show whole, and a caption in the open stays where it was put.
+TEST(Captions, ACaptionNearTheScreensSideIsPulledInToShowWhole) {
+    ASSERT_TRUE(openHeadlessDisplay());
+    BitmapFontPtr font = platform::loadBitmapFont(std::string(VANTRO_GAME_DIR) + "/gfx/fonts/whitesmall_22.fnt");
+    ASSERT_TRUE(font);
+    TCaptionManager m;
+    TCaption* words = m.dodaj("b1", 790, 300, 2, 1, nullptr, "Great driving!");
+    const float half = float(font->textWidth("Great driving!")) / 2;
+    EXPECT_FLOAT_EQ(words->shownX(font), 800 - half);
+    words->x = 5;
+    EXPECT_FLOAT_EQ(words->shownX(font), half);
+    words->x = 400;
+    EXPECT_FLOAT_EQ(words->shownX(font), 400);
+
+    platform::Image combo = platform::loadImage(std::string(VANTRO_GAME_DIR) + "/gfx/gui/word_2x.png");
+    ASSERT_TRUE(combo);
+    TCaption* picture = m.dodaj("", 750, 570, 5, 3, combo, "");
+    EXPECT_FLOAT_EQ(picture->shownX(font), 800 - float(platform::imageWidth(combo)) * 0.75f / 2);
+}
+
 TEST(Captions, EachEffectLivesItsFramesAndMovesItsWay) {
     struct Case {
         int kind, effect;
