@@ -14,7 +14,8 @@
 std::array<platform::Image, 7> TCard::dayCardImages, TCard::nightCardImages, TCard::starImages;
 platform::Image TCard::cardBack;
 const std::array<int, 7> TCard::cardColumnX = {60, 145, 230, 315, 400, 485, 570};
-const std::array<int, 2> TCard::cardRowY = {588, 588};
+// Low enough to stand on the screen's bottom edge, whole.
+const std::array<int, 2> TCard::cardRowY = {552, 552};
 std::array<std::string, 7> TCard::dayNames;
 float TCard::flightProgress = 0.0f;
 BitmapFontPtr TCard::nameFont;
@@ -30,6 +31,7 @@ platform::Image loadCentred(const std::string& path) {
 // A flight lasts 50 frames.
 constexpr float kFlightStep = 0.02f;
 constexpr float kOffScreenY = 900.0f;
+constexpr int kNameBelowCentre = 26;
 }  // namespace
 
 void TCard::setup() {
@@ -156,7 +158,8 @@ void TCard::drawDayName() const {
     platform::getScale(sx, sy);
     platform::setAlpha(passed ? txtAlpha : 0.3f * txtAlpha);
     platform::setScale(0.65f * s, 0.65f * s);
-    TMyButton::drawMyText(dayNames[nr % 7], int(x), int(y - 70 - ady), nameFont, 1);
+    // On the card under its star, clear of the week tabs' captions above the cards.
+    TMyButton::drawMyText(dayNames[nr % 7], int(x), int(y + kNameBelowCentre - ady), nameFont, 1);
     platform::setAlpha(1.0f);
     platform::setScale(sx, sy);
 }

@@ -273,7 +273,7 @@ void TMapScreen::_drawDevNotice() const {
 void TMapScreen::_drawButtons() const {
     resetDrawing();
     for (const auto& b : buttons) b->draw();
-    TMyButton::drawMyText(txtPlay, 710, 575, font, 1);
+    TMyButton::drawMyText(txtPlay, 710, 557, font, 1);
     TMyButton::drawMyText(txtMenu, 50, 30, font, 1);
 }
 

@@ -9,6 +9,10 @@
 
 namespace {
 
+// Under an improvement's panel: its name, its stars this far down, its price further.
+constexpr int kImprovementStarsDown = 28;
+constexpr int kImprovementPriceDown = 40;
+
 void drawAt(const platform::Image& image, int x, int y, float scale = 1.0f) {
     platform::setScale(scale, scale);
     platform::drawImage(image, float(x), float(y));
@@ -42,7 +46,7 @@ void TItemPanel::draw() const {
     if ((checked && !powerUp) || item->level == 5 || !shopScreen) return;
     const bool improvements = shopScreen->shownTab() == TShopScreen::improvementsTab;
     drawBitmapText(shopScreen->smallFont, TShopScreen::getCashTxt(item->cena), x + w / 2,
-                   y + h + (improvements ? 20 : 5), TextAlign::centre);
+                   y + h + (improvements ? kImprovementPriceDown : 5), TextAlign::centre);
 }
 
 void TShopScreen::draw() {
@@ -92,15 +96,14 @@ void TShopScreen::_drawImprovements() const {
     drawAt(line[1], 304, 150);
     drawAt(line[2], 370, 282);
     drawAt(line[3], 165, 337);
-    // Gas tank, seats, engine, tyres: each name beside its own panel and stars.
-    static const int textPlaces[4][2] = {{146, 202}, {374, 214}, {367, 427}, {160, 425}};
-    for (int i = 0; i < 4; ++i)
-        drawBitmapText(smallFont, improvementTexts[i], textPlaces[i][0], textPlaces[i][1], TextAlign::right);
+    // Gas tank, seats, engine, tyres: under each panel its name, then the
+    // owned level's stars, then (drawn by the panel) the price.
+    static const int namePlaces[4][2] = {{137, 194}, {405, 204}, {406, 417}, {134, 416}};
     const int* owned = upgradeManager->improv;
-    _drawStars(owned[0], 143, 210);
-    _drawStars(owned[1], 372, 222);
-    _drawStars(owned[3], 161, 433);
-    _drawStars(owned[2], 370, 433);
+    for (int i = 0; i < 4; ++i) {
+        drawBitmapText(smallFont, improvementTexts[i], namePlaces[i][0], namePlaces[i][1], TextAlign::centre);
+        _drawStars(owned[i], namePlaces[i][0] - 30, namePlaces[i][1] + kImprovementStarsDown);
+    }
 }
 
 void TShopScreen::_drawTippers() const {

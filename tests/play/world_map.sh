@@ -5,7 +5,8 @@
 # first day's help pages closed (again at the retry), the day's goals, the
 # day lost at once and retried, then won with the
 # developer's money key and continued back onto the map, where the card shows
-# its stars and the won day is in the progress file. Screenshots of each step.
+# its stars and the won day is in the progress file. Screenshots of each step;
+# the map, the lost and the won summaries keep their texts on screen and apart.
 set -euo pipefail
 runner="$1"; game="$2"; work="$3"
 rm -rf "$work"; mkdir -p "$work/game" "$work/home" "$work/shots"
@@ -30,6 +31,8 @@ shot stage_goals.png
 click 532 481
 wait 60
 shot map_again.png
+expect texts-inside
+expect texts-apart
 click 60 570
 wait 60
 click 268 481
@@ -42,6 +45,8 @@ wait 300
 key M
 wait 200
 shot lost.png
+expect texts-inside
+expect texts-apart
 click 400 396
 wait 120
 click 400 490
@@ -53,9 +58,13 @@ wait 5
 key M
 wait 200
 shot won.png
+expect texts-inside
+expect texts-apart
 click 558 518
 wait 150
 shot map_after.png
+expect texts-inside
+expect texts-apart
 expect no-error
 end
 PLAY

@@ -20,10 +20,10 @@ TEST_F(MapCards, FlightsFollowTheirCurvesAndChangeStateAtTheEnd) {
         float x0, y0, xHalf, yHalf, x1, y1;
         const char* after;  // "" for a card taken off the map
     } cases[] = {
-        // Day 3 of week 1: its slot is (230, 588).
-        {"FLYIN", -100, 500, 132.5f, 422, 230, 588, "LEZ"},
-        {"FLYOUT", 230, 588, 230, 822, 230, 900, ""},
-        {"FLYOUT2", 230, 588, 230, 822, 230, 900, "STAY_OUT"},
+        // Day 3 of week 1: its slot is (230, 552).
+        {"FLYIN", -100, 500, 132.5f, 413, 230, 552, "LEZ"},
+        {"FLYOUT", 230, 552, 230, 813, 230, 900, ""},
+        {"FLYOUT2", 230, 552, 230, 813, 230, 900, "STAY_OUT"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
