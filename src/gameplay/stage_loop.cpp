@@ -29,11 +29,12 @@ bool summaryShown() { return hud->czyRysowacLevelSummary && !hudServices->tipCoi
 
 const char* screenShown() {
     if (summaryShown()) return "summary";
+    if (hud->czyRysowacCele) return "dialog";  // the day's goals
     switch (miasto->stanGry) {
-    case stan::play:
-    case stan::countdown:
-    case stan::levelDecided: return "level";
-    default: return "dialog";
+    case stan::inLevelMenu:
+    case stan::dialogOpen:
+    case stan::tipHelpOpen: return "dialog";
+    default: return "level";
     }
 }
 }  // namespace
