@@ -54,11 +54,13 @@ wait 60
 click 268 481
 wait 90
 shot shop.png
+expect screen shop
 click 165 530
 wait 60
 click 400 454
 wait 600
 shot assistants.png
+expect screen level
 move 560 575
 wait 5
 click 560 575
@@ -73,9 +75,13 @@ wait 1800
 shot claimed.png
 wait 600
 shot fare.png
+expect screen dialog
+expect money > 0
 click 400 400
 wait 60
 shot after_fare.png
+expect screen level
+expect profile profile::upgrades::Assitant3 = 1
 expect no-error
 end
 PLAY

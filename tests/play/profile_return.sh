@@ -43,6 +43,7 @@ wait 60
 click 400 454
 wait 12800
 shot summary.png
+expect screen summary
 expect no-error
 close
 wait 5

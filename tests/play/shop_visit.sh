@@ -36,6 +36,7 @@ wait 120
 click 710 582
 wait 60
 shot improvements.png
+expect screen shop
 click 406 380
 wait 10
 shot engine_picked.png
@@ -54,6 +55,9 @@ shot power_ups.png
 click 165 530
 wait 60
 shot next_day.png
+expect screen dialog
+expect profile profile::upgrades::Engine = 1
+expect profile profile::totalScore < 5000
 expect no-error
 end
 PLAY

@@ -4,9 +4,11 @@
 # week announced, a day card and its goals screen (back, then play), the
 # first day's help pages closed (again at the retry), the day's goals, the
 # day lost at once and retried, then won with the
-# developer's money key and continued back onto the map, where the card shows
-# its stars and the won day is in the progress file. Screenshots of each step;
-# the map, the lost and the won summaries keep their texts on screen and apart.
+# developer's $1,000 key and continued (the three awards the day earned pop
+# up one after another and are clicked away) back onto the map, where the
+# card shows its stars and the won day is in the progress file. Screenshots
+# of each step; the map, the lost and the won summaries keep their texts on
+# screen and apart.
 set -euo pipefail
 runner="$1"; game="$2"; work="$3"
 rm -rf "$work"; mkdir -p "$work/game" "$work/home" "$work/shots"
@@ -22,15 +24,18 @@ expect screen title
 click 688 261
 wait 150
 shot map.png
+expect screen map
 move 60 570
 wait 10
 shot card_over.png
 click 60 570
 wait 60
 shot stage_goals.png
+expect screen dialog
 click 532 481
 wait 60
 shot map_again.png
+expect screen map
 expect texts-inside
 expect texts-apart
 click 60 570
@@ -40,11 +45,14 @@ wait 90
 click 400 490
 wait 60
 shot day_goals.png
+expect screen dialog
 click 400 454
 wait 300
 key M
 wait 200
 shot lost.png
+expect screen summary
+expect money = 0
 expect texts-inside
 expect texts-apart
 click 400 396
@@ -53,16 +61,30 @@ click 400 490
 wait 60
 click 400 454
 wait 300
-key D
+key Q
 wait 5
 key M
 wait 200
 shot won.png
+expect screen summary
+expect money = 1000
 expect texts-inside
 expect texts-apart
 click 558 518
 wait 150
+shot award.png
+expect screen dialog
+click 400 300
+wait 100
+expect screen dialog
+click 400 300
+wait 100
+expect screen dialog
+click 400 300
+wait 150
 shot map_after.png
+expect screen map
+expect profile profile::levels::stage1::lvl1 = 1000
 expect texts-inside
 expect texts-apart
 expect no-error
