@@ -1,0 +1,235 @@
+#!/usr/bin/env bash
+# A tour of every screen a player can reach, in a program folder of its own
+# with the developer switch: the first start's name dialog, the title, its
+# options and credits, the players list with its new-player and rename
+# dialogs; the world map with the week's banner and a day card, the stage
+# goals, the first day's help pages and goals, the level, the in-level menu,
+# its leave question, its options and its tips panel; the day won with the
+# developer's $1,000 key, its summary and the three awards it earns; the shop
+# of the second day with each tab, that day's goals, and the way back to the
+# map; the awards room with an entry chosen, the statistics, and the title's
+# Quit. Each screen is named and photographed; the text checks stand where
+# the screen's texts already keep inside the screen and apart.
+set -euo pipefail
+runner="$1"; game="$2"; work="$3"
+rm -rf "$work"; mkdir -p "$work/game" "$work/home" "$work/shots"
+for entry in "$game"/*; do ln -s "$entry" "$work/game/"; done
+touch "$work/game/cheats.txt"
+cat > "$work/tour.play" <<'PLAY'
+wait 60
+key Space
+wait 400
+shot 01_name.png
+expect screen dialog
+expect texts-inside
+expect texts-apart
+key Return
+wait 30
+shot 02_title.png
+expect screen title
+expect texts-inside
+expect texts-apart
+click 688 373
+wait 30
+shot 07_options.png
+expect screen options
+expect texts-inside
+expect texts-apart
+click 610 448
+wait 30
+click 688 429
+wait 200
+shot 08_credits.png
+expect screen credits
+expect texts-inside
+expect texts-apart
+click 400 300
+wait 60
+expect screen title
+click 637 317
+wait 30
+shot 03_players.png
+expect screen dialog
+expect texts-inside
+expect texts-apart
+click 467 382
+wait 30
+shot 04_new_player.png
+expect screen dialog
+expect texts-inside
+expect texts-apart
+key Escape
+wait 30
+click 572 382
+wait 30
+shot 05_rename.png
+expect screen dialog
+expect texts-inside
+expect texts-apart
+key Escape
+wait 30
+click 575 450
+wait 120
+expect screen title
+click 688 261
+wait 60
+shot 09_week_popup.png
+expect screen map
+expect texts-apart
+wait 90
+shot 10_map.png
+expect screen map
+expect texts-apart
+move 60 570
+wait 10
+shot 10_day_card.png
+expect screen map
+expect texts-apart
+click 60 570
+wait 60
+shot 11_stage_goals.png
+expect screen dialog
+click 268 481
+wait 90
+shot 12_help.png
+expect screen dialog
+expect texts-inside
+expect texts-apart
+click 640 490
+wait 40
+shot 13_help_page2.png
+expect screen dialog
+expect texts-inside
+expect texts-apart
+click 400 490
+wait 60
+shot 14_day_goals.png
+expect screen dialog
+expect texts-inside
+expect texts-apart
+click 400 454
+wait 400
+shot 15_level.png
+expect screen level
+expect texts-inside
+expect texts-apart
+click 690 20
+wait 80
+shot 16_menu.png
+expect screen dialog
+expect texts-inside
+expect texts-apart
+click 400 346
+wait 40
+shot 17_question.png
+expect screen dialog
+expect texts-inside
+click 480 400
+wait 40
+click 400 400
+wait 40
+shot 18_level_options.png
+expect screen options
+expect texts-inside
+expect texts-apart
+click 400 421
+wait 60
+click 400 292
+wait 40
+shot 19_tips.png
+expect screen dialog
+expect texts-inside
+expect texts-apart
+click 400 421
+wait 60
+click 400 184
+wait 60
+expect screen level
+key Q
+wait 5
+key M
+wait 200
+shot 20_summary.png
+expect screen summary
+expect texts-inside
+click 558 518
+wait 150
+shot 21_award.png
+expect screen dialog
+expect texts-inside
+expect texts-apart
+click 400 300
+wait 100
+expect screen dialog
+click 400 300
+wait 100
+expect screen dialog
+click 400 300
+wait 150
+shot 22_map_after.png
+expect screen map
+expect texts-apart
+click 710 582
+wait 60
+shot 23_shop.png
+expect screen shop
+expect texts-inside
+click 224 101
+wait 10
+shot 24_shop_tippers.png
+expect screen shop
+expect texts-inside
+click 316 101
+wait 10
+shot 25_shop_assistants.png
+expect screen shop
+expect texts-inside
+click 403 101
+wait 10
+shot 26_shop_power_ups.png
+expect screen shop
+expect texts-inside
+click 165 530
+wait 60
+shot 27_day2_goals.png
+expect screen dialog
+expect texts-inside
+expect texts-apart
+click 400 454
+wait 90
+click 690 20
+wait 80
+click 400 346
+wait 40
+click 320 400
+wait 120
+shot 28_map_left.png
+expect screen map
+expect texts-apart
+click 735 455
+wait 120
+click 54 170
+wait 10
+shot 29_awards_room.png
+expect screen awards
+expect texts-inside
+expect texts-apart
+click 744 38
+wait 90
+click 755 110
+wait 90
+shot 30_stats.png
+expect screen stats
+click 400 540
+wait 90
+expect screen map
+click 50 40
+wait 60
+expect screen title
+expect no-error
+click 688 485
+wait 30
+fail the title's Quit button did not end the game
+PLAY
+"$runner" "$work/tour.play" --content "$work/game" --data-home "$work/home" --shots "$work/shots"
+echo "tour: ok"
