@@ -23,7 +23,7 @@ int TAssistant::checkDestReached(float target) const { return lanes::destReached
 void TAssistant::wykonajRuch() {
     if (!aktualneZadanie || !aktualnyOdcinek) return;
     const TStreet* street = lanes::streetOf(aktualnyOdcinek);
-    TStreetPath* piece = street ? ownTrail(*this, street->id) : nullptr;
+    lanes::HeldPiece piece = lanes::holdPiece(street ? ownTrail(*this, street->id) : nullptr);
     obliczDT();
     bool arrived = false;
     TObiekt* stop = aktualneZadanie->obiekt;

@@ -120,7 +120,7 @@ bool handOver(LanePosition& v) {
     return true;
 }
 
-bool leftPiece(const LanePosition& v, const TStreetPath* piece) {
+bool leftPiece(const LanePosition& v, const HeldPiece& piece) {
     float lo = 0, hi = 1;
     if (piece) {
         lo = hi = 0;

@@ -2,6 +2,7 @@
 // assistants: the first direction of a route, one frame's advance, arrival
 // tests, hand-over between road sections and the heading the drawing uses.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "gameplay/lane_position.h"
@@ -32,9 +33,14 @@ int destReached(const LanePosition& v, float target);
 void turnInto(LanePosition& v, const TStreet* current, const TStreet* next);
 // Takes the route's next section; false when the route is used up.
 bool handOver(LanePosition& v);
+// The trail piece a vehicle starts its frame on, held by value: a drop-off on
+// the way replans and rebuilds every trail, so no pointer into them lasts.
+using HeldPiece = std::optional<TStreetPath>;
+inline HeldPiece holdPiece(const TStreetPath* piece) { return piece ? HeldPiece(*piece) : std::nullopt; }
+
 // Whether the vehicle has left the bounds of its trail piece (without a
 // piece, the street's own 0 to 1).
-bool leftPiece(const LanePosition& v, const TStreetPath* piece);
+bool leftPiece(const LanePosition& v, const HeldPiece& piece);
 // New position on the lane, heading and facing.
 void placeOnLane(LanePosition& v, bool handedOver);
 // Whether the vehicle rides a cable street of the ski maps, where a lift
@@ -44,7 +50,7 @@ int needALift(const LanePosition& v);
 // At the bounds of its trail piece the vehicle goes on to the next section;
 // true when it was handed over.
 template <typename V>
-bool sectionChange(V& v, const TStreetPath* piece, TStreetPath* (*entryOf)(V&, const std::string&)) {
+bool sectionChange(V& v, const HeldPiece& piece, TStreetPath* (*entryOf)(V&, const std::string&)) {
     if (!leftPiece(v, piece)) return false;
     v.dt = 0;
     v.pobierzNastepnyOdcinek();

@@ -101,7 +101,7 @@ void TTaxi::replanAfterDropOff(const std::string& lastKind) {
 void TTaxi::wykonajRuch() {
     if (!aktualneZadanie || !aktualnyOdcinek) return;
     const TStreet* street = streetOf(aktualnyOdcinek);
-    TStreetPath* piece = street && streetPaths ? streetPaths->getPath(street->id) : nullptr;
+    lanes::HeldPiece piece = lanes::holdPiece(street ? cabTrail(*this, street->id) : nullptr);
     obliczDT();
 
     _remComboKiller = comboKiller;
