@@ -155,6 +155,29 @@ TEST_F(CabMovement, APassengerIsDroppedInPassingAndTheStopsAreReplanned) {
     EXPECT_EQ(services.captions.back(), "$90");
 }
 
+// With two stops left, the drop-off on the way replans and rebuilds every
+// trail while the cab stands on one of them (the sanitizer tree catches a
+// read of the old trail).
+TEST_F(CabMovement, AReplanUnderTheMovingCabKeepsItDrivingToEveryStop) {
+    TableLengths lengths;
+    routeLengths = &lengths;
+    passenger(cab, "b1", "b2", MOOD_HAPPY);
+    cab->pos = 0.8f;
+    cab->x = loader.calcPosX(1, 0.8f, LANE_CENTRE);
+    cab->y = loader.calcPosY(1, 0.8f, LANE_CENTRE);
+    cab->dodajZadanie(b("b3"));
+    cab->dodajZadanie(b("b4"));
+    const TAutoRouter* before = nullptr;
+    for (int f = 0; f < 600 && !cab->klienci.empty(); ++f) {
+        before = autoRouter;
+        frame();
+    }
+    ASSERT_TRUE(cab->klienci.empty());
+    EXPECT_NE(autoRouter, before);  // replanned in the frame of the drop-off
+    EXPECT_FALSE(trails.lista.empty());
+    EXPECT_GT(driveUntilQueueEmpty(2000), 0);
+}
+
 TEST_F(CabMovement, TrailPiecesStepByFiveHalfPixelsAndEndExactly) {
     TStreetPath piece;
     TStreet s;
