@@ -20,8 +20,23 @@ float GetTSCNumber(const TSCDoc& doc, const std::string& path, const std::string
 // The value as a whole number, truncated toward zero. A value that is not
 // finite or does not fit an int raises DataError naming the key and the file.
 int GetTSCInt(const TSCDoc& doc, const std::string& path, const std::string& name, int index = 0);
-// A count a loader walks up to: as GetTSCInt, and above limit raises DataError.
+// The value; one outside lo to hi (or not finite) raises DataError naming the
+// key and the file.
+float GetTSCNumberIn(const TSCDoc& doc, const std::string& path, const std::string& name, float lo, float hi,
+                     int index = 0);
+// A count a loader walks up to: as GetTSCInt, and below 0 or above limit
+// raises DataError.
 int GetTSCCount(const TSCDoc& doc, const std::string& path, const std::string& name, int limit, int index = 0);
+// A count of the numbered subgroups path::prefix1, prefix2...: read no further
+// than the highest one the file holds; a negative count, or fewer groups than
+// minimum, raises DataError.
+int GetTSCGroupCount(const TSCDoc& doc, const std::string& path, const std::string& name, const std::string& prefix,
+                     int minimum = 0);
+// The highest N among the keys, or the subgroups, of a group named prefix+N
+// (case aside, up to nine digits); 0 when there is none. A stored count is
+// read no further than this: beyond it the file holds nothing to read.
+int GetTSCHighestKey(const TSCDoc& doc, const std::string& path, const std::string& prefix);
+int GetTSCHighestGroup(const TSCDoc& doc, const std::string& path, const std::string& prefix);
 void SetTSCString(const TSCDoc& doc, const std::string& path, const std::string& name, const std::string& value,
                   int index = 0, int check = 0);
 void SetTSCNumber(const TSCDoc& doc, const std::string& path, const std::string& name, float value,

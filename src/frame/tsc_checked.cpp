@@ -1,5 +1,9 @@
 // Whole numbers and counts read from a document, refused with the key and
 // the file named when a damaged value would overflow or run away.
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdio>
 #include <string>
 
 #include "frame/tsc.h"
@@ -14,6 +18,31 @@ namespace {
                     (doc->url.empty() ? std::string("a document built in memory") : doc->url));
 }
 
+// N of the name prefix+N (up to nine digits), 0 for any other name.
+int numberAfter(const std::string& name, const std::string& prefix) {
+    if (name.size() <= prefix.size() || name.size() > prefix.size() + 9) return 0;
+    if (lowerCase(name.substr(0, prefix.size())) != lowerCase(prefix)) return 0;
+    int n = 0;
+    for (size_t i = prefix.size(); i < name.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(name[i]))) return 0;
+        n = n * 10 + (name[i] - '0');
+    }
+    return n;
+}
+
+template <class Entries>
+int highestNumbered(const Entries& entries, const std::string& prefix) {
+    int highest = 0;
+    for (const auto* entry : entries) highest = std::max(highest, numberAfter(entry->Name, prefix));
+    return highest;
+}
+
+std::string shortNumber(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", double(value));
+    return text;
+}
+
 }  // namespace
 
 int GetTSCInt(const TSCDoc& doc, const std::string& path, const std::string& name, int index) {
@@ -22,8 +51,34 @@ int GetTSCInt(const TSCDoc& doc, const std::string& path, const std::string& nam
     return *whole;
 }
 
+float GetTSCNumberIn(const TSCDoc& doc, const std::string& path, const std::string& name, float lo, float hi,
+                     int index) {
+    const float value = GetTSCNumber(doc, path, name, index);
+    if (!(value >= lo && value <= hi))
+        refuse(doc, path, name, index, "not within " + shortNumber(lo) + " to " + shortNumber(hi));
+    return value;
+}
+
 int GetTSCCount(const TSCDoc& doc, const std::string& path, const std::string& name, int limit, int index) {
     const int count = GetTSCInt(doc, path, name, index);
+    if (count < 0) refuse(doc, path, name, index, "below zero");
     if (count > limit) refuse(doc, path, name, index, "more than the " + std::to_string(limit) + " allowed");
     return count;
+}
+
+int GetTSCGroupCount(const TSCDoc& doc, const std::string& path, const std::string& name, const std::string& prefix,
+                     int minimum) {
+    const int count = std::min(GetTSCCount(doc, path, name, INT_MAX), GetTSCHighestGroup(doc, path, prefix));
+    if (count < minimum)
+        refuse(doc, path, name, 0, "and the file holds " + std::to_string(count) + " " + prefix +
+                                       " groups, fewer than the " + std::to_string(minimum) + " needed");
+    return count;
+}
+
+int GetTSCHighestKey(const TSCDoc& doc, const std::string& path, const std::string& prefix) {
+    return highestNumbered(doc->GetKeyList(path), prefix);
+}
+
+int GetTSCHighestGroup(const TSCDoc& doc, const std::string& path, const std::string& prefix) {
+    return highestNumbered(doc->GetGroupList(path), prefix);
 }

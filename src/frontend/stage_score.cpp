@@ -26,8 +26,8 @@ void TStageScore::setup() {
     buttons = TMyButton2::createButtonsListFromFile(gui);
     back = platform::loadImage(BDIR + "gfx/gui/stagegoal_splash_B.png");
     platform::midHandleImage(back);
-    font = platform::loadBitmapFont(BDIR + "gfx/fonts/whitesmall_22.fnt");
-    titleFont = platform::loadBitmapFont(BDIR + "gfx/fonts/whitesmall_22.fnt");
+    font = loadBitmapFontFile(BDIR + "gfx/fonts/whitesmall_22.fnt");
+    titleFont = loadBitmapFontFile(BDIR + "gfx/fonts/whitesmall_22.fnt");
     goalsForm = TForm::Create(BDIR + "data/gui/goals-cfg-2.txt", miasto->resources);
     loadSmallStarImages();
 }
@@ -36,7 +36,7 @@ void TStageScore::prepare(const std::shared_ptr<TMapStage>& marker, int day, int
     const int id = marker ? marker->id : 0;
     TSCDoc doc = CreateTSCFile();
     LoadTSCFile(doc, TLevelSequencer::levelFile(id));
-    for (int i = 0; i < 5; ++i) goals[i] = int(GetTSCNumber(doc, TLevelSequencer::dayGroup(day), "goals", i));
+    for (int i = 0; i < 5; ++i) goals[i] = GetTSCInt(doc, TLevelSequencer::dayGroup(day), "goals", i);
     stage = marker;
     level = day;
     if (passed) {

@@ -108,7 +108,7 @@ int TAssManager::bylyWszystkie() const {
 
 void TAssManager::ustawAsystentow(const TSCDoc& doc) {
     for (int i = 0; i < 4; ++i)
-        asystenci[size_t(i)].aktywny = int(GetTSCNumber(doc, "profile::upgrades", "Assitant" + std::to_string(i + 1)));
+        asystenci[size_t(i)].aktywny = GetTSCInt(doc, "profile::upgrades", "Assitant" + std::to_string(i + 1));
     for (int i = 0; i < kLimo; ++i)
         if (!mapHasKind(asystenci[size_t(i)].budynekDocelowy)) asystenci[size_t(i)].aktywny = 0;
     if (asystenci[kLimo].aktywny && !levelHasLimoClients()) asystenci[kLimo].aktywny = 0;
@@ -126,11 +126,11 @@ void TAssManager::setAssistantRoad(TAssistant& a, int index) {
         platform::diagnosticf("%s\n", e.what());
         return;
     }
-    int weeks = int(GetTSCNumber(doc, "weeks", "weeks"));
+    int weeks = GetTSCCount(doc, "weeks", "weeks", 10000);
     std::string key = "as" + std::to_string(index);
     for (int w = 1; w <= weeks; ++w) {
         std::string g = "weeks::week" + std::to_string(w);
-        a.road = int(GetTSCNumber(doc, g, key, 0));
+        a.road = GetTSCInt(doc, g, key, 0);
         a.pos = GetTSCNumber(doc, g, key, 1);
     }
 }

@@ -42,9 +42,9 @@ void THelpScreen::draw(float viewerAlpha) const {
 
 void THelpTips::setup() {
     const std::string fontPath = BDIR + "gfx/fonts/whitesmall_22.fnt";
-    THelpScreen::titleFont = platform::loadBitmapFont(fontPath);
-    THelpScreen::textFont = platform::loadBitmapFont(fontPath);
-    font = platform::loadBitmapFont(fontPath);
+    THelpScreen::titleFont = loadBitmapFontFile(fontPath);
+    THelpScreen::textFont = loadBitmapFontFile(fontPath);
+    font = loadBitmapFontFile(fontPath);
     back = platform::loadImage(BDIR + "gfx/tips/back.png");
     auto texts = loadTextFile(BDIR + "data/texts.txt");
     TSCDoc doc = CreateTSCFile();
@@ -57,12 +57,12 @@ void THelpTips::setup() {
 
 void THelpTips::readPages(const TSCDoc& doc, const TTxtFile& texts) {
     tipsArray.clear();
-    int count = int(GetTSCNumber(doc, "helpTips", "i"));
+    int count = GetTSCGroupCount(doc, "helpTips", "i", "tip");
     for (int n = 1; n <= count; ++n) {
         std::string group = "helpTips::tip" + std::to_string(n);
-        auto line = [&](const char* key) { return getText(texts, int(GetTSCNumber(doc, group, key))); };
+        auto line = [&](const char* key) { return getText(texts, GetTSCInt(doc, group, key)); };
         auto page = std::make_shared<THelpScreen>();
-        page->id = int(GetTSCNumber(doc, group, "id"));
+        page->id = GetTSCInt(doc, group, "id");
         page->img = {centredPicture(GetTSCString(doc, group, "left")),
                      centredPicture(GetTSCString(doc, group, "right"))};
         page->text = {line("txt1"), line("txt2")};

@@ -2,6 +2,7 @@
 #include "gameplay/yes_or_no.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "frame/approach.h"
 #include "frame/delta_time.h"
@@ -16,7 +17,7 @@
 TYesOrNo* yesOrNo = nullptr;
 
 void TYesOrNo::setup() {
-    font = platform::loadBitmapFont(BDIR + "gfx/fonts/whitesmall_22.fnt");
+    font = loadBitmapFontFile(BDIR + "gfx/fonts/whitesmall_22.fnt");
     back = platform::loadImage(BDIR + "gfx/yesOrNo/back.png");
     auto texts = loadTextFile(BDIR + "data/texts.txt");
     TSCDoc list = CreateTSCFile();
@@ -28,9 +29,9 @@ void TYesOrNo::setup() {
 }
 
 void TYesOrNo::readTexts(const TSCDoc& doc, const TTxtFile& texts) {
-    int count = std::min(int(GetTSCNumber(doc, "yesOrNo", "texts")), kMaxTexts);
+    int count = std::min(GetTSCCount(doc, "yesOrNo", "texts", INT_MAX), kMaxTexts);
     for (int n = 1; n <= count; ++n)
-        text[n - 1] = getText(texts, int(GetTSCNumber(doc, "yesOrNo", "text" + std::to_string(n))));
+        text[n - 1] = getText(texts, GetTSCInt(doc, "yesOrNo", "text" + std::to_string(n)));
 }
 
 void TYesOrNo::prepare(int question, int menuBehind) {

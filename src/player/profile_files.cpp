@@ -16,34 +16,13 @@ float floatKey(const TSCDoc& doc, const std::string& g, const std::string& key) 
     return GetTSCNumber(doc, g, key);
 }
 
-// N of the name prefix+N (up to nine digits), 0 for any other name.
-int numberAfter(const std::string& name, const std::string& prefix) {
-    if (name.size() <= prefix.size() || name.size() > prefix.size() + 9) return 0;
-    if (lowerCase(name.substr(0, prefix.size())) != prefix) return 0;
-    int n = 0;
-    for (size_t i = prefix.size(); i < name.size(); ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(name[i]))) return 0;
-        n = n * 10 + (name[i] - '0');
-    }
-    return n;
-}
-
-// A stored count is read no further than the highest numbered key (or
-// subgroup) the file really holds: beyond it there is nothing to read, and a
-// damaged count must not make the reader loop or allocate without end.
-template <class Entries>
-int presentCount(int stored, const Entries& entries, const std::string& prefix) {
-    int highest = 0;
-    for (const auto* entry : entries) highest = std::max(highest, numberAfter(entry->Name, prefix));
-    return std::min(stored, highest);
-}
-
+// A damaged count must not make the reader loop or allocate without end.
 int keyCount(const TSCDoc& doc, const std::string& g, const std::string& countKey, const std::string& prefix) {
-    return presentCount(intKey(doc, g, countKey), doc->GetKeyList(g), prefix);
+    return std::min(intKey(doc, g, countKey), GetTSCHighestKey(doc, g, prefix));
 }
 
 int groupCount(const TSCDoc& doc, const std::string& g, const std::string& countKey, const std::string& prefix) {
-    return presentCount(intKey(doc, g, countKey), doc->GetGroupList(g), prefix);
+    return std::min(intKey(doc, g, countKey), GetTSCHighestGroup(doc, g, prefix));
 }
 
 void setNumber(const TSCDoc& doc, const std::string& g, const std::string& key, float value, int index = 0) {
@@ -274,7 +253,10 @@ void TProfiles::pobierzLevele(TProfile& p, const TSCDoc& doc) {
     const int stages = groupCount(doc, "profile::levels", "stages", "stage");
     for (int s = 1; s <= stages; ++s) {
         const std::string g = "profile::levels::stage" + std::to_string(s);
-        const int days = keyCount(doc, g, "levels", "lvl");
+        // A record past the days of a stage the map knows names no day to play.
+        const int stageDays = profileLinks.stageDays ? profileLinks.stageDays(s) : 0;
+        int days = keyCount(doc, g, "levels", "lvl");
+        if (stageDays > 0) days = std::min(days, stageDays);
         for (int d = 1; d <= days; ++d) {
             const std::string key = "lvl" + std::to_string(d);
             if (!doc->ResolveKey(g, key)) continue;

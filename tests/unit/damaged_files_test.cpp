@@ -35,6 +35,7 @@ TEST(DamagedFiles, EachGivesItsErrorNamingTheFile) {
         {"", "ERROR: No key found in F"},
         {"// nothing but a comment\n", "ERROR: No key found in F"},
         {"b{quantity=2000000000\nx=1\n}\n", "ERROR: The key b::quantity holds 2000000000, more than the 1000 allowed, in F"},
+        {"b{quantity=-1\nx=1\n}\n", "ERROR: The key b::quantity holds -1, below zero, in F"},
         {"b{quantity=1\nx=100000000000\n}\n", "ERROR: The key b::x holds 100000000000, not a whole number within range, in F"},
         {"b{quantity=1\nx=\"nan\"\n}\n", "ERROR: The key b::x holds nan, not a whole number within range, in F"},
         {"b{quantity=1\nx=\"-inf\"\n}\n", "ERROR: The key b::x holds -inf, not a whole number within range, in F"},
@@ -49,6 +50,29 @@ TEST(DamagedFiles, EachGivesItsErrorNamingTheFile) {
         const std::string error = errorOf(path);
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(error, expected) << c.bytes.substr(0, 40);
+    }
+}
+
+// A count of numbered groups is read no further than the groups held.
+TEST(DamagedFiles, GroupCountsStopAtTheGroupsHeld) {
+    const struct {
+        std::string text;
+        int minimum, count;
+    } cases[] = {
+        {"s{i=2000000000\nstage1{a=1\n}\nStage3{a=1\n}\n}\n", 0, 3},
+        {"s{i=2\nstage1{a=1\n}\nstage3{a=1\n}\nstage12x{a=1\n}\n}\n", 1, 2},
+        {"s{i=5\n}\n", 0, 0},
+        {"s{i=5\n}\n", 1, -1},
+        {"s{i=-1\nstage1{a=1\n}\n}\n", 0, -1},
+    };
+    for (const auto& c : cases) {
+        const TSCDoc doc = CreateTSCFile();
+        doc->LoadFromText(c.text);
+        try {
+            EXPECT_EQ(GetTSCGroupCount(doc, "s", "i", "stage", c.minimum), c.count) << c.text;
+        } catch (const DataError& e) {
+            EXPECT_EQ(c.count, -1) << c.text << e.what();
+        }
     }
 }
 
