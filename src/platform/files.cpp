@@ -218,20 +218,32 @@ bool isReadableFile(const std::string& path, int64_t limit, std::string* why) {
     return fd >= 0;
 }
 
-void removeStaleTemporaries(const std::string& path) {
-    const std::string folder = folderOf(path);
-    const std::string prefix = path.substr(path.find_last_of('/') + 1) + ".tmp.";
+namespace {
+
+// Removes the temporaries in folder whose names begin with prefix (any file's
+// when prefix is empty) and whose writer is no longer running.
+void removeStaleIn(const std::string& folder, const std::string& prefix) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
-        if (name.compare(0, prefix.size(), prefix) != 0) continue;
-        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        const size_t mark = name.find(".tmp.");
+        if (mark == std::string::npos || name.compare(0, prefix.size(), prefix) != 0) continue;
+        if (!prefix.empty() && mark + 5 != prefix.size()) continue;
+        const long pid = std::strtol(name.c_str() + mark + 5, nullptr, 10);
         if (pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)) continue;
         ::unlink((folder + "/" + name).c_str());
     }
     ::closedir(dir);
 }
+
+}  // namespace
+
+void removeStaleTemporaries(const std::string& path) {
+    removeStaleIn(folderOf(path), path.substr(path.find_last_of('/') + 1) + ".tmp.");
+}
+
+void removeStaleTemporariesIn(const std::string& folder) { removeStaleIn(folder, ""); }
 
 // Lines are decoded like loadText; both "\n" and "\r\n" end a line.
 std::vector<std::string> readLines(const std::string& path) {

@@ -31,6 +31,8 @@ bool isReadableFile(const std::string& path, int64_t limit, std::string* why = n
 // Removes the temporary files that writeFileAtomic left for path when a
 // program writing it was killed; those of programs still running stay.
 void removeStaleTemporaries(const std::string& path);
+// The same for every file of a folder.
+void removeStaleTemporariesIn(const std::string& folder);
 std::vector<std::string> readLines(const std::string& path);  // no line ends; empty when missing
 
 // Moves a damaged file out of the way under the first free name of path +

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <optional>
 
 #include "player/profile_keys.h"
 #include "player/upgrade_manager.h"
@@ -31,6 +32,15 @@ void setAside(const std::string& path, const std::string& why) {
     const std::string aside = platform::keepAside(path, ".damaged");
     platform::diagnostic("The file " + path + " could not be read (" + why + "); " +
                          (aside.empty() ? "it could not be moved aside" : "it is kept as " + aside) + "\n");
+}
+
+// The list always holds p1 to p<q>: a count that is missing, damaged or
+// disagrees with the names held would leave a player out, so it has none.
+std::optional<int> namesHeld(const TSCDoc& doc) {
+    if (!doc->ResolveKey(listGroup, "q")) return std::nullopt;
+    const auto count = truncatedInt(GetTSCNumber(doc, listGroup, "q"));
+    if (!count || *count != GetTSCHighestKey(doc, listGroup, "p")) return std::nullopt;
+    return count;
 }
 
 }  // namespace
@@ -103,6 +113,7 @@ TSCDoc TProfiles::readProfileFile(const std::string& name) {
 // ---- The profile list ----
 
 void TProfiles::wczytajListe() {
+    platform::removeStaleTemporariesIn(profilesUrl);
     lista.clear();
     dostepneProfile.clear();
     if (platform::fileType(listFile()) == platform::FileType::none) zapiszListe();
@@ -119,9 +130,13 @@ bool TProfiles::readListFile() {
         setAside(listFile(), error.what());
         return false;
     }
+    const auto count = namesHeld(doc);
+    if (!count) {
+        setAside(listFile(), "its count of names is damaged");
+        return false;
+    }
     bool changed = false;
-    const int count = intKey(doc, listGroup, "q");
-    for (int i = 1; i <= count; ++i) {
+    for (int i = 1; i <= *count; ++i) {
         const std::string name = GetTSCString(doc, listGroup, "p" + std::to_string(i));
         const bool usable = isValidProfileName(name) && checkNameList(name) &&
                             platform::fileType(profileFile(name)) == platform::FileType::file && readProfileFile(name);

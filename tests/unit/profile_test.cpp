@@ -1,6 +1,7 @@
 // Profiles on disk: the progress file's round trip, the list file, damaged
 // and hostile files, and the day records and their queries.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -158,6 +159,39 @@ TEST_F(HostileFiles, DamagedListIsSetAsideAndRebuiltFromTheProfileFiles) {
     EXPECT_EQ(again.lista, (std::vector<std::string>{"Ala", "Ola"}));
 }
 
+// A list whose count is damaged, or disagrees with the names it holds, would
+// leave an intact player out: it is rebuilt from the progress files instead.
+TEST_F(HostileFiles, ListWithADamagedCountIsRebuiltWithEveryPlayer) {
+    folder.write("profiles/profile-Ala.txt", fileBytes(fixture));
+    for (const char* count : {"q=-1\n", "q=1e47\n", "", "q=\"x\"\n", "q=2000000000\n", "q=1\n"}) {
+        writeList(std::string("profiles{\n") + count + "active=\"Ola\"\np1=\"Ala\"\np2=\"Ola\"\n}\n");
+        std::filesystem::remove(folder.file("profiles/profiles.txt.damaged"));
+        testing::internal::CaptureStdout();
+        TProfiles again;
+        again.profilesUrl = store.profilesUrl;
+        again.wczytajListe();
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(again.lista, (std::vector<std::string>{"Ala", "Ola"})) << count;
+        EXPECT_TRUE(exists(folder.file("profiles/profiles.txt.damaged"))) << count;
+        EXPECT_NE(fileBytes(folder.file("profiles/profiles.txt")).find("p2=\"Ola\""), std::string::npos) << count;
+    }
+}
+
+// What a killed save left behind goes at the next start; a save still being
+// written by a running game stays.
+TEST_F(HostileFiles, TemporariesOfKilledSavesAreRemovedAtStart) {
+    writeList("profiles{\nq=1\nactive=\"Ola\"\np1=\"Ola\"\n}\n");
+    const std::string dead = "profiles/profile-Ola.txt.tmp.2147483646.0";
+    const std::string deadList = "profiles/profiles.txt.tmp.2147483646.3";
+    const std::string running = "profiles/profile-Ola.txt.tmp." + std::to_string(getpid()) + ".0";
+    for (const std::string& f : {dead, deadList, running}) folder.write(f, "half a save");
+    store.wczytajListe();
+    EXPECT_FALSE(exists(folder.file(dead)));
+    EXPECT_FALSE(exists(folder.file(deadList)));
+    EXPECT_TRUE(exists(folder.file(running)));
+    EXPECT_EQ(store.lista, std::vector<std::string>{"Ola"});
+}
+
 TEST_F(HostileFiles, UnknownWeekFallsBackToTheStoredStageElseStageOne) {
     std::vector<TWeekData> weeks(2);
     weeks[0] = {1, 1, 0, 1};
@@ -235,6 +269,17 @@ TEST_F(DayRecords, AwardFamiliesAnswerTheirHighestAndLowestHeldTier) {
     EXPECT_EQ(p.getLowestAwardLevel(5)->id, 4);
     EXPECT_EQ(p.getHighestAwardLevel(22)->id, 22);
     EXPECT_EQ(p.getHighestAwardLevel(1), nullptr);
+}
+
+// Records past the days of a stage the map knows are dropped: the map would
+// offer a day the stage does not have.
+TEST_F(HostileFiles, DayRecordsPastTheStagesDaysAreIgnored) {
+    profileLinks.stageDays = [](int stageId) { return stageId == 1 ? 2 : 0; };
+    store.wgraj("Ola");
+    ASSERT_NE(profile, nullptr);
+    EXPECT_NE(profile->znajdzLevel(1, 2), nullptr);
+    EXPECT_EQ(profile->znajdzLevel(1, 4), nullptr);
+    EXPECT_NE(profile->znajdzLevel(2, 1), nullptr);  // a stage the map lacks keeps its records
 }
 
 // Counts far beyond what the file holds read only what is there: a damaged
