@@ -79,8 +79,15 @@ std::shared_ptr<TButtonAbstract> TForm::Button(const std::string& id) const {
 }
 
 void TForm::requireButtons(std::initializer_list<const char*> ids) const {
-    for (const char* id : ids)
-        if (!findButton(id)) throw DataError(std::string("ERROR: Button ") + id + " is missing in " + config);
+    for (const char* id : ids) {
+        const auto b = findButton(id);
+        if (!b) throw DataError(std::string("ERROR: Button ") + id + " is missing in " + config);
+        // A picture button without its picture has no area to click.
+        const bool unseen = std::dynamic_pointer_cast<TButtonImage>(b) && (b->width <= 0 || b->height <= 0);
+        if (unseen)
+            throw DataError(std::string("ERROR: Button ") + id + " of " + config + " has no picture in " +
+                            (resources ? resources->config : std::string("its resource list")));
+    }
 }
 
 std::shared_ptr<TLabel> TForm::getLabelObject(const std::string& id) const {

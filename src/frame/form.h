@@ -28,8 +28,9 @@ public:
     virtual void AddObject(const TBlock& block, const TTxtFile* texts);
     // The first button with that id, or a detached null button whose flags read 0.
     virtual std::shared_ptr<TButtonAbstract> Button(const std::string& id) const;
-    // Raises DataError naming the file and the first of ids no button has:
-    // a screen cannot work, or be left, without the buttons it acts on.
+    // Raises DataError naming the file and the first of ids no button has, or
+    // whose picture its resource list lacks: a screen cannot work, or be
+    // left, without the buttons it acts on.
     void requireButtons(std::initializer_list<const char*> ids) const;
     virtual int setLabel(const std::string& id, const std::string& text);
     virtual int setLabelColor(const std::string& id, int r, int g, int b);

@@ -6,6 +6,7 @@
 
 #include "frame/global_snd.h"
 #include "frame/mouse.h"
+#include "frame/tsc_types.h"
 
 void TMyButton::drawMyText(const std::string& text, int x, int y, const BitmapFontPtr& font,
                            int centred) {
@@ -132,4 +133,13 @@ std::shared_ptr<TMyButton2> TMyButton2::getButton(const List& list, const std::s
     for (const auto& b : list)
         if (strcasecmp(b->id.c_str(), id.c_str()) == 0) return b;
     return nullptr;
+}
+
+void TMyButton2::requireButtons(const List& list, std::initializer_list<const char*> ids, const std::string& file) {
+    for (const char* id : ids) {
+        const auto b = getButton(list, id);
+        if (!b) throw DataError(std::string("ERROR: Button ") + id + " is missing in " + file);
+        if (platform::imageWidth(b->img[0]) <= 0 || platform::imageHeight(b->img[0]) <= 0)
+            throw DataError(std::string("ERROR: Button ") + id + " has no picture in " + file);
+    }
 }

@@ -2,6 +2,7 @@
 // functions through which the whole game draws aligned bitmap-font text.
 #pragma once
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +76,9 @@ public:
     static void drawAll(const List& list);
     // The first button whose id matches without regard to case, or null.
     static std::shared_ptr<TMyButton2> getButton(const List& list, const std::string& id);
+    // Raises DataError naming file and the first of ids that no button of the
+    // list has, or that has no picture to click.
+    static void requireButtons(const List& list, std::initializer_list<const char*> ids, const std::string& file);
 
     std::string id;
     float x = 0, y = 0;

@@ -36,7 +36,7 @@ platform::Image loadCentred(const std::string& path, int flags = platform::IMG_D
     return platform::loadCentredImage(BDIR + path, flags);
 }
 
-BitmapFontPtr loadFont(const std::string& name) { return platform::loadBitmapFont(BDIR + "gfx/fonts/" + name); }
+BitmapFontPtr loadFont(const std::string& name) { return loadBitmapFontFile(BDIR + "gfx/fonts/" + name); }
 }  // namespace
 
 void TMapScreen::setup() {
@@ -59,6 +59,7 @@ void TMapScreen::setup() {
     TSCDoc gui = CreateTSCFile();
     LoadTSCFile(gui, BDIR + "data/gui/mapScreen-gui.txt");
     buttons = TMyButton2::createButtonsListFromFile(gui);
+    TMyButton2::requireButtons(buttons, {"OK", "MENU", "STATS"}, BDIR + "data/gui/mapScreen-gui.txt");
     loadTexts("data/mapScreen.txt");
     linkScreens();
     const int plain = platform::IMG_FILTER;
@@ -81,11 +82,11 @@ void TMapScreen::loadStages(const std::string& file) {
     LoadTSCFile(doc, BDIR + file);
     txtMiles = GetTSCString(doc, "stages", "txtMiles");
     mapStages.clear();
-    const int count = int(GetTSCNumber(doc, "stages", "i"));
+    const int count = GetTSCGroupCount(doc, "stages", "i", "stage", 1);
     for (int i = 1; i <= count; ++i) {
         const std::string g = "stages::stage" + std::to_string(i);
         auto m = std::make_shared<TMapStage>();
-        m->id = int(GetTSCNumber(doc, g, "id"));
+        m->id = GetTSCInt(doc, g, "id");
         m->typ = GetTSCString(doc, g, "typ");
         const char* keys[] = {"gfxNormal", "gfxOver", "gfxSelect", "gfxLocked"};
         for (int k = 0; k < 4; ++k) {
@@ -94,11 +95,11 @@ void TMapScreen::loadStages(const std::string& file) {
         }
         if (m->isTyp("STAGE") || m->isTyp("HIDDEN")) {
             m->dayOrNight = GetTSCString(doc, g, "dayOrNight") == "NIGHT" ? 1 : 0;
-            m->days = int(GetTSCNumber(doc, g, "days"));
+            m->days = GetTSCInt(doc, g, "days");
         }
-        m->title = getText(*texts, int(GetTSCNumber(doc, g, "title")));
-        m->x = int(GetTSCNumber(doc, g, "pos", 0));
-        m->y = int(GetTSCNumber(doc, g, "pos", 1));
+        m->title = getText(*texts, GetTSCInt(doc, g, "title"));
+        m->x = GetTSCInt(doc, g, "pos", 0);
+        m->y = GetTSCInt(doc, g, "pos", 1);
         if (m->isTyp("HIDDEN")) m->v = m->a = 0;
         mapStages.push_back(m);
     }
@@ -108,7 +109,7 @@ void TMapScreen::loadTexts(const std::string& file) {
     auto texts = loadTextFile(BDIR + "data/texts.txt");
     TSCDoc doc = CreateTSCFile();
     LoadTSCFile(doc, BDIR + file);
-    auto text = [&](const std::string& key) { return getText(*texts, int(GetTSCNumber(doc, "teksty", key))); };
+    auto text = [&](const std::string& key) { return getText(*texts, GetTSCInt(doc, "teksty", key)); };
     txtPlay = text("txtPlay");
     txtLevel = title.txtLevel = text("txtLevel");
     txtWeek1 = text("txtWeek1");

@@ -35,8 +35,9 @@ std::unique_ptr<TCabDef> readModel(const TSCDoc& doc, const std::string& g) {
     d->wheels[1] = cabImage(doc, g, "wheels_top", 43, 72);
     d->wheels[2] = cabImage(doc, g, "wheels_back", 43, 72);
     for (int i = 0; i < 8; ++i) d->modifier[i] = GetTSCNumber(doc, g, "frameMods", i);
-    d->max_xscale = GetTSCNumber(doc, g, "max_xscale");
-    d->max_yscale = GetTSCNumber(doc, g, "max_yscale");
+    // The cab squashes and stretches by these fractions of its size.
+    d->max_xscale = GetTSCNumberIn(doc, g, "max_xscale", 0, 1);
+    d->max_yscale = GetTSCNumberIn(doc, g, "max_yscale", 0, 1);
     d->max_yoffset = GetTSCNumber(doc, g, "max_yoffset");
     d->fixed_yoffset = GetTSCNumber(doc, g, "fixed_yoffset");
     d->id = GetTSCInt(doc, g, "id");
