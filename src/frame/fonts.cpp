@@ -2,6 +2,8 @@
 // spacing, and image fonts with the one current font.
 #include "frame/fonts.h"
 
+#include "frame/tsc_types.h"
+#include "platform/files.h"
 #include "platform/truetype_font.h"
 
 namespace {
@@ -20,7 +22,14 @@ void drawBitmapText(const BitmapFontPtr& font, const std::string& text, int x, i
 
 int bitmapLineHeight(const BitmapFontPtr& font) { return font ? font->lineHeight() : 0; }
 
-BitmapFontPtr loadBitmapFontFile(const std::string& path) { return platform::loadBitmapFont(path); }
+BitmapFontPtr loadBitmapFontFile(const std::string& path) {
+    const bool present = platform::fileType(path) == platform::FileType::file;
+    BitmapFontPtr font = platform::loadBitmapFont(path);
+    if (present && !font) throw DataError("ERROR: The font " + path + " is not a bitmap font file");
+    if (font && !font->allPagesLoaded())
+        throw DataError("ERROR: The font " + path + " names a page picture that cannot be loaded");
+    return font;
+}
 
 ImageFont loadImageFont(const std::string& path, int size) {
     BitmapFontPtr glyphs = platform::renderTrueTypeFont(path, size);

@@ -28,7 +28,7 @@ void drawBlackCover(float a) {
 
 void TLoadingScreen::setup() {
     txt = getText(*loadTextFile("data/texts.txt"), 658);
-    font = platform::loadBitmapFont("gfx/fonts/whitesmall_22.fnt");
+    font = loadBitmapFontFile("gfx/fonts/whitesmall_22.fnt");
     if (font) font->setAlign(platform::TextAlign::centre);
     back = platform::loadImage("gfx/loading/back.jpg");
     gray = platform::loadCentredImage("gfx/loading/engine2.png");

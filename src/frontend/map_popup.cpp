@@ -19,8 +19,8 @@ TMapPopUp* mapPopUp = nullptr;
 void TMapPopUp::setup() {
     back = platform::loadImage(BDIR + "gfx/popup.png");
     platform::midHandleImage(back);
-    font = platform::loadBitmapFont(BDIR + "gfx/fonts/whitesmall_15.fnt");
-    font1 = platform::loadBitmapFont(BDIR + "gfx/fonts/whitesmall_22.fnt");
+    font = loadBitmapFontFile(BDIR + "gfx/fonts/whitesmall_15.fnt");
+    font1 = loadBitmapFontFile(BDIR + "gfx/fonts/whitesmall_22.fnt");
     if (font1) font1->setAlign(platform::TextAlign::centre);
 }
 

@@ -84,7 +84,7 @@ void loadOptionsForms() {
 }
 
 void loadGreeting() {
-    pauseFont = platform::loadBitmapFont(BDIR + "gfx/fonts/whitesmall_22.fnt");
+    pauseFont = loadBitmapFontFile(BDIR + "gfx/fonts/whitesmall_22.fnt");
     if (pauseFont) pauseFont->setAlign(platform::TextAlign::centre);
     auto texts = loadTextFile(BDIR + "data/texts.txt");
     helloText = getText(*texts, 487);

@@ -102,4 +102,4 @@ void TCaptionManager::drawAll() const {
     platform::setAlpha(1);
 }
 
-void TCaptionManager::wgrajGfx() { font = platform::loadBitmapFont(BDIR + "gfx/fonts/whitesmall_22.fnt"); }
+void TCaptionManager::wgrajGfx() { font = loadBitmapFontFile(BDIR + "gfx/fonts/whitesmall_22.fnt"); }

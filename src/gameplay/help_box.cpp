@@ -48,8 +48,8 @@ void THelpBox::setup() {
     title = getText(*texts, 630);
     img = platform::loadImage(BDIR + "gfx/fulling-popup.png");
     platform::midHandleImage(img);
-    font = platform::loadBitmapFont(BDIR + "gfx/fonts/whitesmall_15.fnt");
-    titleFont = platform::loadBitmapFont(BDIR + "gfx/fonts/whitesmall_22.fnt");
+    font = loadBitmapFontFile(BDIR + "gfx/fonts/whitesmall_15.fnt");
+    titleFont = loadBitmapFontFile(BDIR + "gfx/fonts/whitesmall_22.fnt");
     if (titleFont) titleFont->setAlign(TextAlign::centre);
 }
 

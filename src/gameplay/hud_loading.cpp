@@ -113,8 +113,8 @@ void THUD::wgrajGfx() {
     for (int i = 0; i < 4; ++i) scoreLabels[i] = load("gfx/fonts/" + std::string(labels[i]) + "-score.png");
     for (int i = 0; i < 6; ++i) gradeStars[i] = loadCentred("gfx/map2/map_star" + std::to_string(i) + ".png");
 
-    fontPorada = platform::loadBitmapFont(BDIR + "gfx/fonts/whitesmall_22.fnt");
-    font = platform::loadBitmapFont(BDIR + "gfx/fonts/whitesmall_15.fnt");
+    fontPorada = loadBitmapFontFile(BDIR + "gfx/fonts/whitesmall_22.fnt");
+    font = loadBitmapFontFile(BDIR + "gfx/fonts/whitesmall_15.fnt");
     loadLevelEndForm();
     wczytajHelpTips();
 }

@@ -59,8 +59,8 @@ void TTips::wgrajGfx() {
     parachute[2] = loadStrip("gfx/para1_base.png", 64, 64, 8, 32, 63);
     baloon = loadStrip("gfx/tips/baloon_1.png", 64, 128, 16, 32, 32);
     baloon2 = loadStrip("gfx/tips/baloon_2.png", 64, 128, 16, 32, 32);
-    font = platform::loadBitmapFont(BDIR + "gfx/fonts/whitesmall_15.fnt");
-    fontTitle = platform::loadBitmapFont(BDIR + "gfx/fonts/whitesmall_22.fnt");
+    font = loadBitmapFontFile(BDIR + "gfx/fonts/whitesmall_15.fnt");
+    fontTitle = loadBitmapFontFile(BDIR + "gfx/fonts/whitesmall_22.fnt");
     TSCDoc doc = CreateTSCFile();
     LoadTSCFile(doc, BDIR + "data/tippersData.tsc");
     params = readTipperParams(doc);

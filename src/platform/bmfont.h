@@ -33,6 +33,8 @@ public:
     const BMFontData& data() const { return data_; }
     int lineHeight() const { return data_.lineHeight; }
     int base() const { return data_.base; }
+    // Whether every page the font names was loaded.
+    bool allPagesLoaded() const;
 
     void setAlign(TextAlign align) { align_ = align; }
     TextAlign align() const { return align_; }

@@ -19,6 +19,13 @@ BitmapFontPtr loadBitmapFont(const std::string& path) {
     return std::make_shared<BitmapFont>(std::move(*data), std::move(pages));
 }
 
+bool BitmapFont::allPagesLoaded() const {
+    if (pages_.size() < data_.pages.size()) return false;
+    for (const Image& page : pages_)
+        if (!page) return false;
+    return true;
+}
+
 void BitmapFont::draw(std::string_view text, float x, float y) const {
     float sx, sy;
     getScale(sx, sy);
