@@ -54,7 +54,7 @@ void createFrameServices() {
 
 // The renderer's current image font until a label or button sets its own.
 void setDefaultImageFont() {
-    auto glyphs = platform::loadBitmapFont(BDIR + "gfx/fonts/whitesmall_15.fnt");
+    auto glyphs = loadBitmapFontFile(BDIR + "gfx/fonts/whitesmall_15.fnt");
     if (glyphs) setImageFont(std::make_shared<TImageFont>(glyphs));
 }
 
@@ -97,7 +97,7 @@ void programEntry() {
     try {
         runGame();
     } catch (const std::exception& e) {
-        platform::diagnosticToErr(std::string(e.what()) + "\n");
+        platform::diagnosticToErr(platform::oneLine(e.what()) + "\n");
         std::exit(1);
     }
 }

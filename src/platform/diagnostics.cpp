@@ -55,4 +55,18 @@ void diagnosticToErrf(const char* format, ...) {
 
 void setDiagnosticSink(DiagnosticSink s) { sink() = std::move(s); }
 
+std::string oneLine(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c != 0x7f) {
+            out += char(c);
+            continue;
+        }
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+        out += escaped;
+    }
+    return out;
+}
+
 }  // namespace platform

@@ -19,6 +19,10 @@ void diagnosticToErr(const std::string& text);
 void diagnosticf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void diagnosticToErrf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// The text on one line: control characters (a damaged file's bytes) become
+// \xNN, a line end included; other bytes stay as they are.
+std::string oneLine(const std::string& text);
+
 // Sends every diagnostic to sink instead of the streams; nullptr restores them.
 using DiagnosticSink = std::function<void(DiagnosticStream stream, const std::string& text)>;
 void setDiagnosticSink(DiagnosticSink sink);

@@ -32,3 +32,8 @@ TEST(Diagnostics, ASinkCatchesEveryLineWithItsStream) {
     EXPECT_EQ(caught[1].first, DiagnosticStream::err);
     EXPECT_EQ(caught[1].second, "ERROR: the day's top goal is 0; the goal bar stays empty\n");
 }
+
+TEST(Diagnostics, OneLineEscapesControlCharactersAndKeepsTheRest) {
+    EXPECT_EQ(platform::oneLine(std::string("a\nb\r\x01\x7f\0z", 8)), "a\\x0ab\\x0d\\x01\\x7f\\x00z");
+    EXPECT_EQ(platform::oneLine("Zażółć \"x\" \\"), "Zażółć \"x\" \\");
+}
