@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "frame/options.h"
+#include "frame/tsc_types.h"
 #include "platform/diagnostics.h"
 #include "platform/files.h"
 
@@ -30,18 +31,6 @@ std::string withoutTrailingSlashes(std::string path) {
     return path;
 }
 
-// $XDG_DATA_HOME when it is an absolute path, else ~/.local/share; "" when
-// no home can be found.
-std::string userDataHome() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); isAbsolute(xdg)) return withoutTrailingSlashes(xdg);
-    const char* home = std::getenv("HOME");
-    if (!isAbsolute(home)) {
-        const passwd* user = getpwuid(getuid());
-        home = user ? user->pw_dir : nullptr;
-    }
-    if (!isAbsolute(home)) return "";
-    return withoutTrailingSlashes(home) + "/.local/share";
-}
 
 // The name comes from a content file and becomes part of a path: only a
 // single plain folder name may stay inside the data folder.
@@ -66,9 +55,20 @@ void makeFolder(const std::string& path) {
 
 }  // namespace
 
+std::string dataFolderFor(const char* xdgDataHome, const char* home, const char* accountHome) {
+    if (isAbsolute(xdgDataHome)) return withoutTrailingSlashes(xdgDataHome) + "/Vantro";
+    if (!isAbsolute(home)) home = accountHome;
+    // Without a home the folder would land in the program folder, shared by
+    // every account and lost with an update.
+    if (!isAbsolute(home))
+        throw DataError("ERROR: No folder for the options and profiles: neither XDG_DATA_HOME nor HOME is set, "
+                        "and the account has no home folder");
+    return withoutTrailingSlashes(home) + "/.local/share/Vantro";
+}
+
 void setupDataFolders() {
-    const std::string home = userDataHome();
-    dataDir = home.empty() ? "Vantro" : home + "/Vantro";
+    const passwd* account = getpwuid(getuid());
+    dataDir = dataFolderFor(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), account ? account->pw_dir : nullptr);
     profilesUrl = dataDir + "/" + profilesFolderName();
     makeFolder(dataDir);
     makeFolder(profilesUrl);

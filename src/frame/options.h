@@ -9,8 +9,13 @@ extern std::string dataDir;      // $XDG_DATA_HOME/Vantro (or ~/.local/share/Van
 extern std::string profilesUrl;  // the profiles folder inside dataDir
 extern int fullScreen;           // 0 window, else full screen; 2 until the options are loaded
 
+// The data folder: in $XDG_DATA_HOME when that is an absolute path, else in
+// $HOME/.local/share, else in the account's home folder; with none of them,
+// raises DataError rather than write anywhere else.
+std::string dataFolderFor(const char* xdgDataHome, const char* home, const char* accountHome);
 // Sets dataDir and profilesUrl and makes both folders, with parents, mode
-// 0700. Raises DataError when "data/title.tsc" cannot be read or parsed.
+// 0700. Raises DataError when "data/title.tsc" cannot be read or parsed, or
+// when dataFolderFor finds no home.
 void setupDataFolders();
 
 class TOptions {

@@ -81,6 +81,27 @@ TEST_F(DataFoldersTest, DataHomeFallsBackToHome) {
     EXPECT_EQ(dataDir, work.file("user/.local/share/Vantro"));
 }
 
+TEST(DataFolder, TakesTheFirstHomeGivenAndRefusesToGoWithoutOne) {
+    const struct {
+        const char *xdg, *home, *account, *folder;
+    } cases[] = {
+        {"/x/", "/h", "/a", "/x/Vantro"},
+        {"relative", "/h/", "/a", "/h/.local/share/Vantro"},
+        {nullptr, "", "/a", "/a/.local/share/Vantro"},
+        {nullptr, nullptr, nullptr, nullptr},
+        {"", "relative", "", nullptr},
+    };
+    for (const auto& c : cases) {
+        try {
+            EXPECT_EQ(dataFolderFor(c.xdg, c.home, c.account), c.folder ? c.folder : "(an error)");
+        } catch (const DataError& e) {
+            EXPECT_EQ(c.folder, nullptr);
+            EXPECT_STREQ(e.what(), "ERROR: No folder for the options and profiles: neither XDG_DATA_HOME nor HOME "
+                                   "is set, and the account has no home folder");
+        }
+    }
+}
+
 TEST_F(DataFoldersTest, OnlyAPlainProfilesFolderName) {
     const struct {
         const char* title;
