@@ -118,7 +118,20 @@ void TPlaylogSender::sendLog() {
     int32_t now = int32_t(platform::millis());
     if (now - lastSendTime <= 4999) return;
     lastSendTime = now;
+    // One deadline over the whole queue: a slow script holds the game up for
+    // one exchange's time at most, however many records wait.
+    const int budget = http_post.limits.timeoutMs;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(budget);
+    sendQueueUntil(deadline);
+    http_post.limits.timeoutMs = budget;
+}
+
+void TPlaylogSender::sendQueueUntil(std::chrono::steady_clock::time_point deadline) {
     while (!playLogQueue.empty()) {
+        using std::chrono::milliseconds;
+        const auto left = std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return;
+        http_post.limits.timeoutMs = int(left.count());
         if (!saveLevel(playLogQueue.front())) {
             http_post.inputs.clear();
             platform::diagnostic("A play-log record holds a field that cannot be sent; it stays queued\n");

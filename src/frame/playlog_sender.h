@@ -2,6 +2,7 @@
 // record per request. Created at start-up with empty settings; with the
 // play-log switch off nothing ever reaches it.
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -19,8 +20,9 @@ public:
     // 1 when the script answered with a well-formed 2xx status, else 0.
     int sendToServer();
     // At most every five seconds: sends the queue in order, dropping each
-    // record once it was accepted, and stopping at the first failure; a
-    // record with a refused field is not sent and stays queued.
+    // record once it was accepted, and stopping at the first failure or when
+    // the exchange time limit, shared by the whole queue, runs out; a record
+    // with a refused field is not sent and stays queued.
     void sendLog();
 
     std::string target_script;
@@ -29,6 +31,9 @@ public:
     std::string referer;
     int32_t lastSendTime = 0;
     tsendhttp http_post;
+
+private:
+    void sendQueueUntil(std::chrono::steady_clock::time_point deadline);
 };
 
 extern TPlaylogSender* playlogSender;

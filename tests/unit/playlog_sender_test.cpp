@@ -241,6 +241,44 @@ TEST(PlaylogSender, SentRecordLeavesTheQueueFailedOneStays) {
     playLogging = 0;
 }
 
+// A script that takes 200 ms over each record: the queue shares one time
+// limit, so most of six records wait for the next send.
+TEST(PlaylogSender, TheWholeQueueSharesOneTimeLimit) {
+    playLogging = 1;
+    playLogQueue.assign(6, TLog{});
+    std::atomic<bool> stop{false};
+    std::atomic<int> answered{0};
+    int port = 0;
+    const int listener = listenOnLoopback(port);
+    std::thread script([&] {
+        while (!stop) {
+            pollfd p{listener, POLLIN, 0};
+            if (poll(&p, 1, 20) <= 0) continue;
+            const int conn = accept(listener, nullptr, nullptr);
+            char buf[4096];
+            std::string request;
+            while (request.find("23281168279961--\r\n\r\n") == std::string::npos) {
+                ssize_t n = recv(conn, buf, sizeof buf, 0);
+                if (n <= 0) break;
+                request.append(buf, size_t(n));
+            }
+            usleep(200000);
+            send(conn, "HTTP/1.0 200 OK\r\n\r\n", 19, MSG_NOSIGNAL);
+            close(conn);
+            ++answered;
+        }
+    });
+    TPlaylogSender s = loopbackSender(port);
+    s.sendLog();
+    stop = true;
+    script.join();
+    close(listener);
+    EXPECT_GE(playLogQueue.size(), 3u);
+    EXPECT_EQ(s.http_post.limits.timeoutMs, 500);
+    playLogQueue.clear();
+    playLogging = 0;
+}
+
 TEST(PlaylogSender, StampKeepsAnIdAndLeavesTheGameGeneratorAlone) {
     TPlaylogSender s;
     EXPECT_EQ(s.createCSUM("abc"), "abc");
