@@ -55,7 +55,31 @@ case_ huge_number data/buildings.tsc 'sed "0,/\tox = .*/s//\tox = 100000000000/"
   'ERROR: The key buildings::b1::ox holds 100000000000, not a whole number within range, in data/buildings\.tsc'
 case_ empty_form data/gui/title-menu-cfg.txt 'true' \
   'ERROR: Button 1 is missing in data/gui/title-menu-cfg\.txt'
+case_ negative_count data/buildings.tsc 'sed "s/quantity = .*/quantity = -1/"' \
+  'ERROR: The key buildings::quantity holds -1, below zero, in data/buildings\.tsc'
+case_ no_stages data/mapScreen.tsc 'sed "0,/\ti = .*/s//\ti = -1/"' \
+  'ERROR: The key stages::i holds -1, below zero, in data/mapScreen\.tsc'
+case_ map_buttons_count data/gui/mapScreen-gui.txt 'sed "s/i = .*/i = -1/"' \
+  'ERROR: The key gui::i holds -1, below zero, in data/gui/mapScreen-gui\.txt'
+case_ map_play_unnamed data/gui/mapScreen-gui.txt 'sed "/\"OK\"/d"' \
+  'ERROR: Button OK is missing in data/gui/mapScreen-gui\.txt'
+case_ map_play_unseen data/gui/mapScreen-gui.txt 'sed "/button_ok_normal/d"' \
+  'ERROR: Button OK has no picture in data/gui/mapScreen-gui\.txt'
+case_ empty_title_list data/gui/title-res.txt 'true' \
+  'ERROR: Button 1 of data/gui/title-menu-cfg\.txt has no picture in data/gui/title-res\.txt'
+case_ garbled_title_list data/gui/title-res.txt 'rev' \
+  'ERROR: Button 1 of data/gui/title-menu-cfg\.txt has no picture in data/gui/title-res\.txt'
+case_ cab_scale data/cabs_defs.tsc 'sed "0,/max_xscale = .*/s//max_xscale = 2147483648/"' \
+  'ERROR: The key cabs::[a-z0-9]+::max_xscale holds 2147483648, not within 0 to 1, in data/cabs_defs\.tsc'
+case_ not_a_font gfx/fonts/whitesmall_22.fnt 'echo not a font' \
+  'ERROR: The font gfx/fonts/whitesmall_22\.fnt is not a bitmap font file'
+case_ font_page gfx/fonts/whitesmall_22.fnt 'LC_ALL=C sed "s/_22_0\.png/_22_X.png/"' \
+  'ERROR: The font gfx/fonts/whitesmall_22\.fnt names a page picture that cannot be loaded'
+case_ control_character data/title.tsc 'printf "\001\n"; cat' \
+  "ERROR: Unknown character \\('\\\\x01'\\) at line 1, character 1 in data/title\\.tsc"
 case_ no_final_newline data/title.tsc 'head -c -1' starts
+case_ huge_stage_count data/mapScreen.tsc 'sed "0,/\ti = .*/s//\ti = 2000000000/"' starts
+case_ huge_tip_count data/help-tips.tsc 'sed "0,/\ti = .*/s//\ti = 2000000000/"' starts
 
 [ "$failed" -eq 0 ] && echo "damaged content: ok"
 exit "$failed"
