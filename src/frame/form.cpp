@@ -82,11 +82,11 @@ void TForm::requireButtons(std::initializer_list<const char*> ids) const {
     for (const char* id : ids) {
         const auto b = findButton(id);
         if (!b) throw DataError(std::string("ERROR: Button ") + id + " is missing in " + config);
-        // A picture button without its picture has no area to click.
+        // A picture button whose resource list lacks its picture has no area to click.
         const bool unseen = std::dynamic_pointer_cast<TButtonImage>(b) && (b->width <= 0 || b->height <= 0);
-        if (unseen)
+        if (unseen && resources)
             throw DataError(std::string("ERROR: Button ") + id + " of " + config + " has no picture in " +
-                            (resources ? resources->config : std::string("its resource list")));
+                            resources->config);
     }
 }
 
