@@ -1,6 +1,8 @@
 // Fuzz target for the world map's stage list: any bytes give a map with at
 // least one stage, no more than the file holds, or a DataError; never a hang
 // on a damaged count or an out-of-range conversion.
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,8 +12,10 @@
 #include "frontend/map_screen.h"
 #include "fuzz_input.h"
 
+// The map reads its captions from the program folder's texts.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::freopen("/dev/null", "w", stdout);  // missing-key lines, by the thousand
+    if (chdir(VANTRO_GAME_DIR) != 0) std::abort();
     return 0;
 }
 
