@@ -277,8 +277,9 @@ void TMapScreen::_drawButtons() const {
     TMyButton::drawMyText(txtMenu, 50, 30, font, 1);
 }
 
+// Drawn even when clear: it is what puts alpha blending back after the
+// sparks' light blending, for whatever is drawn over the map next.
 void TMapScreen::_drawFade() const {
-    if (fade == 0) return;
     resetDrawing();
     platform::setAlpha(fade);
     platform::setColor(0, 0, 0);

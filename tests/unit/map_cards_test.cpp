@@ -270,3 +270,12 @@ TEST_F(MapInProgramFolder, EveryWeekHasAMarkerWithItsStagesDays) {
     EXPECT_GT(platform::imageHeight(map.playBack[1]), 60);
     for (const char* id : {"OK", "MENU", "STATS"}) EXPECT_NE(TMyButton2::getButton(map.buttons, id), nullptr) << id;
 }
+
+// The sparks draw with light blending; the clear fade cover over them puts
+// alpha blending back, so a panel drawn over the map next is not washed out.
+TEST_F(MapInProgramFolder, ClearFadeCoverLeavesAlphaBlending) {
+    map.setup();
+    map.fade = 0.0f;
+    map.draw();
+    EXPECT_EQ(platform::getBlend(), platform::BLEND_ALPHA);
+}
