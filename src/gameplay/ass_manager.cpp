@@ -18,6 +18,7 @@
 #include "gameplay/street_paths.h"
 #include "gameplay/ulice.h"
 #include "platform/diagnostics.h"
+#include "player/upgrade_manager.h"
 
 TAssManager* assManager = nullptr;
 
@@ -92,6 +93,7 @@ void TAssManager::draw() {
 
 void TAssManager::setupManager() {
     wczytajGfx();
+    TAssistant::loadWinda();
     wczytajDzwieki();
 }
 
@@ -103,7 +105,8 @@ void TAssManager::wczytajDzwieki() {
 }
 
 int TAssManager::bylyWszystkie() const {
-    return std::all_of(asystenci.begin(), asystenci.end(), [](const TAssistant& a) { return a.aktywny != 0; });
+    if (!upgradeManager) return 0;
+    return std::all_of(std::begin(upgradeManager->astnt), std::end(upgradeManager->astnt), [](int owned) { return owned != 0; });
 }
 
 void TAssManager::ustawAsystentow(const TSCDoc& doc) {
@@ -202,13 +205,17 @@ void TAssManager::usunKlienta(TKlient* k) {
             auto* sa = dynamic_cast<TZadanieA*>(s.get());
             if (sa && sa->klient == k) mine.push_back(s);
         }
+        if (mine.empty()) continue;
         for (const ZadaniePtr& s : mine) {
             if (sameBuilding(s->obiekt, k->obiekt)) a.usunZadanie(s);
             else if (a.typ == kLimo && sameBuilding(s->obiekt, k->punktDocelowy) && a.listaZadan.size() > 1)
                 a.usunZadanie(s);
         }
-        if (a.typ != kLimo && a.listaZadan.size() == 1) a.usunZadanie(a.listaZadan.front());
-        if (!mine.empty()) a.sprawdzCzyMaZadanieWysadzenia();
+        // A drop-off left for the withdrawn client goes too; a rider's own stop stays.
+        if (a.typ != kLimo && a.listaZadan.size() == 1 &&
+            std::find(mine.begin(), mine.end(), a.listaZadan.front()) != mine.end())
+            a.usunZadanie(a.listaZadan.front());
+        a.sprawdzCzyMaZadanieWysadzenia();
     }
 }
 

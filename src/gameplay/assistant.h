@@ -20,6 +20,9 @@ class TAssistant : public LanePosition {
 public:
     // The lift overlay's offset, nudged by the developer keys.
     static int windaX, windaY;
+    // The lift overlay's pictures, handled to sit on the smaller vehicles.
+    static std::array<platform::Image, 7> windaImages;
+    static void loadWinda();
     // The limousine's slot, and the only client kind it carries.
     static constexpr int kLimo = 3, kLimoClient = 7;
 

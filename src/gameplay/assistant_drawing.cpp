@@ -8,6 +8,11 @@
 
 int TAssistant::windaX = 0;
 int TAssistant::windaY = 15;
+std::array<platform::Image, 7> TAssistant::windaImages;
+
+void TAssistant::loadWinda() {
+    loadLiftImages(windaImages, {{{36, 39}, {38, 48}, {35, 45}, {37, 40}, {35, 49}, {57, 45}, {63, 41}}});
+}
 
 namespace {
 
@@ -103,7 +108,7 @@ int TAssistant::needALift() const { return lanes::needALift(*this); }
 
 void TAssistant::rysujWinde1() {
     int image = kierunek == 0 ? 5 : kierunek == 2 ? 1 : 4;
-    QueuedImage q = onLayer(liftImages[size_t(image)], x - float(windaX),
+    QueuedImage q = onLayer(windaImages[size_t(image)], x - float(windaX),
                             y + fixed_yOffSet + yoff + float(windaY) - 8, xs, ys);
     q.zRaise = -(windaY + 1) * 800;
     queueImage(q);
@@ -111,7 +116,7 @@ void TAssistant::rysujWinde1() {
 
 void TAssistant::rysujWinde2() {
     int image = kierunek == 0 ? 6 : kierunek == 2 ? 2 : kierunek == 1 ? 3 : 0;
-    QueuedImage q = onLayer(liftImages[size_t(image)], x - float(windaX),
+    QueuedImage q = onLayer(windaImages[size_t(image)], x - float(windaX),
                             y + fixed_yOffSet + yoff + float(windaY) - 8, xs, ys);
     q.zRaise = 7200;
     queueImage(q);

@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "gameplay/ass_manager.h"
 #include "gameplay/cab_services.h"
 #include "gameplay/level_figures.h"
 #include "gameplay/mapa.h"
@@ -74,13 +75,6 @@ bool cleanStageFinished() {
 bool stageRecordHas(bool (*test)(const TStageData&)) {
     TStageData* record = profile->getStageData(profile->aktualnyStage);
     return record && test(*record);
-}
-
-bool allAssistantsOwned() {
-    if (!upgradeManager) return false;
-    for (int owned : upgradeManager->astnt)
-        if (!owned) return false;
-    return true;
 }
 
 bool noManualFillingThisStage() {
@@ -157,7 +151,7 @@ bool checkAward(int id) {
         case 16: case 17: case 18: return ruleA(id, 16, someBuildingServedTwenty());
         case 19: case 20: case 21: return ruleB(id, 19, profile->customers);
         case 22: case 23: return !held(id) && profile->countStars() >= v(id);
-        case 26: return !held(26) && allAssistantsOwned();
+        case 26: return !held(26) && assManager && assManager->bylyWszystkie();
         case 27: case 28: case 29: return happyDay(id);
         case 30: case 31: case 32: return cleanStage(id);
         case 33: case 34: case 35: return ruleB(id, 33, profile->faresReceived);

@@ -11,7 +11,7 @@
 #include "platform/diagnostics.h"
 
 std::vector<std::unique_ptr<TCabDef>> cabDefinitions;
-std::array<platform::Image, 7> liftImages;
+LiftImages liftImages;
 float cabScale = 0.85f;
 
 namespace {
@@ -44,17 +44,8 @@ std::unique_ptr<TCabDef> readModel(const TSCDoc& doc, const std::string& g) {
     return d;
 }
 
-struct LiftPicture {
-    const char* file;
-    float hx, hy;
-};
-
-constexpr LiftPicture liftPictures[7] = {
-    {"gfx/cabs/down_top.png", 45, 30},   {"gfx/cabs/side_bot.png", 25, 50},
-    {"gfx/cabs/side_top.png", 25, 50},   {"gfx/cabs/up_top.png", 50, 30},
-    {"gfx/cabs/updwn_bot.png", 25, 50},  {"gfx/cabs/2_side_bot.png", 50, 50},
-    {"gfx/cabs/2_side_top.png", 75, 50},
-};
+constexpr std::array<LiftHandle, 7> cabLiftHandles = {
+    {{45, 30}, {25, 50}, {25, 50}, {50, 30}, {25, 50}, {50, 50}, {75, 50}}};
 
 }  // namespace
 
@@ -65,9 +56,17 @@ void TCabDef::loadDefs(const std::string& file) {
     int q = GetTSCCount(doc, "cabs", "q", 100);
     for (int i = 1; i <= q; ++i) cabDefinitions.push_back(readModel(doc, "cabs::c" + std::to_string(i)));
     if (cabDefinitions.empty()) throw DataError("ERROR: " + file + " defines no cab model");
-    for (int i = 0; i < 7; ++i) {
-        liftImages[i] = platform::loadImage(liftPictures[i].file);
-        platform::setImageHandle(liftImages[i], liftPictures[i].hx, liftPictures[i].hy);
+    loadLiftImages(liftImages, cabLiftHandles);
+}
+
+void loadLiftImages(LiftImages& into, const std::array<LiftHandle, 7>& handles) {
+    static const char* const files[7] = {
+        "gfx/cabs/down_top.png",  "gfx/cabs/side_bot.png",   "gfx/cabs/side_top.png",   "gfx/cabs/up_top.png",
+        "gfx/cabs/updwn_bot.png", "gfx/cabs/2_side_bot.png", "gfx/cabs/2_side_top.png",
+    };
+    for (size_t i = 0; i < into.size(); ++i) {
+        into[i] = platform::loadImage(files[i]);
+        platform::setImageHandle(into[i], handles[i].x, handles[i].y);
     }
 }
 

@@ -24,7 +24,14 @@ public:
 };
 
 extern std::vector<std::unique_ptr<TCabDef>> cabDefinitions;
-extern std::array<platform::Image, 7> liftImages;
+// The seven lift-cabin pictures of the ski maps; the cab and the assistants
+// load them each with their own handles.
+using LiftImages = std::array<platform::Image, 7>;
+struct LiftHandle {
+    float x, y;
+};
+void loadLiftImages(LiftImages& into, const std::array<LiftHandle, 7>& handles);
+extern LiftImages liftImages;
 extern float cabScale;
 
 class TCab {

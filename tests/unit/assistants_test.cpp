@@ -5,7 +5,10 @@
 
 #include "cab_world.h"
 #include "gameplay/ass_manager.h"
+#include "gameplay/cab_def.h"
 #include "platform/diagnostics.h"
+#include "platform/image_data.h"
+#include "player/upgrade_manager.h"
 #include "temp_folder.h"
 
 class Assistants : public CabWorld {
@@ -148,6 +151,32 @@ TEST_F(Assistants, WithdrawingASharedDropOffNeverStrandsARider) {
     EXPECT_EQ(shuttle().aktualneZadanie, shuttle().listaZadan.front());
 }
 
+// The cab takes a client no assistant serves: a rider's lone drop-off stays.
+TEST_F(Assistants, WithdrawingAnotherClientLeavesARidersStop) {
+    switchOn(1);
+    TKlient* rider = waiting("b1", "ap");
+    rider->obiekt->klienci.clear();
+    shuttle().listaPasazerow.push_back(rider);
+    shuttle().usunZadanie(shuttle().listaZadan.front());
+    ASSERT_EQ(stops(shuttle()), "ap");
+    TKlient* other = waiting("b2", "b3");
+    ASSERT_EQ(other->zabieraAsystent, -1);
+    manager.usunKlienta(other);
+    EXPECT_EQ(stops(shuttle()), "ap");
+}
+
+// The award asks whether all four were bought, not whether this level uses them.
+TEST_F(Assistants, AllFourCountWhenOwnedWhateverTheLevelSwitchesOn) {
+    TUpgradeManager shop;
+    TUpgradeManager* saved = std::exchange(upgradeManager, &shop);
+    for (int& owned : shop.astnt) owned = 1;
+    EXPECT_EQ(manager.bylyWszystkie(), 1);  // none is active here
+    for (TAssistant& a : manager.asystenci) a.aktywny = 1;
+    shop.astnt[2] = 0;
+    EXPECT_EQ(manager.bylyWszystkie(), 0);
+    upgradeManager = saved;
+}
+
 TEST_F(Assistants, TheShuttleCollectsAndDeliversWithFareTipAndAirplane) {
     switchOn(1);
     TKlient* k = waiting("b2", "ap");
@@ -164,4 +193,29 @@ TEST_F(Assistants, TheShuttleCollectsAndDeliversWithFareTipAndAirplane) {
     EXPECT_EQ(timesPlayed({"airplane"}), 1);
     EXPECT_TRUE(shuttle().listaPasazerow.empty());
     EXPECT_FALSE(manager.nieWszyscyWysiedli());
+}
+
+// The assistants' lift pictures are the cab's files on handles of their own,
+// and their lift is drawn with them.
+TEST_F(Assistants, LiftPicturesHaveTheirOwnHandles) {
+    std::filesystem::current_path(VANTRO_GAME_DIR);
+    TCabDef::loadDefs();
+    TAssistant::loadWinda();
+    const float handles[7][2] = {{36, 39}, {38, 48}, {35, 45}, {37, 40}, {35, 49}, {57, 45}, {63, 41}};
+    for (size_t i = 0; i < 7; ++i) {
+        ASSERT_NE(TAssistant::windaImages[i], nullptr) << i;
+        EXPECT_EQ(TAssistant::windaImages[i]->handleX, handles[i][0]) << i;
+        EXPECT_EQ(TAssistant::windaImages[i]->handleY, handles[i][1]) << i;
+    }
+    EXPECT_EQ(liftImages[0]->handleX, 45);  // the cab keeps its own
+    EXPECT_EQ(liftImages[0]->handleY, 30);
+
+    shuttle().kierunek = 0;
+    queue.clearAllLayers();
+    shuttle().rysujWinde1();
+    shuttle().rysujWinde2();
+    const auto& queued = queue.layers[4];
+    ASSERT_EQ(queued.size(), 2u);
+    EXPECT_EQ(std::get<platform::Image>(queued[0]->obj), TAssistant::windaImages[5]);
+    EXPECT_EQ(std::get<platform::Image>(queued[1]->obj), TAssistant::windaImages[6]);
 }
