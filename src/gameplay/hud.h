@@ -55,6 +55,7 @@ public:
     BitmapFontPtr fontPorada, font;
     float turboA = 0.0f, dTurboA = 0.0f;
     std::string txtTurbo, txtPoradaPropaganda, txtPoradaHotSpot;
+    std::string txtRightClick, txtRightClickTitle;  // the right-click help
     std::string txtScore[5], txtScoreTitle, txtLevelFailed;
     std::string txtHelpTipCatch, txtClickHelp, txtTipsTitle;
 
@@ -107,9 +108,9 @@ public:
     // Nobody rides in the player's cab, nobody waits, no assistant carries
     // anyone, and the last drop-off is a few ticks back.
     bool czyDostarczonoWszystkich() const;
-    // The clock has run beyond the level's time; the tick that passes the
-    // limit puts it back to the limit.
-    bool clockPastLimit() const { return levelFigures.czas < levelFigures.czasGry; }
+    // The clock has reached the level's time (the tick that passes the
+    // limit puts it back to the limit, so it never stands beyond it).
+    bool timeIsUp() const { return levelFigures.czasGry >= levelFigures.czas; }
     void startSummary();
 
     // Summary.

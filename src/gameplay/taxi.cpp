@@ -133,10 +133,12 @@ void TTaxi::updateFuel() {
         globalSnd->play_no_fuel();
         if (fuelEnded == 0) fuelEnded = platform::millis();
     }
-    if (fuel == 0.0f || (hud->clockPastLimit() && hud->czyDostarczonoWszystkich()))
-        globalSnd->silnik_stop();
-    else
-        globalSnd->play_silnik();
+    if (engineOff()) globalSnd->silnik_stop();
+    else globalSnd->play_silnik();
+}
+
+bool TTaxi::engineOff() const {
+    return fuel == 0.0f || (hud->timeIsUp() && hud->czyDostarczonoWszystkich());
 }
 
 void TTaxi::update() {

@@ -72,6 +72,8 @@ public:
     void update();
     int fuelEmpty() const { return fuel <= 1.0f; }
     void updateFuel();
+    // Out of fuel, or the day's time is up and everyone has been delivered.
+    bool engineOff() const;
     int uaktualnijZadania();
 
     // Movement along the lanes.

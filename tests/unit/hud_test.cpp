@@ -159,6 +159,23 @@ TEST_F(Hud, SummaryWaitsForRidersWaitingClientsAndFlyingCoins) {
     cabs.wybranaTaxowa = nullptr;
 }
 
+TEST_F(Hud, EngineStopsOnceTheTimeIsUpAndEveryoneIsDelivered) {
+    startPlay();
+    levelFigures.czas = 2;
+    TTaxi cab;
+    cab.fuel = 10;
+    TKlient rider;
+    cab.klienci.push_back(&rider);
+    cabs.wybranaTaxowa = &cab;
+    run(1000);
+    EXPECT_FALSE(cab.engineOff());
+    run(3000);  // past the limit: the clock is held at it
+    EXPECT_FALSE(cab.engineOff()) << "a passenger still rides";
+    cab.klienci.clear();
+    EXPECT_TRUE(cab.engineOff());
+    cabs.wybranaTaxowa = nullptr;
+}
+
 TEST_F(Hud, SummaryLabelsShowSharesInTheirColoursAndTheScoreCutToCents) {
     display.loadLevelEndForm();
     struct Case {
