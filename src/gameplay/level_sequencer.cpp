@@ -141,6 +141,7 @@ void TLevelSequencer::wyczyscLevel() {
     levelFigures.czasGry = 0;
     h.czyRysowacCele = 1;
     h.podmienDane = 1;
+    h.turboA = h.dTurboA = 0.0f;  // no "TURBO!" left over the new day's goals
     for (int& a : levelFigures.gachieved) a = 0;
     levelServices->loadLevelEndForm();
     levelFigures.highestCombo = 0;

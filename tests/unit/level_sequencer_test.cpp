@@ -86,6 +86,7 @@ TEST_F(LevelSequencer, DaysOneToSevenAreWeekOneAndLaterDaysWeekTwo) {
 }
 
 TEST_F(LevelSequencer, LoadClearsInOrderThenReadsTheDay) {
+    display.turboA = 1.0f;  // the turbo caption of the day before
     play(1, 1);
     const std::vector<std::string> expected = {
         "clearCaptions", "clearWeather", "stopEngine", "clearTrails", "clearMap", "clearClients",
@@ -95,6 +96,7 @@ TEST_F(LevelSequencer, LoadClearsInOrderThenReadsTheDay) {
     EXPECT_EQ(services.calls, expected);
     EXPECT_EQ(city.stanGry, 1);
     EXPECT_EQ(display.czyRysowacCele, 1);
+    EXPECT_EQ(display.turboA, 0.0f);
     EXPECT_EQ(levelFigures.czas, 60);
     EXPECT_EQ(levelFigures.gvalue[4], 500);
     EXPECT_EQ(city.musicFile, "lvl.ogg");
