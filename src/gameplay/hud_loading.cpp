@@ -129,7 +129,7 @@ void THUD::wczytajHelpTips() {
     txtPoradaHotSpot = line("txtPoradaHotSpot");
     txtLevelFailed = line("levelFailed");
     getTexts(*texts, {{&txtScoreTitle, 556}, {&txtTurbo, 661}, {&txtHelpTipCatch, 636}, {&txtClickHelp, 637},
-                      {&txtTipsTitle, 638}});
+                      {&txtTipsTitle, 638}, {&txtRightClick, 645}, {&txtRightClickTitle, 646}});
     for (int i = 0; i < 5; ++i) txtScore[i] = getText(*texts, 493 + i);
     loadHelpStrip(doc, *texts, fontPorada);
 }

@@ -118,6 +118,7 @@ void LevelServices::giveAward(int id) {
 }
 
 std::function<void()> creditsRoll;
+std::function<int(const std::string&, const std::string&, int)> messagePopUp;
 
 void LevelServices::runCredits() {
     if (creditsRoll) creditsRoll();
@@ -245,6 +246,10 @@ void LevelServices::endFrame() {
     mouse->Draw(1.0f, 1.0f);
     platform::present();
     clsLetterbox();
+}
+
+void LevelServices::runRightClickHelp() {
+    if (messagePopUp) messagePopUp(hud->txtRightClickTitle, hud->txtRightClick, 1);
 }
 
 bool LevelServices::rightPressed() {

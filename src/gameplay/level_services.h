@@ -1,9 +1,8 @@
 // What the level sequencer and the in-level loop ask of the rest of the game,
 // in the order they ask it: the level's clear and load, music and effects,
 // one frame of play, the in-level menu with its dialogs, the scene, and the
-// frame around it. The base class does it with the game's own subsystems;
-// what is not built yet (the right-click help) does nothing. Tests replace
-// the instance with a recorder to see the order of the calls.
+// frame around it. The base class does it with the game's own subsystems.
+// Tests replace the instance with a recorder to see the order of the calls.
 #pragma once
 #include <functional>
 #include <string>
@@ -75,7 +74,8 @@ public:
     virtual void runTipsPanel();
     virtual bool askYesOrNo(int text);
     virtual void runInGameOptions();
-    virtual void runRightClickHelp() {}
+    // The how-to-play pop-up over the held level, until it is clicked away.
+    virtual void runRightClickHelp();
     virtual void spawnCountdown(int index);
     virtual void giveBackPickedPowerUp();
     virtual void setAssistant(int slot);
@@ -105,3 +105,6 @@ extern LevelServices* levelServices;
 
 // The end-of-game credits, set by the game's start-up (the screen lives in the front end).
 extern std::function<void()> creditsRoll;
+// The world map's message pop-up (title, text, mode: 1 over the level), set
+// by the game's start-up.
+extern std::function<int(const std::string&, const std::string&, int)> messagePopUp;

@@ -31,6 +31,7 @@ public:
     std::vector<std::string> calls;
     int click = 0;         // the menu button clicked on the next frame
     bool answer = false;   // the yes-or-no dialog's answer
+    bool right = false;    // a right press on the next frame
 
     void note(const std::string& what) { calls.push_back(what); }
     bool called(const std::string& what) const {
@@ -93,7 +94,7 @@ public:
     void updateHelpBox() override {}
     float beginFrame() override { return 1.0f; }
     void endFrame() override {}
-    bool rightPressed() override { return false; }
+    bool rightPressed() override { return std::exchange(right, false); }
 };
 
 // A world map that answers as told, and records that it ran; answering 1 it

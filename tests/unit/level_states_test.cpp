@@ -1,11 +1,32 @@
 // The level's phases frame by frame: the countdown, the menu on Escape and
 // its buttons, its panel and caption, dialogs holding the level, the decided
 // level, and the loop's black frame after leaving.
+#include <algorithm>
+
+#include "frame/delta_time.h"
 #include "frame/form.h"
 #include "frame/label.h"
+#include "frontend/map_popup.h"
 #include "gameplay/help_tip.h"
+#include "gameplay/paths.h"
 #include "gameplay/stage_loop.h"
+#include "platform/display.h"
 #include "level_fixture.h"
+
+namespace {
+// The pop-up's frames: each moves the clock on, the 60th clicks it away.
+TMapPopUp* watchedPopUp = nullptr;
+int popUpFrames = 0;
+float popUpTop = 0.0f;
+void clickAwayAtSixty() {
+    platform::stepClock(16);
+    popUpTop = std::max(popUpTop, watchedPopUp->p);
+    if (++popUpFrames == 60) {
+        platform::injectMouseButton(platform::MOUSE_LEFT, true);
+        platform::injectMouseButton(platform::MOUSE_LEFT, false);
+    }
+}
+}  // namespace
 
 class LevelStates : public LevelFixture {
 protected:
@@ -227,4 +248,41 @@ TEST_F(LevelStates, LeavingGivesOneBlackFrameThenTheMapThenTheNextDay) {
     map.answer = 0;
     loop.frame();
     EXPECT_FALSE(loop.frame());  // the map was left: back to the title
+}
+
+// A right click in play opens the how-to-play pop-up over the level, which
+// stands still under it until a click has closed it.
+TEST_F(LevelStates, RightClickShowsHowToPlayOverTheHeldLevel) {
+    if (!frameTimer) frameTimer = new TDeltaTime(60);
+    TPaths signs;
+    paths = &signs;
+    TMapPopUp popUp;
+    watchedPopUp = &popUp;
+    messagePopUp = [&](const std::string& title, const std::string& text, int mode) {
+        return popUp.mainLoop(title, text, mode);
+    };
+    display.txtRightClickTitle = "How to play";
+    display.txtRightClick = "Click a waiting passenger";
+    TStageLoop loop;
+    loop.begin();
+    toPlay();
+
+    services.right = true;
+    platform::setFrameObserver(clickAwayAtSixty);
+    ASSERT_TRUE(loop.frame());
+    EXPECT_EQ(popUpTop, 1.0f);
+    EXPECT_GE(popUpFrames, 60 + 20);  // twenty frames of fading out after the click
+    EXPECT_TRUE(popUp.done());
+    EXPECT_EQ(popUp.wScreen, 1);
+    EXPECT_EQ(popUp.title, "How to play");
+    EXPECT_EQ(popUp.txt, "Click a waiting passenger");
+    EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "updatePlay"), 1);
+
+    popUpFrames = 0;
+    ASSERT_TRUE(loop.frame());  // no right press: no pop-up frames
+    EXPECT_EQ(popUpFrames, 0);
+    platform::setFrameObserver(nullptr);
+    messagePopUp = nullptr;
+    paths = nullptr;
+    watchedPopUp = nullptr;
 }
