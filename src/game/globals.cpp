@@ -100,6 +100,9 @@ void createGlobals() {
     worldMap = mapScreen;
     make(stageScore);
     make(mapPopUp);
+    messagePopUp = [](const std::string& title, const std::string& text, int mode) {
+        return mapPopUp->mainLoop(title, text, mode);
+    };
     make(profiles);
     make(profileDialogs);
     make(upgradeManager);
@@ -135,6 +138,7 @@ void destroyGlobals() {
     worldMap = nullptr;
     shop = nullptr;
     creditsRoll = nullptr;
+    messagePopUp = nullptr;
     while (!destroyers.empty()) {
         destroyers.back()();
         destroyers.pop_back();
