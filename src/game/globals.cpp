@@ -120,6 +120,7 @@ void createGlobals() {
     make(inGameOptions);
     freshAutoRouter();
     make(streetLoader);
+    streetLoader->loadDot();
     make(streetPaths);
     make(helpTips);
     make(yesOrNo);

@@ -27,6 +27,11 @@ namespace {
 SDL_Window* theWindow = nullptr;
 SDL_Renderer* theRenderer = nullptr;
 uint32_t generation = 1;
+// Kept for the window, which may open after the title is given.
+std::string* windowTitleText() {
+    static std::string title = "Vantro";
+    return &title;
+}
 
 float virtualW = 0, virtualH = 0;  // 0: the real size
 bool hasViewport = false;
@@ -171,7 +176,7 @@ void paceFrame() {
 
 bool createWindow(int w, int h, bool fullScreen) {
     Uint32 flags = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    theWindow = SDL_CreateWindow("Vantro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+    theWindow = SDL_CreateWindow(windowTitleText()->c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                  flags);
     if (!theWindow) return false;
     // Headless draws in software, unless a render driver is asked for by name.
@@ -309,8 +314,11 @@ DisplaySize desktopSize() {
 }
 
 void setWindowTitle(const std::string& title) {
+    *windowTitleText() = title;
     if (theWindow) SDL_SetWindowTitle(theWindow, title.c_str());
 }
+
+std::string windowTitle() { return theWindow ? SDL_GetWindowTitle(theWindow) : ""; }
 
 void setWindowIcon(const std::string& imagePath) {
     if (!theWindow) return;

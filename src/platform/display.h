@@ -16,7 +16,10 @@ bool isHeadless();
 DisplaySize displaySize();   // real pixels of the drawable
 DisplaySize desktopSize();
 
+// The title also names a window opened later.
 void setWindowTitle(const std::string& title);
+// What the open window's title bar shows; empty without a window.
+std::string windowTitle();
 void setWindowIcon(const std::string& imagePath);
 void centerWindow();
 void showSystemPointer(bool show);

@@ -2,9 +2,11 @@
 // speed with turbo and frame delta, arrival at headquarters, boarding,
 // drop-offs in passing, trails and hand-over without a trail.
 #include <cmath>
+#include <filesystem>
 
 #include "cab_world.h"
 #include "gameplay/lane_movement.h"
+#include "platform/image_data.h"
 
 class CabMovement : public CabWorld {
 protected:
@@ -233,4 +235,42 @@ TEST_F(CabMovement, WithoutATrailTheHandOverKeepsTheEntryPosition) {
     EXPECT_EQ(cab->road, 2);
     EXPECT_FLOAT_EQ(cab->pos, 0.0f);
     EXPECT_FLOAT_EQ(cab->dt, 0.01f);
+}
+
+// The trail of a stop round the corner is drawn with the program's dot: one
+// faint white dot per step along each piece, the first a step past the cab,
+// the last on the stop's building.
+TEST_F(CabMovement, TrailIsDrawnAsFaintDotsAlongItsPieces) {
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(VANTRO_GAME_DIR);
+    loader.loadDot();
+    std::filesystem::current_path(here);
+    ASSERT_NE(loader.dot, nullptr);
+    EXPECT_EQ(loader.dot->handleX, loader.dot->cellW / 2.0f);
+
+    cab->dodajZadanie(b("b2"));
+    cab->uaktualnijZadania();
+    ASSERT_EQ(trails.lista.size(), 1u);
+    const TStreetLeg leg = trails.lista[0];
+    ASSERT_EQ(leg.size(), 2u);
+    size_t expected = 0;
+    for (const TStreetPath& piece : leg) forEachTrailDot(piece, [&](float) { ++expected; });
+    const float step = 15.0f / leg[0].s->length / 3;
+    EXPECT_GT(expected, size_t((0.98f - 0.2f) / step));
+
+    queue.clearAllLayers();
+    trails.drawAll();
+    const auto& dots = queue.layers[1];
+    ASSERT_EQ(dots.size(), expected);
+    for (const auto& d : dots) {
+        EXPECT_EQ(std::get<platform::Image>(d->obj), loader.dot);
+        EXPECT_FLOAT_EQ(d->a, 0.2f);
+        EXPECT_EQ(d->r + d->g + d->b, 3 * 255);
+    }
+    const int lane = leg[0].dir >= 0 ? LANE_LEFT : LANE_RIGHT;
+    EXPECT_EQ(dots.front()->x, float(leg[0].s->calcPos(0.2f + step, 0, lane)));
+    EXPECT_EQ(dots.front()->y, float(leg[0].s->calcPos(0.2f + step, 1, lane)));
+    const int lastLane = leg[1].dir >= 0 ? LANE_LEFT : LANE_RIGHT;
+    EXPECT_EQ(dots.back()->x, float(leg[1].s->calcPos(0.5f, 0, lastLane)));
+    EXPECT_EQ(dots.back()->y, float(leg[1].s->calcPos(0.5f, 1, lastLane)));
 }
