@@ -47,6 +47,7 @@ void BM_LoadProfileList(benchmark::State& state) {
     }
     profiles = nullptr;
     profile = nullptr;
+    upgradeManager = nullptr;  // the next benchmark's players must not reach this one's catalogue
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_LoadProfileList)->Unit(benchmark::kMillisecond);
