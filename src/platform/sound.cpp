@@ -35,6 +35,7 @@ struct Voice {
 };
 
 bool audioOpen = false;
+bool audioRefused = false;
 // Never freed: game globals may still stop channels while statics are torn down.
 std::vector<Voice>* voices = nullptr;
 
@@ -93,8 +94,11 @@ Channel allocate(const Sound& s, float volume, bool paused) {
 
 }  // namespace
 
+void refuseAudio() { audioRefused = true; }
+
 bool openAudio() {
     if (audioOpen) return true;
+    if (audioRefused) return false;
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         diagnosticf("No sound: %s\n", SDL_GetError());
         return false;

@@ -21,6 +21,9 @@ struct Channel {
 enum class ChannelState { stopped, playing, paused };
 
 bool openAudio();  // false when no device opens; sound is then silently off
+// For runs that play nothing aloud (tools): from now on openAudio opens no
+// device, so no mixing thread runs beside them.
+void refuseAudio();
 bool audioAvailable();
 void closeAudio();
 

@@ -79,7 +79,10 @@ TEST_F(SoundTest, FinishedSoundReadsAsStopped) {
     EXPECT_EQ(channelState(ch), ChannelState::stopped);
 }
 
+// A refused device stays closed, as for the auto-player (each test runs in its own process).
 TEST_F(SoundTest, WithoutADeviceEveryCallDoesNothing) {
+    refuseAudio();
+    EXPECT_FALSE(openAudio());
     Sound s = loadSound(longWav, true);
     ASSERT_NE(s, nullptr);  // still loaded as a known sound, with its loop flag
     EXPECT_TRUE(soundLoops(s));

@@ -24,6 +24,7 @@
 #include "platform/clock.h"
 #include "platform/diagnostics.h"
 #include "platform/display.h"
+#include "platform/sound.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ void startGame(const Options& o) {
     }
     platform::useSteppedClock(100000);
     platform::setFrameObserver([] { platform::stepClock(1000.0 / 60.0); });
+    platform::refuseAudio();  // nothing is heard, and mixing would take most of the run
     startUp();
     // The title would ask for a player; the days are stored under this one,
     // who has seen the tip-catch help and holds the destination awards: both
