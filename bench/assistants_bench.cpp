@@ -38,4 +38,4 @@ static void BM_BusyFrameWithFourAssistants(benchmark::State& state) {
     giveTheAssistantsWork();
     measureFrames(state, updateOnly);
 }
-BENCHMARK(BM_BusyFrameWithFourAssistants)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_BusyFrameWithFourAssistants)->Unit(benchmark::kMicrosecond)->Iterations(measuredFrames(600));

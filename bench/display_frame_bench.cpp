@@ -33,21 +33,21 @@ static void BM_TitleFrame1080(benchmark::State& state) {
     for (int i = 0; i < 240; ++i) titleFrame();  // past the fade-in and the menu slide
     measureFrames(state, titleFrames);
 }
-BENCHMARK(BM_TitleFrame1080)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_TitleFrame1080)->Unit(benchmark::kMicrosecond)->Iterations(measuredFrames(600));
 
 static void BM_QuietDayFrame1080(benchmark::State& state) {
     startDayOne();
     onDisplay(1920, 1080);
     measureFrames(state, levelFrame);
 }
-BENCHMARK(BM_QuietDayFrame1080)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_QuietDayFrame1080)->Unit(benchmark::kMicrosecond)->Iterations(measuredFrames(600));
 
 static void BM_LongTrailFrame1080(benchmark::State& state) {
     startDayOne();
     onDisplay(1920, 1080);
     measureFrames(state, trailFrame);
 }
-BENCHMARK(BM_LongTrailFrame1080)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_LongTrailFrame1080)->Unit(benchmark::kMicrosecond)->Iterations(measuredFrames(600));
 
 static void BM_BusyDayFrame1080(benchmark::State& state) {
     startDayOne();
@@ -56,4 +56,4 @@ static void BM_BusyDayFrame1080(benchmark::State& state) {
     for (int i = 0; i < 60; ++i) levelFrame();  // the first frames fill the buffers kept
     measureFrames(state, levelFrame);
 }
-BENCHMARK(BM_BusyDayFrame1080)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_BusyDayFrame1080)->Unit(benchmark::kMicrosecond)->Iterations(measuredFrames(600));

@@ -12,6 +12,10 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 
+// A benchmark's fixed number of measured frames; the tests' smoke run sets
+// VANTRO_BENCH_SMOKE and measures a few only.
+inline int measuredFrames(int frames) { return std::getenv("VANTRO_BENCH_SMOKE") ? 3 : frames; }
+
 // True on the first call, when the game was just started.
 inline bool startHeadlessGame() {
     static bool started = false;

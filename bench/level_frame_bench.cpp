@@ -10,18 +10,18 @@ static void BM_DayOneFrame(benchmark::State& state) {
     measureFrames(state, levelFrame);
 }
 // Ten seconds of play: the day changes as it runs, so the count is fixed.
-BENCHMARK(BM_DayOneFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_DayOneFrame)->Unit(benchmark::kMicrosecond)->Iterations(measuredFrames(600));
 
 static void BM_BusyDayOneFrame(benchmark::State& state) {
     startDayOne();
     fillTheDay();
     measureFrames(state, levelFrame);
 }
-BENCHMARK(BM_BusyDayOneFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_BusyDayOneFrame)->Unit(benchmark::kMicrosecond)->Iterations(measuredFrames(600));
 
 static void BM_BusyDayOneUpdate(benchmark::State& state) {
     startDayOne();
     fillTheDay();
     measureFrames(state, updateOnly);
 }
-BENCHMARK(BM_BusyDayOneUpdate)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_BusyDayOneUpdate)->Unit(benchmark::kMicrosecond)->Iterations(measuredFrames(600));

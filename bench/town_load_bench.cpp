@@ -22,4 +22,4 @@ static void BM_LargestTownDayToFirstFrame(benchmark::State& state) {
         platform::present();
     }
 }
-BENCHMARK(BM_LargestTownDayToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_LargestTownDayToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(measuredFrames(20));
