@@ -24,12 +24,12 @@ std::vector<std::string> wrap(const std::string& text, const BitmapFontPtr& font
     return lines;
 }
 
-void drawLines(const std::vector<std::string>& lines, const BitmapFontPtr& font, int x, int y) {
+}  // namespace
+
+void drawWrappedLines(const std::vector<std::string>& lines, const BitmapFontPtr& font, int x, int y) {
     for (size_t i = 0; i < lines.size(); ++i)
         drawBitmapText(font, lines[i], x, y + int(i) * font->textHeight(lines[i]), TextAlign::left);
 }
-
-}  // namespace
 
 std::vector<std::string> wrapLines(const std::string& text, const BitmapFontPtr& font, int width) {
     return wrap(text, font, width, false);
@@ -40,9 +40,9 @@ std::vector<std::string> wrapWords(const std::string& text, const BitmapFontPtr&
 }
 
 void drawWrappedText(const std::string& text, const BitmapFontPtr& font, int x, int y, int width) {
-    drawLines(wrapLines(text, font, width), font, x, y);
+    drawWrappedLines(wrapLines(text, font, width), font, x, y);
 }
 
 void drawWrappedWords(const std::string& text, const BitmapFontPtr& font, int x, int y, int width) {
-    drawLines(wrapWords(text, font, width), font, x, y);
+    drawWrappedLines(wrapWords(text, font, width), font, x, y);
 }

@@ -50,6 +50,7 @@ void TAwardsRoom::prepare(const AwardList& list) {
     playerAwardsList = list;
     _setupAllItemsList();
     aktList = allItemsList;
+    wrappedFor = nullptr;  // held or not may have changed since
     clampStart();
     mousew = float(platform::mouseZ());
     dFade = 0;

@@ -5,6 +5,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/fonts.h"
@@ -26,6 +27,11 @@ public:
     std::vector<Item> aktList;  // the list shown
     Item pickedItem, overItem;
     std::shared_ptr<TAward> overAward;
+    // The award wall as this visit shows it: each picture drawn, with its locked flag.
+    std::vector<std::pair<std::shared_ptr<TAward>, int>> wall;
+    // The chosen entry's name and text wrapped once, for the entry they were wrapped for.
+    Item wrappedFor;
+    std::vector<std::string> pickedName, pickedText;
     int startN = 0;  // index of the first visible entry
     int ilosc = 3;   // visible entries less one
     int xx = 54, yy = 170;  // centre of the first row
@@ -71,9 +77,10 @@ private:
     void _updateList();
     void _updateAwards();
     void _drawList() const;
-    void _drawPicked() const;
+    void _drawPicked();
     void _drawAwards() const;
     void _drawFade() const;
+
 };
 
 extern TAwardsRoom* awardsRoom;

@@ -58,8 +58,10 @@ void TAwardsRoom::_setupAllItemsList() {
 }
 
 // A single award always has its entry; a family shows its bronze until one
-// of its tiers is held, then only its highest held tier.
+// of its tiers is held, then only its highest held tier. The wall shows the
+// same pictures.
 void TAwardsRoom::_setupAwardItemsList() {
+    wall.clear();
     for (const auto& award : awardList) {
         if (award->level != 0) {
             const auto highest = profile ? profile->getHighestAwardLevel(award->id) : nullptr;
@@ -75,5 +77,6 @@ void TAwardsRoom::_setupAwardItemsList() {
         e->obj = award;
         e->isLocked = award->playerHaveThisAward() ? 0 : 1;
         allItemsList.push_back(e);
+        wall.emplace_back(award, e->isLocked);
     }
 }

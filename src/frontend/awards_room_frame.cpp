@@ -94,31 +94,27 @@ void TAwardsRoom::_drawList() const {
     }
 }
 
-// An award not held shows its locked picture and what earns it.
-void TAwardsRoom::_drawPicked() const {
+// An award not held shows its locked picture and what earns it. The texts
+// are wrapped when the choice changes, not every frame.
+void TAwardsRoom::_drawPicked() {
     if (!pickedItem) return;
     const TGameItem& e = *pickedItem;
     const bool lockedAward = e.obj && !e.obj->playerHaveThisAward();
+    if (wrappedFor != pickedItem) {
+        wrappedFor = pickedItem;
+        pickedName = wrapWords(e.name, titleFont, 300);
+        pickedText = wrapWords(lockedAward ? e.before : e.opis, opisFont, 550);
+    }
     white();
-    drawWrappedWords(e.name, titleFont, int(165 - 800 * panelPer), 80, 300);
+    drawWrappedLines(pickedName, titleFont, int(165 - 800 * panelPer), 80);
     const platform::Image& picture = lockedAward ? e.locked : e.bigImg ? e.bigImg : e.img;
     platform::drawImage(picture, 560 - 800 * panelPer, 215);
-    drawWrappedWords(lockedAward ? e.before : e.opis, opisFont, int(180 - 800 * panelPer), 360, 550);
+    drawWrappedLines(pickedText, opisFont, int(180 - 800 * panelPer), 360);
 }
 
-// A single award shows earned or locked; a family shows its highest held
-// tier, or its bronze locked while none is held.
 void TAwardsRoom::_drawAwards() const {
     white();
-    for (const auto& a : awardList) {
-        if (a->level == 0) {
-            a->draw(a->playerHaveThisAward() ? 0 : 1, panelPer);
-            continue;
-        }
-        const auto highest = profile ? profile->getHighestAwardLevel(a->id) : nullptr;
-        if (!highest && a->level == 1) a->draw(1, panelPer);
-        if (highest == a) a->draw(0, panelPer);
-    }
+    for (const auto& [award, locked] : wall) award->draw(locked, panelPer);
     if (overAward && overAward->playerHaveThisAward()) overAward->drawInfo(panelPer, titleFont);
 }
 

@@ -115,6 +115,29 @@ TEST_F(AwardsRoomTest, AFamilyShowsItsHighestHeldTierOnly) {
     EXPECT_EQ(entryOf(22)->isLocked, 0);
     EXPECT_EQ(entryOf(23)->isLocked, 1);
     EXPECT_EQ(ids.size(), 25u);
+    // The wall shows the same pictures, locked as their entries.
+    ASSERT_EQ(room.wall.size(), ids.size());
+    for (const auto& [award, locked] : room.wall) EXPECT_EQ(locked, entryOf(award->id)->isLocked) << award->id;
+}
+
+// The chosen entry's wrapped text is kept between frames, and a later visit
+// after the award was earned shows what it is instead of what earns it.
+TEST_F(AwardsRoomTest, TheChosenTextFollowsTheAwardBeingEarned) {
+    room.titleFont = room.opisFont = loadBitmapFontFile(std::string(VANTRO_GAME_DIR) + "/gfx/fonts/whitesmall_22.fnt");
+    const auto bronze = TAward::getAwardById(1);
+    auto shown = [&] {
+        room.draw();
+        std::string text;
+        for (const auto& line : room.pickedText) text += line;
+        return text;
+    };
+    room.prepare(player.awardy);
+    room.pickAward(bronze);
+    EXPECT_EQ(shown(), bronze->before + " ");
+    EXPECT_EQ(shown(), bronze->before + " ");
+    player.addAward(1);
+    room.prepare(player.awardy);
+    EXPECT_EQ(shown(), bronze->opis + " ");
 }
 
 TEST_F(AwardsRoomTest, AnEntryOfAnotherKindIsRefused) {
