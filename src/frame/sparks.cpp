@@ -106,11 +106,11 @@ void TSpark::UpdateAll() {
         s.updateAlpha();
         bool light = s.blending == platform::BLEND_LIGHT;
         if (!light || stride <= 1)
-            zBuffer->addImage(s.lll, s.img, s.x, s.y, 0, s.alpha, s.r, s.g, s.b, float(s.arcus),
-                              s.scale, s.scale, 0, s.blending);
-        else if (s.number % stride == 0)
-            zBuffer->addImage(s.lll, s.img, s.x, s.y, 0, s.alpha * float(stride), s.r, s.g, s.b,
+            zBuffer->addImage(s.lll, s.img, s.x, s.y, 0, s.alpha * s.light, s.r, s.g, s.b,
                               float(s.arcus), s.scale, s.scale, 0, s.blending);
+        else if (s.number % stride == 0)
+            zBuffer->addImage(s.lll, s.img, s.x, s.y, 0, s.alpha * s.light * float(stride), s.r, s.g,
+                              s.b, float(s.arcus), s.scale, s.scale, 0, s.blending);
         if (!s.age()) s.Destroy();
     });
 }

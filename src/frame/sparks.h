@@ -35,6 +35,7 @@ public:
     int showUp = 0;  // 0 fade out, 1 fade in, hold, fade out, else alpha unchanged
     int lll = 5;     // draw-queue layer
     unsigned number = 0;  // order of making, picks the sparks drawn of a crowd
+    float light = 1;      // how many sparks' light it carries: emitters give it more when crowded
 
     // Movement and alpha of one frame; false once the life has run out.
     void move();
@@ -51,6 +52,10 @@ public:
     static void destroyAll();
     static void UpdateAll();
 };
+
+// Emitters never keep more sparks alive than this: in a crowd of trails each
+// spark they throw carries the light of the throws left out.
+constexpr size_t kMostLiveSparks = 4000;
 
 extern ParticleList<TSpark> sparkList;
 extern ParticleList<TSpark2> spark2List;
