@@ -62,12 +62,12 @@ void TAssistant::update() {
 int TAssistant::uaktualnijZadania() {
     if (mapa && assManager) {
         for (const auto& b : mapa->listaObiektow) {
-            std::vector<TKlient*> waiting = b->klienci;
-            for (TKlient* k : waiting) assManager->sprawdzKlienta(k, typ, 1);
+            waitingSeen_.assign(b->klienci.begin(), b->klienci.end());
+            for (TKlient* k : waitingSeen_) assManager->sprawdzKlienta(k, typ, 1);
         }
     }
-    ListaZadan stops = listaZadan;
-    for (const ZadaniePtr& s : stops) {
+    stopsSeen_.assign(listaZadan.begin(), listaZadan.end());
+    for (const ZadaniePtr& s : stopsSeen_) {
         auto* sa = dynamic_cast<TZadanieA*>(s.get());
         TKlient* k = sa ? sa->klient : nullptr;
         bool riding = k && std::find(listaPasazerow.begin(), listaPasazerow.end(), k) != listaPasazerow.end();
@@ -76,6 +76,7 @@ int TAssistant::uaktualnijZadania() {
         sprawdzCzyMaZadanieWysadzenia();
         ustawKierunekPoczatkowy();
     }
+    stopsSeen_.clear();  // the stops removed go now
     if (!aktualneZadanie && !listaZadan.empty()) {
         aktualneZadanie = listaZadan.front();
         RoadPositionAt start(sectionId(aktualnyOdcinek), pos);

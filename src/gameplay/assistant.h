@@ -76,6 +76,9 @@ public:
     void usunZadanie(const ZadaniePtr& stop);
 
 private:
+    // Copies walked while the originals may change, kept so a frame allocates none.
+    std::vector<TKlient*> waitingSeen_;
+    ListaZadan stopsSeen_;
     void arrive();
     int dropOffs(const TObiekt* stop);
     void dropOff(TKlient* p);
