@@ -74,12 +74,20 @@ void make(T*& global, Args&&... args) {
 }
 }  // namespace
 
-void createGlobals() {
+void createSoundServices() {
     make(songManager);
     make(globalSnd);
-    make(branding);
-    make(playlogSender);
-    make(frameTimer, 60);
+}
+
+void createBranding() { make(branding); }
+
+void createPlaylogSender() { make(playlogSender); }
+
+void createFrameTimer() { make(frameTimer, 60); }
+
+// The table's forty, in its order; the pieces this game splits off one of
+// them (profile dialogs, shop screen, power-ups) are made right after it.
+void createGlobals() {
     make(miasto);
     make(taxiManager);
     make(ulice);
@@ -88,51 +96,51 @@ void createGlobals() {
     make(mouse);
     make(captionManager);
     make(hud);
+    make(activePowerUps);
+    make(powerUpButtons);
     mouse->summaryShowing = [] { return hud->czyRysowacLevelSummary != 0; };
     make(mapa);
     make(paths);
     make(zBuffer);
     make(levelSequencer);
     make(tips);
+    make(upgradeManager);
+    make(shopScreen);
+    shop = shopScreen;
+    mouse->chosenTipper = [] { return profile ? profile->wybranyTipper : 0; };
     make(inGameMenu);
     make(titleScreen);
     make(mapScreen);
     worldMap = mapScreen;
-    make(stageScore);
-    make(mapPopUp);
-    messagePopUp = [](const std::string& title, const std::string& text, int mode) {
-        return mapPopUp->mainLoop(title, text, mode);
-    };
     make(profiles);
     make(profileDialogs);
-    make(upgradeManager);
-    mouse->chosenTipper = [] { return profile ? profile->wybranyTipper : 0; };
-    make(dajAward);
-    make(shopScreen);
-    make(stats);
     make(awardsRoom);
-    make(creditsScreen);
-    make(creditsScreen2);
-    creditsRoll = [] { creditsScreen->pokaz(); };
-    shop = shopScreen;
     make(options);
+    make(creditsScreen);
+    creditsRoll = [] { creditsScreen->pokaz(); };
     make(optionsScreen);
     make(inGameOptions);
     freshAutoRouter();
     make(streetLoader);
     streetLoader->loadDot();
     make(streetPaths);
+    make(streetPathsASS);
+    make(stageScore);
     make(helpTips);
     make(yesOrNo);
-    make(streetPathsASS);
     make(assManager);
-    make(activePowerUps);
-    make(powerUpButtons);
     make(roadPosition);
+    make(dajAward);
     make(heliManager);
+    make(stats);
     make(tipsPanel);
     make(helpBox);
     make(loadingScreen);
+    make(mapPopUp);
+    messagePopUp = [](const std::string& title, const std::string& text, int mode) {
+        return mapPopUp->mainLoop(title, text, mode);
+    };
+    make(creditsScreen2);
 }
 
 void destroyGlobals() {
@@ -170,7 +178,6 @@ void loadDefinitions() {
     levelSequencer->wczytajUstawienia();
     managerObiektow->wgrajDefinicjeObiektow();
     awardsRoom->setup();
-    upgradeManager->loadCatalogue(BDIR + "data/upgrades.tsc", BDIR + "data/texts.txt");
     linkProfiles();
     profiles->profilesUrl = profilesUrl;
     profiles->wczytajListe();

@@ -2,6 +2,13 @@
 // at start-up in a fixed order and destroyed in reverse order when the program ends.
 #pragma once
 
+// Made before the rest, at their own steps of start-up: the music and sound
+// services, the partner screens, the play-log sender, the frame timer.
+void createSoundServices();
+void createBranding();
+void createPlaylogSender();
+void createFrameTimer();
+// The managers and screens.
 void createGlobals();
 // Deletes every instance createGlobals made, the last made first.
 void destroyGlobals();

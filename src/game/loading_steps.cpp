@@ -38,6 +38,7 @@
 #include "gameplay/tips.h"
 #include "gameplay/tips_panel.h"
 #include "gameplay/yes_or_no.h"
+#include "player/upgrade_manager.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 
@@ -51,26 +52,29 @@ void loadCursors() {
     mouse->loadPickImages();
 }
 
-void loadMusicAndParticles() {
+// The catalogue with the shop screen that sells it.
+void setupUpgrades() {
+    upgradeManager->loadCatalogue(BDIR + "data/upgrades.tsc", BDIR + "data/texts.txt");
+    shopScreen->setup();
+}
+
+void loadMapAndMusic() {
     mapPopUp->setup();
     mapScreen->setup();
+    creditsScreen2->setup();
+    helpBox->setup();
     songManager->loadSong("sfx/menu.ogg", 1);
     songManager->loadSong("sfx/vantru-gplay2b.ogg", 1);
     songManager->loadSong("sfx/vantru-gplay2b-end.ogg", 0);
     loadComboParticleImages();
 }
 
-void loadScreens() {
+void loadTitleAndParticles() {
+    inGameMenu->wgrajGfx();
     loadParticleImage(0, BDIR + "gfx/particle-1.png");
     loadParticleImage(1, BDIR + "gfx/particle-2.png");
     loadParticleImage(2, BDIR + "gfx/particles/nutka.png");
     titleScreen->wgrajGfx();
-    profileDialogs->wczytajGUI();
-    shopScreen->setup();
-    dajAward->setup();
-    stats->setup();
-    creditsScreen->setup();
-    creditsScreen2->setup();
 }
 
 // Both options forms show the screen mode the full-screen hot key switches to.
@@ -97,10 +101,12 @@ void runLoadingSteps() {
     platform::setBlend(platform::BLEND_ALPHA);
     loadCursors();
     step();  // 2
-    step();  // 3
+    creditsScreen->setup();
     optionsScreen->wgrajGfx();
     inGameOptions->wgrajGfx();
+    step();  // 3
     klienci->wgrajDefinicje();
+    setupUpgrades();
     step();  // 4
     zBuffer->setup(15);
     TCabDef::loadDefs();
@@ -117,20 +123,21 @@ void runLoadingSteps() {
     stageScore->setup();
     helpTips->setup();
     step();  // 7
-    step();  // 8
     yesOrNo->setup();
+    assManager->setupManager();
+    step();  // 8
     loadWeatherImages();
     heliManager->setup();
-    assManager->setupManager();
+    stats->setup();
+    dajAward->setup();
     tipsPanel->setup();
     step();  // 9
-    helpBox->setup();
-    loadMusicAndParticles();
+    loadMapAndMusic();
     step();  // 10
-    inGameMenu->wgrajGfx();
-    loadScreens();
+    loadTitleAndParticles();
     loadOptionsForms();
     step();  // 11
+    profileDialogs->wczytajGUI();
     step();  // 12
     globalSnd->setup(step);  // 13 and 14
     loadGreeting();

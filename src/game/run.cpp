@@ -23,7 +23,6 @@
 #include "game/globals.h"
 #include "game/loading_steps.h"
 #include "game/title_loop.h"
-#include "game/title_loop.h"
 #include "platform/clock.h"
 #include "platform/diagnostics.h"
 #include "platform/display.h"
@@ -41,15 +40,22 @@ void startPlatform() {
     platform::openAudio();
 }
 
-// The global instances, then the settings and the window title.
+// From the sound services to the managers and screens, in start-up's order:
+// the random generator is seeded before anything made here draws from it.
 void createFrameServices() {
-    createGlobals();
-    std::atexit(destroyGlobals);  // registered before the exit hook, so it runs after it
+    createSoundServices();
     BDIR = getBaseDir();
     platform::seedRandom(platform::millis());
+    createBranding();
+    createPlaylogSender();
     playlogSender->init("", "", "");
-    platform::setWindowTitle("Vantro " + versionText);
+    platform::setWindowTitle("Vantro " + versionText);  // kept until the window opens
     platform::diagnostic("BDIR : " + BDIR + "\n");
+    createFrameTimer();
+    createGlobals();
+    // Registered after the statics the instances made, so it runs before they
+    // go; and before the exit hook, so it runs after that.
+    std::atexit(destroyGlobals);
 }
 
 // The renderer's current image font until a label or button sets its own.
