@@ -25,13 +25,14 @@ move 400 560
 wait 430
 shot delivered.png
 click 400 300
-wait 3
+wait 60
 PLAY
   for y in 120 140 160 180 200 220; do
     for x in 190 210 230 250 270; do printf 'move %d %d\nwait 1\n' "$x" "$y"; done
   done
   cat <<'PLAY'
 shot swept.png
+expect money > 87
 wait 12000
 expect screen summary
 shot summary.png
