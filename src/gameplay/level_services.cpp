@@ -1,5 +1,5 @@
-// The level's calls into the rest of the game, done with the game's own
-// subsystems; the ones not built yet are the header's empty bodies.
+// The level's calls into the rest of the game, each done with the game's own
+// subsystems.
 #include "gameplay/level_services.h"
 
 #include "frame/combo_particles.h"
