@@ -45,7 +45,7 @@ void startPlatform() {
 void createFrameServices() {
     createSoundServices();
     BDIR = getBaseDir();
-    platform::seedRandom(platform::millis());
+    platform::seedRandom(platform::uptimeMillis());
     createBranding();
     createPlaylogSender();
     playlogSender->init("", "", "");

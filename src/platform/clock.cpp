@@ -19,6 +19,12 @@ uint32_t millis() {
     return uint32_t(100000 + std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
 }
 
+uint32_t uptimeMillis() {
+    if (stepped) return millis();
+    auto since = std::chrono::steady_clock::now().time_since_epoch();
+    return uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+}
+
 void useSteppedClock(uint32_t startMs) {
     stepped = true;
     steppedNow = startMs;

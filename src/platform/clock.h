@@ -6,6 +6,9 @@
 namespace platform {
 
 uint32_t millis();
+// The machine's own millisecond clock, counted from its start, so it differs
+// at every start of the program; a stepped clock gives its own time instead.
+uint32_t uptimeMillis();
 void useSteppedClock(uint32_t startMs);  // from now on millis() moves only through stepClock
 void stepClock(double ms);               // fractions accumulate, so 60 steps of 1000/60 make 1000
 bool clockIsStepped();

@@ -1,7 +1,9 @@
-// Start-up's own pieces: the window title given before the window opens, and
-// the global instances made in the program folder and gone at the end.
+// Start-up's own pieces: the random seed, the window title given before the
+// window opens, and the global instances made in the program folder and gone
+// at the end.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "frame/program.h"
@@ -11,7 +13,19 @@
 #include "gameplay/miasto.h"
 #include "gameplay/street_loader.h"
 #include "headless_display.h"
+#include "platform/clock.h"
 #include "platform/display.h"
+
+// The program's own clock starts near the same value at every start, so the
+// seed comes from the machine's clock instead; a scripted run keeps its own.
+TEST(StartUp, RandomSeedComesFromTheMachinesClockUnlessTheClockIsStepped) {
+    using namespace std::chrono;
+    const auto machine = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    EXPECT_NEAR(double(platform::uptimeMillis()), double(uint32_t(machine)), 1000.0);
+    EXPECT_GT(platform::uptimeMillis() - platform::millis(), 1000u);
+    platform::useSteppedClock(5000);
+    EXPECT_EQ(platform::uptimeMillis(), 5000u);
+}
 
 TEST(StartUp, WindowShowsTheTitleGivenBeforeItOpened) {
     platform::closeDisplay();
