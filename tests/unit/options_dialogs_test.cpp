@@ -104,6 +104,26 @@ TEST_F(OptionsDialogs, ScreenSwitchTogglesTheModeAndWritesIt) {
     platform::useCanvas(0, 0, 0, 0);  // the letterbox's canvas goes, as other tests expect none
 }
 
+// The switch's caption "v" shows as a tick in both dialogs: its font draws the
+// letter with a sign that reaches above the small letters, where a plain "v"
+// stands exactly as high as an "x".
+TEST_F(OptionsDialogs, ScreenSwitchCaptionIsDrawnAsATick) {
+    TInGameOptions inLevel;
+    inLevel.wgrajGUI(TResources::Create("data/gui/main-menu-res.txt"));
+    for (TOptionsDialog* dialog : {static_cast<TOptionsDialog*>(&title), static_cast<TOptionsDialog*>(&inLevel)}) {
+        auto box = std::dynamic_pointer_cast<TButtonImage>(dialog->form->Button("6"));
+        ASSERT_TRUE(box);
+        auto* font = std::get_if<BitmapFontPtr>(&box->font);
+        ASSERT_TRUE(font && *font);
+        const auto* tick = (*font)->glyph('v');
+        const auto* x = (*font)->glyph('x');
+        ASSERT_TRUE(tick && x);
+        EXPECT_GT(tick->height, x->height);
+        EXPECT_LT(tick->yoffset, x->yoffset);
+        EXPECT_GT(tick->xadvance, x->xadvance);
+    }
+}
+
 // The level's dialog changes the volumes at once and writes the file only as
 // it closes, after the profile; the title's dialog then shows the new level.
 TEST_F(OptionsDialogs, InLevelSavesOnlyOnClosingAfterTheProfile) {

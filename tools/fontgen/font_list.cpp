@@ -47,6 +47,20 @@ std::string applyStyle(const std::string& word, FontStyle& style) {
     return "bad style \"" + word + "\"";
 }
 
+// glyph=C,HEX: one printable ASCII character drawn as another code point.
+bool applyGlyph(const std::string& word, std::map<uint32_t, uint32_t>& drawnAs) {
+    const std::string key = "glyph=";
+    if (word.rfind(key, 0) != 0) return false;
+    auto values = splitAt(word.substr(key.size()), ',');
+    uint32_t source = 0;
+    if (values.size() != 2 || values[0].size() != 1 || values[0][0] <= ' ' || values[0][0] > '~') return false;
+    auto [end, ec] = std::from_chars(values[1].data(), values[1].data() + values[1].size(), source, 16);
+    if (ec != std::errc() || end != values[1].data() + values[1].size() || source == 0 || source > 0x10ffff)
+        return false;
+    drawnAs[uint32_t(values[0][0])] = source;
+    return true;
+}
+
 }  // namespace
 
 std::optional<std::vector<FontEntry>> parseFontList(const std::string& text, const std::string& fileName,
@@ -68,6 +82,7 @@ std::optional<std::vector<FontEntry>> parseFontList(const std::string& text, con
             return fail("bad pixel size \"" + size + "\"");
         if (entry.name.find('/') != std::string::npos) return fail("a font name has no folder");
         for (std::string word; words >> word;) {
+            if (applyGlyph(word, entry.drawnAs)) continue;
             std::string why = applyStyle(word, entry.style);
             if (!why.empty()) return fail(why);
         }

@@ -1,6 +1,7 @@
 // The font description file: one font per line, with its source, size and style.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,10 +26,13 @@ struct FontEntry {
     std::string fontFile;  // TrueType source
     int pixelSize = 0;
     FontStyle style;
+    std::map<uint32_t, uint32_t> drawnAs;  // character -> the face's code point drawn for it
 };
 
 // Each line: NAME FONTFILE SIZE [fill=RRGGBB[AA]] [outline=WIDTH,RRGGBB[AA]]
-// [shadow=DX,DY,RRGGBB[AA]]. Blank lines and lines starting with '#' are skipped.
+// [shadow=DX,DY,RRGGBB[AA]] [glyph=C,HEX...]. glyph=C,HEX draws the character C
+// with the face's glyph for the code point HEX (a sign the text cannot spell,
+// such as a tick, under a letter the data can). Blank lines and lines starting with '#' are skipped.
 // On a malformed line returns nothing and sets error to a message naming the line.
 std::optional<std::vector<FontEntry>> parseFontList(const std::string& text, const std::string& fileName,
                                                    std::string& error);

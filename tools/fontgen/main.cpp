@@ -47,13 +47,21 @@ std::string pageFileName(const std::string& font, int page, int pageCount) {
     return font + "_" + std::string(digits - number.size(), '0') + number + ".png";
 }
 
+// The face's code point drawn for character c.
+uint32_t drawnFor(const FontEntry& entry, uint32_t c) {
+    auto it = entry.drawnAs.find(c);
+    return it == entry.drawnAs.end() ? c : it->second;
+}
+
 void makeFont(const FontEntry& entry, const fs::path& outDir) {
     GlyphRenderer renderer(entry.fontFile, entry.pixelSize, entry.style);
     std::vector<StyledGlyph> glyphs;
     for (uint32_t c : characterSet()) {
-        if (!renderer.hasGlyph(c))
-            throw std::runtime_error(entry.fontFile + " has no glyph for character " + std::to_string(c));
-        glyphs.push_back(renderer.render(c));
+        uint32_t drawn = drawnFor(entry, c);
+        if (!renderer.hasGlyph(drawn))
+            throw std::runtime_error(entry.fontFile + " has no glyph for character " + std::to_string(drawn));
+        glyphs.push_back(renderer.render(drawn));
+        glyphs.back().codePoint = c;
     }
     std::vector<std::pair<int, int>> sizes;
     for (const auto& g : glyphs) sizes.push_back({g.width, g.height});
@@ -75,7 +83,8 @@ void makeFont(const FontEntry& entry, const fs::path& outDir) {
     std::vector<KerningRecord> kernings;
     for (uint32_t a : characterSet())
         for (uint32_t b : characterSet())
-            if (int amount = renderer.kerning(a, b)) kernings.push_back({a, b, amount});
+            if (int amount = renderer.kerning(drawnFor(entry, a), drawnFor(entry, b)))
+                kernings.push_back({a, b, amount});
 
     std::vector<std::string> pageFiles;
     for (int p = 0; p < atlas.pageCount; ++p) {
