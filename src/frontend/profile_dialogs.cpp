@@ -218,6 +218,21 @@ bool TProfileDialogs::actOnDelete(const std::string& name) {
 
 // ---- The modal loops ----
 
+// The list's window stands beside the title's logo and lets the title show through.
+void TProfileDialogs::drawListWindow() const {
+    platform::setAlpha(0.7f);
+    platform::drawImage(guiBack, 400, 100);
+    platform::drawImage(okno, 440, 175);
+}
+
+// The name and delete windows stand over the logo: drawn opaque, so their
+// texts read clearly.
+void TProfileDialogs::drawNameWindow(bool withNameBar) const {
+    platform::setAlpha(1.0f);
+    platform::drawImage(guiBack, 225, 100);
+    if (withNameBar) platform::drawImage(pasek, 280, 275);
+}
+
 void TProfileDialogs::runModal(TForm& dialog, const std::function<void()>& drawWindows,
                                const std::function<bool()>& act) {
     ScreenScope screen("dialog");
@@ -228,7 +243,6 @@ void TProfileDialogs::runModal(TForm& dialog, const std::function<void()>& drawW
         dialog.Update();
         titleScreen->update();
         titleScreen->rysujBezMenu();
-        platform::setAlpha(0.7f);
         drawWindows();
         platform::setAlpha(1.0f);
         dialog.Draw();
@@ -246,11 +260,7 @@ void TProfileDialogs::pokaz() {
     selected = currentName();
     stworzPrzyciskiWyboruProfili();
     runModal(
-        *form,
-        [this] {
-            platform::drawImage(guiBack, 400, 100);
-            platform::drawImage(okno, 440, 175);
-        },
+        *form, [this] { drawListWindow(); },
         [this] {
             const bool closes = actOnList();
             rysujGwiazdki();
@@ -264,10 +274,7 @@ void TProfileDialogs::pokazNew() {
     std::string text = "user";
     runModal(
         *formNew,
-        [this] {
-            platform::drawImage(guiBack, 225, 100);
-            platform::drawImage(pasek, 280, 275);
-        },
+        [this] { drawNameWindow(true); },
         [this, &text] {
             const bool closes = actOnNew(text, platform::getChar());
             updateCursor();
@@ -282,10 +289,7 @@ void TProfileDialogs::pokazRename(const std::string& oldName, TProfile*, const s
     std::string text = oldName;
     runModal(
         *formRename,
-        [this] {
-            platform::drawImage(guiBack, 225, 100);
-            platform::drawImage(pasek, 280, 275);
-        },
+        [this] { drawNameWindow(true); },
         [this, &text, &old, &button] {
             const bool closes = actOnRename(text, platform::getChar(), old, button);
             updateCursor();
@@ -299,5 +303,5 @@ void TProfileDialogs::pokazDelete(const std::string& nameShown) {
     const std::string name = nameShown;
     formDelete->setLabel("3", name);
     runModal(
-        *formDelete, [this] { platform::drawImage(guiBack, 225, 100); }, [this, &name] { return actOnDelete(name); });
+        *formDelete, [this] { drawNameWindow(false); }, [this, &name] { return actOnDelete(name); });
 }

@@ -51,6 +51,8 @@ public:
     void rysujGwiazdki() const;
     void updateCursor();
     void drawCursor(const TLabel& label) const;
+    void drawListWindow() const;
+    void drawNameWindow(bool withNameBar) const;  // the new, rename and delete dialogs'
 
     // One frame's work of each dialog after its form's update: true when it closes.
     bool actOnList();

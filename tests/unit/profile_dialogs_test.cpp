@@ -1,11 +1,13 @@
 // The profile dialogs' rules without their loops: typing and checking names,
-// scrolling the list, and what new, rename and delete do.
+// scrolling the list, what new, rename and delete do, and the windows they
+// stand on.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "frame/form.h"
 #include "frame/widget.h"
 #include "frontend/profile_dialogs.h"
+#include "headless_display.h"
 #include "platform/files.h"
 #include "profile_fixture.h"
 
@@ -153,4 +155,27 @@ TEST_F(ProfileDialogs, ConfirmingAnotherPlayerLoadsIt) {
     dialogs.selected = "Ala";
     EXPECT_TRUE(listClick("4"));
     EXPECT_EQ(profile->nazwa, "Ala");
+}
+
+// The name dialogs stand over the title's logo: whatever lies behind their
+// window must not show through its heading, prompt or name bar.
+TEST_F(ProfileDialogs, NameWindowsHideTheTitleBehindThem) {
+    ASSERT_TRUE(openHeadlessDisplay());
+    dialogs.wczytajGUI();
+    auto windowOver = [this](int r, int g, int b, bool withNameBar) {
+        resetDrawingState();
+        platform::setColor(r, g, b);
+        platform::drawRect(0, 0, 800, 600);
+        platform::setColor(255, 255, 255);
+        dialogs.drawNameWindow(withNameBar);
+        std::vector<uint32_t> seen;
+        for (auto [x, y] : {std::pair{400, 150}, std::pair{400, 225}, std::pair{400, 297}, std::pair{300, 420}})
+            seen.push_back(platform::imagePixmap(platform::grabImage(float(x), float(y), 1, 1)).read(0, 0));
+        return seen;
+    };
+    for (bool withNameBar : {true, false}) {
+        SCOPED_TRACE(withNameBar ? "new and rename" : "delete");
+        EXPECT_EQ(windowOver(255, 0, 0, withNameBar), windowOver(0, 0, 255, withNameBar));
+    }
+    platform::closeDisplay();
 }
