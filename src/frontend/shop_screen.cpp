@@ -19,6 +19,7 @@
 #include "gameplay/world_map.h"
 #include "platform/clock.h"
 #include "platform/draw.h"
+#include "platform/drawn_texts.h"
 #include "platform/input.h"
 #include "platform/message_box.h"
 #include "player/profile.h"
@@ -33,12 +34,14 @@ namespace {
 namespace key = platform::key;
 int letter(char c) { return key::A + (c - 'A'); }
 
-// The day's scene stays behind the shop, darkened.
+// The day's scene stays behind the shop, darkened; its texts are no longer
+// there to be read.
 void drawDimmedGame() {
     drawGameScene();
     platform::setColor(0, 0, 0);
     platform::setAlpha(0.65f);
     platform::drawRect(0, 0, 800, 600);
+    platform::forgetDrawnTexts();
     platform::setAlpha(1.0f);
     platform::setColor(255, 255, 255);
 }

@@ -40,6 +40,8 @@ void noteDrawnText(std::string_view text, float left, float top, float right, fl
     std::copy_n(text.data(), n, d.start);
 }
 
+void forgetDrawnTexts() { frames[building].count = 0; }
+
 void finishDrawnTextFrame() {
     building = 1 - building;
     frames[building].count = 0;

@@ -19,6 +19,9 @@ void recordDrawnTexts(bool on);
 bool drawnTextsRecorded();
 // A text drawn in the frame being built; texts past the store's size are not kept.
 void noteDrawnText(std::string_view text, float left, float top, float right, float bottom);
+// Drops the texts noted so far in the frame being built: a screen that covers
+// the whole frame calls it before drawing over what stands behind.
+void forgetDrawnTexts();
 // The frame being built becomes the last frame (called when a frame is presented).
 void finishDrawnTextFrame();
 std::span<const DrawnText> lastFrameTexts();

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # A tour of every screen a player can reach, in a program folder of its own
 # with the developer switch: the first start's name dialog, the title, its
-# options and credits, the players list with its new-player and rename
-# dialogs; the world map with the week's banner and a day card, the stage
-# goals, the first day's help pages and goals, the level, the in-level menu,
-# its leave question, its options and its tips panel; the day won with the
-# developer's $1,000 key, its summary and the three awards it earns; the shop
-# of the second day with each tab, that day's goals, and the way back to the
-# map; the awards room with an entry chosen, the statistics, and the title's
-# Quit. Each screen is named and photographed; the text checks stand where
-# the screen's texts already keep inside the screen and apart.
+# options and credits, the players list with its new-player dialog (which
+# makes Ala), the rename dialog and the delete dialog (which deletes her
+# again); the world map with the week's banner and a day card, the stage
+# goals, the first day's help pages and goals, the level with its right-click
+# help opened and closed, the in-level menu, its leave question, its options
+# and its tips panel; the day won with the developer's $1,000 key, its summary
+# and the three awards it earns; the shop of the second day with each tab,
+# that day's goals, and the way back to the map; the awards room with an
+# entry chosen, the statistics, and the title's Quit. Each screen is named and
+# photographed; the text checks stand where the screen's texts already keep
+# inside the screen and apart.
 set -euo pipefail
 runner="$1"; game="$2"; work="$3"
 rm -rf "$work"; mkdir -p "$work/game" "$work/home" "$work/shots"
@@ -58,7 +60,17 @@ shot 04_new_player.png
 expect screen dialog
 expect texts-inside
 expect texts-apart
-key Escape
+key Backspace
+wait 2
+key Backspace
+wait 2
+key Backspace
+wait 2
+key Backspace
+wait 2
+type Ala
+wait 10
+key Return
 wait 30
 click 572 382
 wait 30
@@ -67,6 +79,14 @@ expect screen dialog
 expect texts-inside
 expect texts-apart
 key Escape
+wait 30
+click 680 380
+wait 30
+shot 06_delete.png
+expect screen dialog
+expect texts-inside
+expect texts-apart
+click 340 418
 wait 30
 click 575 450
 wait 120
@@ -113,6 +133,15 @@ shot 15_level.png
 expect screen level
 expect texts-inside
 expect texts-apart
+rclick 400 300
+wait 60
+shot 15_right_click_help.png
+expect screen dialog
+expect texts-inside
+expect texts-apart
+click 400 300
+wait 60
+expect screen level
 click 690 20
 wait 80
 shot 16_menu.png
@@ -174,21 +203,25 @@ wait 60
 shot 23_shop.png
 expect screen shop
 expect texts-inside
+expect texts-apart
 click 224 101
 wait 10
 shot 24_shop_tippers.png
 expect screen shop
 expect texts-inside
+expect texts-apart
 click 316 101
 wait 10
 shot 25_shop_assistants.png
 expect screen shop
 expect texts-inside
+expect texts-apart
 click 403 101
 wait 10
 shot 26_shop_power_ups.png
 expect screen shop
 expect texts-inside
+expect texts-apart
 click 165 530
 wait 60
 shot 27_day2_goals.png
@@ -232,4 +265,8 @@ wait 30
 fail the title's Quit button did not end the game
 PLAY
 "$runner" "$work/tour.play" --content "$work/game" --data-home "$work/home" --shots "$work/shots"
+profiles="$work/home/Vantro/profiles"
+if grep -q Ala "$profiles/profiles.txt" || [ -e "$profiles/profile-Ala.txt" ]; then
+  echo "the deleted player Ala is still on disk"; exit 1
+fi
 echo "tour: ok"
