@@ -10,6 +10,7 @@
 
 #include "frame/color.h"
 #include "frame/fonts.h"
+#include "gameplay/hud_gauge.h"
 #include "gameplay/level_figures.h"
 #include "platform/draw.h"
 
@@ -37,6 +38,7 @@ public:
     platform::Image emptySeat;
     platform::Image gas[4];
     platform::Image combos[6];
+    THudGauge fuelGauge, comboGauge;  // the tank, E and F marks; the combo dial's glow and segments
     platform::Image comboImg[4];  // the combo words 2x to 5x
     platform::Image zegarImg, comboMulti[4];  // the combo dial's plate and multipliers; nothing draws them
     TColorHLS comboColors[5];

@@ -223,15 +223,7 @@ void THUD::rysujComboMeter() {
     }
     oldCombo = std::clamp(oldCombo, 1, 5);
     const TColorHLS& c = comboColors[oldCombo - 1];
-    TColorRGB rgb = hslToRgb(float(c.h), float(c.s), float(std::min(255, c.l + comboStep)));
-    for (const platform::Image& img : combos) {
-        QueuedImage q = hudItem(img, 593, 516, 0);
-        q.r = rgb.r;
-        q.g = rgb.g;
-        q.b = rgb.b;
-        q.blend = platform::BLEND_LIGHT;
-        queueImage(q);
-    }
+    comboGauge.queue(kLayer, 593, 516, hslToRgb(float(c.h), float(c.s), float(std::min(255, c.l + comboStep))));
     if (oldCombo > before && globalSnd) globalSnd->play_meter();
 }
 
@@ -256,17 +248,7 @@ void THUD::rysujFuelMeter() {
     if (fMigA == dfMigA) dfMigA = 1.0f - dfMigA;
 
     queueImage(hudItem(gas[3], 594, 516));
-    QueuedImage tank = hudItem(gas[0], 594, 516, 0);
-    tank.r = rgb.r;
-    tank.g = rgb.g;
-    tank.b = rgb.b;
-    tank.blend = platform::BLEND_LIGHT;
-    queueImage(tank);
-    for (int i : {1, 2}) {
-        QueuedImage mark = hudItem(gas[i], 594, 516, 0);
-        mark.blend = platform::BLEND_LIGHT;
-        queueImage(mark);
-    }
+    fuelGauge.queue(kLayer, 594, 516, rgb);
     QueuedImage needle = hudItem(wskazowki[1], 649, 596, 0);
     needle.rot = float(fuelNeedleAngle(cab->fuel, capacity));
     queueImage(needle);

@@ -1,6 +1,7 @@
 // The display's start-up loading: its pictures, fonts and texts.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "frame/program.h"
 #include "frame/texts.h"
@@ -86,6 +87,10 @@ void THUD::wgrajGfx() {
     combos[0] = load("gfx/hud/huecombo.png");
     for (int i = 0; i < 5; ++i) combos[i + 1] = load("gfx/hud/combo_color" + std::to_string(i) + ".png");
     for (int i = 0; i < 5; ++i) comboColors[i] = TColorHLS{kComboHues[i], 128, 253};
+    fuelGauge.setLayers({{gas[0], true}, {gas[1], false}, {gas[2], false}});
+    std::vector<THudGauge::Layer> comboLayers;
+    for (const platform::Image& img : combos) comboLayers.push_back({img, true});
+    comboGauge.setLayers(std::move(comboLayers));
     for (int i = 0; i < 4; ++i) comboImg[i] = loadCentred("gfx/gui/word_" + std::to_string(i + 2) + "x.png");
     tipCatchImg = loadCentred("gfx/helpTip-back.png");
     zegarImg = loadCentred("gfx/hud/hud_combo_back.png");

@@ -60,6 +60,11 @@ DisplaySize realSize() {
     return s;
 }
 
+// A kept image being drawn into takes every drawing, at scale 1 and
+// without the origin, ahead of the canvas and the display.
+SDL_Texture* keptTarget = nullptr;
+int keptW = 0, keptH = 0;
+
 bool canvasOn() { return canvasW > 0 && canvas && theRenderer; }
 
 // A virtual area in pixels of the display: (x0, y0) shifted, then scaled.
@@ -215,11 +220,12 @@ float realPerVirtualY() {
     return (virtualH > 0 && s.h > 0) ? float(s.h) / virtualH : 1.0f;
 }
 
-float targetPerVirtualX() { return canvasOn() ? 1.0f : realPerVirtualX(); }
-float targetPerVirtualY() { return canvasOn() ? 1.0f : realPerVirtualY(); }
-DisplaySize drawingTargetSize() { return targetSize(); }
+float targetPerVirtualX() { return keptTarget || canvasOn() ? 1.0f : realPerVirtualX(); }
+float targetPerVirtualY() { return keptTarget || canvasOn() ? 1.0f : realPerVirtualY(); }
+DisplaySize drawingTargetSize() { return keptTarget ? DisplaySize{keptW, keptH} : targetSize(); }
 
 SDL_FPoint toTarget(float x, float y) {
+    if (keptTarget) return SDL_FPoint{x, y};
     if (canvasOn()) return SDL_FPoint{origX + x - canvasX, origY + y - canvasY};
     return SDL_FPoint{(origX + x) * realPerVirtualX(), (origY + y) * realPerVirtualY()};
 }
@@ -238,6 +244,20 @@ SDL_Point realToWindow(float x, float y) {
     if (theWindow) SDL_GetWindowSize(theWindow, &ww, &wh);
     if (ww <= 0 || wh <= 0 || s.w <= 0) return SDL_Point{int(x), int(y)};
     return SDL_Point{int(x * float(ww) / float(s.w)), int(y * float(wh) / float(s.h))};
+}
+
+bool drawIntoTexture(SDL_Texture* texture, int w, int h) {
+    if (!theRenderer || SDL_SetRenderTarget(theRenderer, texture) != 0) return false;
+    keptTarget = texture;
+    keptW = w;
+    keptH = h;
+    SDL_RenderSetClipRect(theRenderer, nullptr);
+    return true;
+}
+
+void drawIntoScreen() {
+    keptTarget = nullptr;
+    drawIntoTarget();
 }
 
 bool readLogicalArea(float x, float y, int w, int h, std::vector<uint32_t>& out) {
@@ -437,6 +457,7 @@ bool saveScreenshot(const std::string& path, int w, int h) {
 void closeDisplay() {
     if (canvas && canvasGeneration == generation && theRenderer) SDL_DestroyTexture(canvas);
     canvas = nullptr;
+    keptTarget = nullptr;
     if (theRenderer) SDL_DestroyRenderer(theRenderer);
     if (theWindow) SDL_DestroyWindow(theWindow);
     theRenderer = nullptr;

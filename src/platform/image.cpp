@@ -36,7 +36,9 @@ SDL_Texture* ImageData::currentTexture() {
     if (texture && textureGeneration != detail::rendererGeneration()) {
         texture = nullptr;  // belonged to a renderer that is gone
         textureStale = true;
+        drawnInto = false;
     }
+    if (kept) return keptTexture(r);
     bool nowOpaque = opaque;
     if (textureStale)
         nowOpaque = std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 0xFF; });
@@ -60,6 +62,16 @@ SDL_Texture* ImageData::currentTexture() {
         SDL_UpdateTexture(texture, nullptr, pixels.data(), sheetW * 4);
         textureStale = false;
     }
+    return texture;
+}
+
+SDL_Texture* ImageData::keptTexture(SDL_Renderer* r) {
+    if (texture) return texture;
+    texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, sheetW, sheetH);
+    if (!texture) return nullptr;
+    textureGeneration = detail::rendererGeneration();
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    smoothing = false;
     return texture;
 }
 

@@ -24,6 +24,10 @@ struct ImageData {
     bool textureStale = true;
     bool opaque = false;  // every pixel of the sheet is opaque; known once the texture is made
     bool smoothing = false;  // the texture samples smoothly; see drawTexturePart
+    // A kept image: its texture is a render target, its pixels are only there;
+    // drawnInto says the texture holds a drawing.
+    bool kept = false;
+    bool drawnInto = false;
 
     ImageData() = default;
     ImageData(const ImageData&) = delete;
@@ -37,6 +41,9 @@ struct ImageData {
     bool opaqueAt(int frame, int x, int y) const;
     // The texture for the current renderer, made or refreshed on demand; null without a display.
     SDL_Texture* currentTexture();
+
+private:
+    SDL_Texture* keptTexture(SDL_Renderer* r);
 };
 
 }  // namespace platform

@@ -24,6 +24,10 @@ float targetPerVirtualY();
 DisplaySize drawingTargetSize();
 // A logical position (the origin is added here) in pixels of the drawing target.
 SDL_FPoint toTarget(float x, float y);
+// Drawing goes into a w by h target texture at scale 1, the origin left out,
+// until drawIntoScreen; false when the renderer refuses the texture.
+bool drawIntoTexture(SDL_Texture* texture, int w, int h);
+void drawIntoScreen();
 // Window coordinates of a pointer event in real drawable pixels.
 SDL_FPoint windowToReal(float x, float y);
 SDL_Point realToWindow(float x, float y);
