@@ -27,6 +27,8 @@ public:
     void rysuj();
     void rysujCab();
     void rysujStuff();
+    // The sky and the far city, kept as one picture while the city stands still.
+    void drawSkyAndCity();
     // The scene without the menu, dimmed, behind the profile dialogs.
     void rysujBezMenu();
     void updateBuildings();
@@ -80,6 +82,8 @@ private:
     void hazeUnder(float alpha);
 
     BoxCover hazeCover;  // where the scene covers the sky, in the layers drawn so far
+    platform::Image skyAndCity;
+    float skyAndCityY = 0;  // the city's height the kept picture shows
 };
 
 extern TTitleScreen* titleScreen;

@@ -10,6 +10,7 @@
 #include "frame/program.h"
 #include "frontend/title_screen.h"
 #include "platform/clock.h"
+#include "platform/kept_image.h"
 
 namespace {
 int nowMs() { return int(platform::millis()); }
@@ -67,8 +68,7 @@ void TTitleScreen::rysujBezMenu() {
 
 void TTitleScreen::rysujStuff() {
     plainWhite();
-    platform::drawImage(bg, 0, 0);
-    platform::drawImage(bgCity, 10, 498.0f - 2.0f * yOffset);
+    drawSkyAndCity();
     for (const TChmurka& c : chmurki) platform::drawImage(clouds[c.img], c.x, c.y);
     rysujBudynki();
     platform::drawImage(roads[road], xOffset, 600.0f + yOffset);
@@ -85,6 +85,25 @@ void TTitleScreen::rysujStuff() {
     platform::setAlpha(logoAlpha);
     platform::drawImage(logo, float(logoX), 130);
     plainWhite();
+}
+
+// The city moves only while the menu slides in; in between the picture is
+// composed once and drawn as one opaque copy. Without a picture to draw
+// into, both are drawn straight.
+void TTitleScreen::drawSkyAndCity() {
+    const float cityY = 498.0f - 2.0f * yOffset;
+    if (!skyAndCity) skyAndCity = platform::createKeptImage(800, 600);
+    const bool kept = cityY == skyAndCityY && platform::keptImageHolds(skyAndCity);
+    const bool composing = !kept && platform::beginKeptImage(skyAndCity, 0xFF000000u);
+    if (!kept) {
+        platform::drawImage(bg, 0, 0);
+        platform::drawImage(bgCity, 10, cityY);
+    }
+    if (composing) {
+        platform::endKeptImage();
+        skyAndCityY = cityY;
+    }
+    if (kept || composing) platform::drawImage(skyAndCity, 0, 0);
 }
 
 // Far houses first; the sky laid thinly over each farther layer hazes it.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "frame/button_image.h"
 #include "frame/delta_time.h"
@@ -12,6 +13,7 @@
 #include "frontend/title_screen.h"
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/draw.h"
 #include "platform/random.h"
 
 #include "headless_display.h"
@@ -169,6 +171,25 @@ TEST_F(TitleContentTest, MenuHasItsFiveCaptionedButtonsAndPicturesLoad) {
     for (const auto& type : screen.buildings) EXPECT_TRUE(type[0] && type[1]);
     for (const auto& img : screen.cab) EXPECT_TRUE(img);
     EXPECT_EQ(platform::imageHandleY(screen.roads[2]), float(platform::imageHeight(screen.roads[2])));
+}
+
+// The kept sky and city against both drawn straight, as the city rises with
+// the menu and while it stands.
+TEST_F(TitleContentTest, SkyAndCityKeptLookAsDrawnStraightWhereverTheCityStands) {
+    TTitleScreen screen;
+    screen.wgrajGfx();
+    resetDrawingState();
+    auto whole = [] { return platform::imagePixmap(platform::grabImage(0, 0, 800, 600)).pixels; };
+    for (float y : {0.0f, 7.0f, 7.0f, 14.0f}) {
+        screen.yOffset = y;
+        platform::cls();
+        screen.drawSkyAndCity();
+        std::vector<uint32_t> kept = whole();
+        platform::cls();
+        platform::drawImage(screen.bg, 0, 0);
+        platform::drawImage(screen.bgCity, 10, 498.0f - 2.0f * y);
+        EXPECT_TRUE(kept == whole()) << "city raised by " << y;
+    }
 }
 
 }  // namespace
