@@ -94,7 +94,7 @@ void TTitleScreen::drawSkyAndCity() {
     const float cityY = 498.0f - 2.0f * yOffset;
     if (!skyAndCity) skyAndCity = platform::createKeptImage(800, 600);
     const bool kept = cityY == skyAndCityY && platform::keptImageHolds(skyAndCity);
-    const bool composing = !kept && platform::beginKeptImage(skyAndCity, 0xFF000000u);
+    const bool composing = !kept && platform::beginKeptImage(skyAndCity, 0, 0, 0);
     if (!kept) {
         platform::drawImage(bg, 0, 0);
         platform::drawImage(bgCity, 10, cityY);

@@ -36,7 +36,7 @@ void THudGauge::drawLayers(TColorRGB tint) const {
 // and adding the picture adds that sum to whatever lies below.
 const platform::Image& THudGauge::picture(TColorRGB tint) {
     if (sameColour(tint, shown) && platform::keptImageHolds(kept)) return kept;
-    if (!platform::beginKeptImage(kept, 0xFF000000u)) return kept;
+    if (!platform::beginKeptImage(kept, 0, 0, 0)) return kept;
     const int blend = platform::getBlend();
     const float alpha = platform::getAlpha(), rotation = platform::getRotation();
     float sx = 1, sy = 1;

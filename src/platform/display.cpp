@@ -108,12 +108,7 @@ void makeCanvas() {
     if (canvas && canvasGeneration == generation) return;
     canvas = nullptr;
     if (canvasW <= 0 || !theRenderer) return;
-    Uint32 format = theWindow ? SDL_GetWindowPixelFormat(theWindow) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
-    if (format != SDL_PIXELFORMAT_UNKNOWN)
-        canvas = SDL_CreateTexture(theRenderer, format, SDL_TEXTUREACCESS_TARGET, canvasW, canvasH);
-    if (!canvas)
-        canvas = SDL_CreateTexture(theRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                   canvasW, canvasH);
+    canvas = detail::opaqueTarget(canvasW, canvasH);
     if (!canvas) {
         diagnosticf("Drawing straight onto the display: no canvas (%s)\n", SDL_GetError());
         return;
@@ -244,6 +239,15 @@ SDL_Point realToWindow(float x, float y) {
     if (theWindow) SDL_GetWindowSize(theWindow, &ww, &wh);
     if (ww <= 0 || wh <= 0 || s.w <= 0) return SDL_Point{int(x), int(y)};
     return SDL_Point{int(x * float(ww) / float(s.w)), int(y * float(wh) / float(s.h))};
+}
+
+SDL_Texture* opaqueTarget(int w, int h) {
+    if (!theRenderer) return nullptr;
+    Uint32 format = theWindow ? SDL_GetWindowPixelFormat(theWindow) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
+    SDL_Texture* tex = nullptr;
+    if (format != SDL_PIXELFORMAT_UNKNOWN) tex = SDL_CreateTexture(theRenderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!tex) tex = SDL_CreateTexture(theRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    return tex;
 }
 
 bool drawIntoTexture(SDL_Texture* texture, int w, int h) {

@@ -38,7 +38,7 @@ SDL_Texture* ImageData::currentTexture() {
         textureStale = true;
         drawnInto = false;
     }
-    if (kept) return keptTexture(r);
+    if (kept) return keptTexture();
     bool nowOpaque = opaque;
     if (textureStale)
         nowOpaque = std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 0xFF; });
@@ -65,9 +65,9 @@ SDL_Texture* ImageData::currentTexture() {
     return texture;
 }
 
-SDL_Texture* ImageData::keptTexture(SDL_Renderer* r) {
+SDL_Texture* ImageData::keptTexture() {
     if (texture) return texture;
-    texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, sheetW, sheetH);
+    texture = detail::opaqueTarget(sheetW, sheetH);
     if (!texture) return nullptr;
     textureGeneration = detail::rendererGeneration();
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);

@@ -24,8 +24,8 @@ struct ImageData {
     bool textureStale = true;
     bool opaque = false;  // every pixel of the sheet is opaque; known once the texture is made
     bool smoothing = false;  // the texture samples smoothly; see drawTexturePart
-    // A kept image: its texture is a render target, its pixels are only there;
-    // drawnInto says the texture holds a drawing.
+    // A kept image: its texture is an opaque render target, its pixels are
+    // only there; drawnInto says the texture holds a drawing.
     bool kept = false;
     bool drawnInto = false;
 
@@ -43,7 +43,7 @@ struct ImageData {
     SDL_Texture* currentTexture();
 
 private:
-    SDL_Texture* keptTexture(SDL_Renderer* r);
+    SDL_Texture* keptTexture();
 };
 
 }  // namespace platform

@@ -8,19 +8,20 @@ namespace platform {
 
 Image createKeptImage(int w, int h) {
     Image img = createImage(w, h, 1, IMG_FILTER);
-    if (img) img->kept = true;
+    if (!img) return img;
+    img->kept = true;
+    img->opaque = true;
     return img;
 }
 
-bool beginKeptImage(const Image& img, uint32_t argb) {
+bool beginKeptImage(const Image& img, int red, int green, int blue) {
     if (!img || !img->kept) return false;
     SDL_Texture* tex = img->currentTexture();
     if (!tex || !detail::drawIntoTexture(tex, img->sheetW, img->sheetH)) return false;
     SDL_Renderer* r = detail::renderer();
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, Uint8(argb >> 16), Uint8(argb >> 8), Uint8(argb), Uint8(argb >> 24));
+    SDL_SetRenderDrawColor(r, Uint8(red), Uint8(green), Uint8(blue), 255);
     SDL_RenderClear(r);
-    img->opaque = (argb >> 24) == 0xFF;
     img->drawnInto = true;
     return true;
 }

@@ -24,6 +24,9 @@ float targetPerVirtualY();
 DisplaySize drawingTargetSize();
 // A logical position (the origin is added here) in pixels of the drawing target.
 SDL_FPoint toTarget(float x, float y);
+// A w by h target texture in the window's own pixel format, so copying it
+// there is a plain copy; null when the renderer makes none.
+SDL_Texture* opaqueTarget(int w, int h);
 // Drawing goes into a w by h target texture at scale 1, the origin left out,
 // until drawIntoScreen; false when the renderer refuses the texture.
 bool drawIntoTexture(SDL_Texture* texture, int w, int h);
