@@ -1,14 +1,18 @@
 // One frame of the level: the update by phase, then the scene in its layers.
+// Drawing changes nothing, so a frame that is not drawn plays the same game.
 #include "gameplay/hud.h"
 #include "gameplay/level_services.h"
 #include "gameplay/miasto.h"
 #include "platform/draw.h"
 
-namespace {
-// The scene in drawing order; `moving` also moves the flying particles.
-void drawScene(bool moving) {
+int updateLevel() {
+    int rc = miasto->updateAll();
+    levelServices->updateParticles();
+    return rc;
+}
+
+void drawGameScene() {
     levelServices->drawMap();
-    if (moving) levelServices->updateParticles();
     levelServices->queueWorld();
     hud->rysuj();
     levelServices->queueOverHud();
@@ -17,11 +21,10 @@ void drawScene(bool moving) {
     hud->rysujCele();
     hud->rysujPorade();
 }
-}  // namespace
 
 int updateGameFrame() {
-    int rc = miasto->updateAll();
-    drawScene(true);
+    int rc = updateLevel();
+    drawGameScene();
     platform::setScale(1, 1);
     platform::setAlpha(1);
     platform::setBlend(platform::BLEND_ALPHA);
@@ -29,5 +32,3 @@ int updateGameFrame() {
     platform::setColor(255, 255, 255);
     return rc;
 }
-
-void drawGameScene() { drawScene(false); }

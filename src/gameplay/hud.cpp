@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "frame/delta_time.h"
 #include "frame/form.h"
@@ -82,6 +83,8 @@ void THUD::update() {
     if (czyRysowacCele) updateGoalsForm();
     if (czyRysowacLevelSummary) updateSummaryButtons();
     if (powerUpsAllowed()) hudServices->updatePowerUpButtons();
+    // Power-ups used while the goals form shows are not counted.
+    if (czyRysowacCele) std::fill(std::begin(levelFigures.usePowerUp), std::end(levelFigures.usePowerUp), 0);
     if (!czyRysowacCele && !czyRysowacLevelSummary) updateGear();
     if (actTip) actTip->update();
 }

@@ -118,19 +118,21 @@ public:
     // Summary.
     void updateSummary();
     void podmienDaneNaFormularzu();
-    void rysujPodsumowanieLevelu();
-    void rysujPrzegranyLevel(float alpha);
+    void rysujPodsumowanieLevelu() const;
+    void rysujPrzegranyLevel(float alpha) const;
+    // The summary's labels and buttons for the day as it stands.
+    void settleSummaryForm();
     void summaryContinue();
     void summaryRetry();
     void dajAwardy();
 
     // Drawing.
     void rysuj();
-    void rysujCele();
-    void rysujPorade();
-    void rysujHelpTip();
-    void drawPorada(const std::string& text, int y = 480);
-    void rysujTurbo();
+    void rysujCele() const;
+    void rysujPorade() const;
+    void rysujHelpTip() const;
+    void drawPorada(const std::string& text, int y = 480) const;
+    void rysujTurbo() const;
     void rysujZegar();
     void rysujKierownice();
     void rysujBiegi();

@@ -254,7 +254,7 @@ void THUD::rysujFuelMeter() {
     queueImage(needle);
 }
 
-void THUD::drawPorada(const std::string& text, int y) {
+void THUD::drawPorada(const std::string& text, int y) const {
     if (!fontPorada) return;
     platform::setAlpha(1.0f);
     platform::setColor(255, 255, 255);
@@ -264,11 +264,11 @@ void THUD::drawPorada(const std::string& text, int y) {
     drawBitmapText(fontPorada, text, 400, y, TextAlign::centre);
 }
 
-void THUD::rysujHelpTip() {
+void THUD::rysujHelpTip() const {
     if (actTip) actTip->draw(0);
 }
 
-void THUD::rysujPorade() {
+void THUD::rysujPorade() const {
     // With both power-ups waiting for a building, the hot spot's hint goes a line up.
     if (propagandaPickMode) drawPorada(txtPoradaPropaganda);
     if (hotSpotPickMode) {
@@ -279,7 +279,7 @@ void THUD::rysujPorade() {
 }
 
 // The turbo text drawn five times, each a little further right and brighter: a streak.
-void THUD::rysujTurbo() {
+void THUD::rysujTurbo() const {
     if (!fontPorada) return;
     platform::setBlend(platform::BLEND_ALPHA);
     platform::setScale(1, 1);
@@ -296,7 +296,7 @@ void THUD::rysujTurbo() {
 
 // The goals form over the dimmed level: the splash behind it, the goal
 // stars beside the values, and the fifth goal's panel in five-goal mode.
-void THUD::rysujCele() {
+void THUD::rysujCele() const {
     if (!czyRysowacCele) return;
     platform::setBlend(platform::BLEND_ALPHA);
     platform::setColor(0, 0, 0);
@@ -309,5 +309,4 @@ void THUD::rysujCele() {
     if (goalsForm) goalsForm->Draw();
     const float ys[5] = {231, 271, 309, 344, 383};
     for (int i = 0; i < goalsCount(); ++i) platform::drawImage(smallStarImages[i], 575, ys[i]);
-    for (int& uses : levelFigures.usePowerUp) uses = 0;
 }

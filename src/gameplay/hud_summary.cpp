@@ -11,6 +11,7 @@
 #include "frame/program.h"
 #include "frame/sparks.h"
 #include "gameplay/hud.h"
+#include "gameplay/hud_services.h"
 #include "gameplay/level_services.h"
 #include "gameplay/miasto.h"
 #include "gameplay/world_map.h"
@@ -101,6 +102,18 @@ void THUD::updateSummaryButtons() {
     levelEndForm->Update();
     if (levelEndForm->Button("1")->click) summaryContinue();
     else if (levelEndForm->Button("201")->click) summaryRetry();
+    if (czyRysowacLevelSummary && !hudServices->tipCoinsInAir()) settleSummaryForm();
+}
+
+// What the summary shows next: a failed day offers the retry alone, a passed
+// one its filled labels and, once its panel is open, the continue alone.
+void THUD::settleSummaryForm() {
+    TForm& form = *levelEndForm;
+    const bool passed = sprawdzIleGwiazdek() >= 0;
+    if (passed && podmienDane) podmienDaneNaFormularzu();
+    if (passed && endFormP != 1.0f) return;
+    showButton(form, "201", !passed);
+    showButton(form, "1", passed);
 }
 
 void THUD::summaryContinue() {
@@ -124,8 +137,9 @@ void THUD::podmienDaneNaFormularzu() {
     TForm& form = *levelEndForm;
     const int tips = levelFigures.tipsTotal > 0 ? levelFigures.tipsCollected * 100 / levelFigures.tipsTotal : 0;
     colourLabels(form, {"3", "11"}, shareColour(tips, 85, 60));
-    if (levelFigures.customersTotal == 0) levelFigures.customersTotal = 100;
-    const int served = levelFigures.customersServed * 100 / levelFigures.customersTotal;
+    // A day without clients is shown out of 100.
+    const int clients = levelFigures.customersTotal == 0 ? 100 : levelFigures.customersTotal;
+    const int served = levelFigures.customersServed * 100 / clients;
     colourLabels(form, {"2", "10"}, shareColour(served, 90, 70));
 
     replaceIn(form, "108", "%cashFromFares%", "$" + std::to_string(levelFigures.cashFromFares) + ".00");
@@ -163,7 +177,7 @@ void drawPanel(const platform::Image& img, float p, float alpha) {
 }
 }  // namespace
 
-void THUD::rysujPodsumowanieLevelu() {
+void THUD::rysujPodsumowanieLevelu() const {
     if (!czyRysowacLevelSummary) return;
     if (mouse) mouse->setCursor(0);
     platform::setBlend(platform::BLEND_ALPHA);
@@ -174,7 +188,6 @@ void THUD::rysujPodsumowanieLevelu() {
         rysujPrzegranyLevel(a);
     } else {
         drawPanel(endFormBack, endFormP, a);
-        if (podmienDane) podmienDaneNaFormularzu();
         if (endFormP == 1.0f && levelEndForm) {
             const float s = starsS * 0.8f;
             platform::setScale(s, s);
@@ -182,8 +195,6 @@ void THUD::rysujPodsumowanieLevelu() {
             platform::drawImage(gradeStars[std::clamp(grade + 1, 0, 5)], 300, 490);
             platform::setScale(1, 1);
             for (float y : {90.0f, 210.0f, 375.0f}) platform::drawImage(endFormBar, 100, y);
-            showButton(*levelEndForm, "201", false);
-            showButton(*levelEndForm, "1", true);
             levelEndForm->Draw();
         }
     }
@@ -193,13 +204,9 @@ void THUD::rysujPodsumowanieLevelu() {
     platform::setBlend(platform::BLEND_ALPHA);
 }
 
-void THUD::rysujPrzegranyLevel(float alpha) {
+void THUD::rysujPrzegranyLevel(float alpha) const {
     drawPanel(levelFail, endFormP, alpha);
-    if (levelEndForm) {
-        showButton(*levelEndForm, "201", true);
-        showButton(*levelEndForm, "1", false);
-        levelEndForm->Draw();
-    }
+    if (levelEndForm) levelEndForm->Draw();
     if (font) {
         platform::setAlpha(alpha);
         drawBitmapText(font, txtLevelFailed, 400, 240, TextAlign::centre);

@@ -66,10 +66,13 @@ float TInGameMenu::formAlpha() const {
     return miasto->tCount == 0 ? 1.0f : 0.0f;
 }
 
-void rysujMenu(float delta) {
+void updateMenuPanel(float delta) {
     if (miasto->form)
         miasto->form->setLabel("500", worldMap->getLevelTxtData2(worldMap->stageId(), worldMap->aktualnyLevel));
     inGameMenu->update(delta);
+}
+
+void drawMenuPanel() {
     inGameMenu->rysuj();
     levelServices->drawMenuForm(inGameMenu->formAlpha());
 }

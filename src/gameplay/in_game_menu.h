@@ -27,5 +27,7 @@ public:
 
 extern TInGameMenu* inGameMenu;
 
-// The menu's frame: the day's caption, the panel's step, the panel and the form.
-void rysujMenu(float delta);
+// The menu's frame: its update (the day's caption and the panel's step),
+// then the panel and the form drawn.
+void updateMenuPanel(float delta);
+void drawMenuPanel();

@@ -173,7 +173,10 @@ void LevelServices::clearWaitingClients() {
     waitingClients.clear();
 }
 
-void LevelServices::updateParticles() { updateComboParticles(); }
+void LevelServices::updateParticles() {
+    updateComboParticles();
+    updateEmitters();
+}
 
 void LevelServices::updateMenuForm() { miasto->form->Update(); }
 
@@ -230,7 +233,6 @@ void LevelServices::drawQueue() {
 void LevelServices::drawOverQueue() {
     heliManager->draw();
     helpBox->draw();
-    updateEmitters();
 }
 
 void LevelServices::updateHelpBox() { helpBox->update(); }
@@ -241,8 +243,9 @@ float LevelServices::beginFrame() {
     return frameDelta;
 }
 
-void LevelServices::endFrame() {
+void LevelServices::endFrame(bool drawn) {
     mouse->updateAddOn();
+    if (!drawn) return;
     mouse->Draw(1.0f, 1.0f);
     platform::present();
     clsLetterbox();

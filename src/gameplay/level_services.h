@@ -97,7 +97,7 @@ public:
     // The frame around it: timer and pointer before (answering the frame's
     // delta factor), pointer and present after.
     virtual float beginFrame();
-    virtual void endFrame();
+    virtual void endFrame(bool drawn);
     virtual bool rightPressed();
 };
 

@@ -89,6 +89,9 @@ extern TMiasto* miasto;
 // 1 for names beginning "SKITOWN", 2 for "SKITOWN-W", in any case; else 0.
 int mapTypeOf(const std::string& mapName);
 
-// The scene of the level: one update and draw, and the draw alone.
-int updateGameFrame();
+// The level's frame: its update (every change of the game's state, the
+// moving particles included), the scene drawn without changing anything,
+// and both in turn.
+int updateLevel();
 void drawGameScene();
+int updateGameFrame();

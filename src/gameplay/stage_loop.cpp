@@ -53,10 +53,12 @@ void TStageLoop::begin() {
     startLevel();
 }
 
-bool TStageLoop::frame() {
+bool TStageLoop::frame() { return frame(true); }
+
+bool TStageLoop::frame(bool drawn) {
     float delta = levelServices->beginFrame();
     overlay = overlayTarget;
-    switch (updateGameFrame()) {
+    switch (drawn ? updateGameFrame() : updateLevel()) {
     case -1: levelServices->stopMagicMusic(); return false;
     case -2:
         overlayTarget = 1.0f;
@@ -70,9 +72,16 @@ bool TStageLoop::frame() {
     default: break;
     }
     if (overlay == 1.0f && overlayTarget == 1.0f && !runPendingAction()) return false;
-    drawFrameExtras(delta);
+    const bool menu = menuShown();
+    updateFrameExtras(delta, menu);
+    if (drawn) drawFrameExtras(menu);
+    // The right button's help runs its own frames over this one.
+    if (levelServices->rightPressed()) {
+        platform::flushMouse();
+        levelServices->runRightClickHelp();
+    }
     screen.rename(screenShown());
-    levelServices->endFrame();
+    levelServices->endFrame(drawn);
     return true;
 }
 
@@ -94,14 +103,21 @@ bool TStageLoop::runPendingAction() {
     return true;
 }
 
-void TStageLoop::drawFrameExtras(float delta) {
-    if (summaryShown()) hud->rysujPodsumowanieLevelu();
-    if (miasto->stanGry == stan::inLevelMenu || inGameMenu->outro) {
+bool TStageLoop::menuShown() const { return miasto->stanGry == stan::inLevelMenu || inGameMenu->outro; }
+
+// A power-up picked but not yet placed goes back while the menu shows.
+void TStageLoop::updateFrameExtras(float delta, bool menu) {
+    if (menu) {
         levelServices->giveBackPickedPowerUp();
-        rysujMenu(delta);
+        updateMenuPanel(delta);
     }
     levelServices->updateHelpBox();
     if (developerMode) developerKeys();
+}
+
+void TStageLoop::drawFrameExtras(bool menu) const {
+    if (summaryShown()) hud->rysujPodsumowanieLevelu();
+    if (menu) drawMenuPanel();
     hud->rysujHelpTip();
     if (overlay != 0.0f) {
         platform::setBlend(platform::BLEND_ALPHA);
@@ -112,9 +128,5 @@ void TStageLoop::drawFrameExtras(float delta) {
         platform::drawRect(0, 0, 800, 600);
         platform::setColor(255, 255, 255);
         platform::setAlpha(1.0f);
-    }
-    if (levelServices->rightPressed()) {
-        platform::flushMouse();
-        levelServices->runRightClickHelp();
     }
 }

@@ -18,12 +18,17 @@ public:
     ScreenScope screen{"level"};  // the level, its summary or a dialog over it
 
     void begin();
-    // One frame; false once the loop should return to the title.
+    // One frame; false once the loop should return to the title. A frame
+    // not drawn plays the same game as a drawn one.
     bool frame();
+    bool frame(bool drawn);
 
 private:
     bool runPendingAction();
-    void drawFrameExtras(float delta);
+    bool menuShown() const;
+    // menu: the in-level menu shows (or closes) this frame.
+    void updateFrameExtras(float delta, bool menu);
+    void drawFrameExtras(bool menu) const;
 };
 
 // The keys a developer has inside a level ("cheats.txt" beside the game).

@@ -5,7 +5,6 @@
 #include <climits>
 
 #include "frame/approach.h"
-#include "frame/delta_time.h"
 #include "frame/program.h"
 #include "frame/texts.h"
 #include "gameplay/dialog_frame.h"
@@ -50,6 +49,7 @@ int TYesOrNo::mainLoop(int question, int menuBehind) {
 }
 
 void TYesOrNo::update(float delta) {
+    if (ekran == 1) updateMenuPanel(delta);
     _updateAlpha(delta);
     _updateGUI();
     if (clicked == "YES" || clicked == "NO") {
@@ -64,7 +64,7 @@ void TYesOrNo::_updateGUI() { clicked = TMyButton::updateList(buttons); }
 void TYesOrNo::draw() {
     platform::setAlpha(1.0f);
     drawGameScene();
-    if (ekran == 1) rysujMenu(frameDelta);
+    if (ekran == 1) drawMenuPanel();
     _drawBack();
     _drawQuestion(showTxt == 2 ? 3 : 1);
     TMyButton::drawList(buttons);

@@ -214,11 +214,11 @@ TEST_F(Hud, ContinueOnlyForAPassedDayRetryOnlyForAFailedOne) {
     display.loadLevelEndForm();
     display.startSummary();
     display.endFormP = 1.0f;
-    display.rysujPodsumowanieLevelu();  // failed: retry offered
+    display.settleSummaryForm();  // failed: retry offered
     EXPECT_TRUE(display.levelEndForm->Button("201")->visible);
     EXPECT_FALSE(display.levelEndForm->Button("1")->visible);
     display.dodajPunkty(100.0f);
-    display.rysujPodsumowanieLevelu();
+    display.settleSummaryForm();
     EXPECT_TRUE(display.levelEndForm->Button("1")->visible);
     EXPECT_FALSE(display.levelEndForm->Button("201")->visible);
     display.summaryContinue();

@@ -93,7 +93,7 @@ public:
     void drawOverQueue() override {}
     void updateHelpBox() override {}
     float beginFrame() override { return 1.0f; }
-    void endFrame() override {}
+    void endFrame(bool) override {}
     bool rightPressed() override { return std::exchange(right, false); }
 };
 

@@ -158,7 +158,8 @@ TEST_F(LevelStates, MenuPanelIsQueuedOnTheTopLayerUnderTheDaysCaption) {
     caption->id = "500";
     city.form->controls.push_back(caption);
     menu.startIntro();
-    rysujMenu(10.0f);
+    updateMenuPanel(10.0f);
+    drawMenuPanel();
     EXPECT_EQ(city.form->getLabel("500"), map.getLevelTxtData2(8, 1));
     ASSERT_EQ(queue.layers[14].size(), 1u);
     const TZBufferItem& panel = *queue.layers[14][0];
