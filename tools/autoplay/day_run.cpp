@@ -2,23 +2,27 @@
 // countdown, and stepping the level on a stepped clock until its summary.
 #include "day_run.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "frame/delta_time.h"
-#include "frame/emitters.h"
 #include "frame/zbuffer.h"
 #include "frontend/map_screen.h"
+#include "game/run.h"
 #include "gameplay/award_checks.h"
 #include "gameplay/hud.h"
 #include "gameplay/level_figures.h"
 #include "gameplay/level_sequencer.h"
-#include "gameplay/level_services.h"
 #include "gameplay/miasto.h"
 #include "gameplay/taxi_manager.h"
 #include "greedy_driver.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/draw.h"
+#include "platform/sound.h"
 #include "player/profile.h"
 
 namespace {
@@ -39,6 +43,30 @@ void resetDrawingState() {
 }
 }  // namespace
 
+void startGameHeadless(const std::string& content, const std::string& dataHome, const char* player) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!dataHome.empty()) setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    if (chdir(content.c_str()) != 0) {
+        std::fprintf(stderr, "ERROR: cannot enter the program folder %s\n", content.c_str());
+        std::exit(2);
+    }
+    platform::useSteppedClock(100000);
+    platform::setFrameObserver([] { platform::stepClock(1000.0 / 60.0); });
+    platform::refuseAudio();  // nothing is heard, and mixing would take most of the run
+    startUp();
+    // The title would ask for a player.
+    if (!profile) profiles->stworzNowy(player);
+    if (!profile) {
+        std::fprintf(stderr, "ERROR: the player %s could not be made\n", player);
+        std::exit(2);
+    }
+    profile->helpTipAv = 1;
+    // The destination awards would open in the middle of a day and wait for a click.
+    for (int id : {46, 47, 48, 49})
+        if (!profile->getAward(id)) profile->addAward(id);
+}
+
 DayResult playDay(int stageId, int day, const std::string& shot) {
     hud->czyRysowacLevelSummary = 0;  // as the summary's continue leaves it
     mapScreen->select(stageId, day);
@@ -55,11 +83,7 @@ DayResult playDay(int stageId, int day, const std::string& shot) {
         if (cab) dispatchGreedily(*cab);
         // In a ski town the picture waits for the cab to ride a lift.
         if (f == shotFrame && miasto->mapType != 0 && cab && !cab->needALift()) ++shotFrame;
-        miasto->updateAll();
-        // What a drawn frame moves besides drawing: the sparkle trails that
-        // feed the combo meter, and the combo particles.
-        updateEmitters();
-        levelServices->updateParticles();
+        updateLevel();
         platform::stepClock(frameMs);
         if (f == shotFrame) {
             resetDrawingState();

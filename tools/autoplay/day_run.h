@@ -15,6 +15,12 @@ struct DayResult {
     bool musicFound = false;  // both of the day's tunes are in the program folder
 };
 
+// Starts the game headless in its program folder on a stepped clock that
+// each presented frame steps by 1/60 s, with the player's files under
+// dataHome (unless empty), and the named player chosen, who has seen the
+// tip-catch help and holds the destination awards.
+void startGameHeadless(const std::string& content, const std::string& dataHome, const char* player);
+
 // Frames of 1/30 s: twice the game's step, which the movement is made for.
 constexpr float kAutoplayFrameDelta = 2.0f;
 

@@ -8,8 +8,6 @@
 // of the campaign, when the money needed does not rise from week to week,
 // when a day's music is missing, or when the player's record does not add up
 // to the days played.
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <cstdio>
@@ -18,13 +16,9 @@
 #include <vector>
 
 #include "day_run.h"
-#include "game/run.h"
 #include "player/profile.h"
 #include "gameplay/level_sequencer.h"
-#include "platform/clock.h"
 #include "platform/diagnostics.h"
-#include "platform/display.h"
-#include "platform/sound.h"
 
 namespace {
 
@@ -56,27 +50,6 @@ void silenceGameOutput() {
     platform::setDiagnosticSink([](platform::DiagnosticStream stream, const std::string& text) {
         if (stream == platform::DiagnosticStream::err) std::fputs(text.c_str(), stderr);
     });
-}
-
-void startGame(const Options& o) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (!o.dataHome.empty()) setenv("XDG_DATA_HOME", o.dataHome.c_str(), 1);
-    if (chdir(o.content.c_str()) != 0) {
-        std::fprintf(stderr, "ERROR: cannot enter the program folder %s\n", o.content.c_str());
-        std::exit(2);
-    }
-    platform::useSteppedClock(100000);
-    platform::setFrameObserver([] { platform::stepClock(1000.0 / 60.0); });
-    platform::refuseAudio();  // nothing is heard, and mixing would take most of the run
-    startUp();
-    // The title would ask for a player; the days are stored under this one,
-    // who has seen the tip-catch help and holds the destination awards: both
-    // would open in the middle of a day and wait for a click.
-    if (!profile) profiles->stworzNowy("autoplay");
-    profile->helpTipAv = 1;
-    for (int id : {46, 47, 48, 49})
-        if (!profile->getAward(id)) profile->addAward(id);
 }
 
 // Made before the game enters its program folder, so a relative folder stays where it was meant.
@@ -179,7 +152,7 @@ int main(int argc, char** argv) {
     }
     FILE* out = stdout;
     silenceGameOutput();
-    startGame(o);
+    startGameHeadless(o.content, o.dataHome, "autoplay");
 
     const Totals before = totalsOf(*profile);
     std::vector<int> awards;
