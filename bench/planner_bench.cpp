@@ -29,7 +29,6 @@ struct TownWithCab {
         streetLoader = &loader;
         ulice = &sections;
         mapa = &map;
-        roadPosition = &position;
         managerObiektow = &kinds;
         miasto = &city;
         klienci = &clients;
@@ -61,7 +60,6 @@ struct TownWithCab {
     TStreetLoader loader;
     TUlice sections;
     TMapa map;
-    TRoadPosition position;
     TManagerObiektow kinds;
     TMiasto city;
     TKlienci clients;
@@ -80,8 +78,8 @@ TownWithCab& town() {
 void BM_PlanSixStops(benchmark::State& state) {
     TownWithCab& t = town();
     for (auto _ : state) {
-        TAutoRouter* planner = freshAutoRouter();
-        planner->znajdzOptymalna("", t.cab->nastepneZadania, "");
+        TAutoRouter* planner = &t.cab->planner();
+        planner->znajdzOptymalna(t.cab->nastepneZadania, "");
         benchmark::DoNotOptimize(planner->maxZysk);
     }
     state.counters["stops"] = double(t.cab->nastepneZadania.size());
@@ -95,12 +93,10 @@ void BM_PlainSearchOverLengthTable(benchmark::State& state) {
     std::vector<TObiekt*> stops;
     for (const auto& s : t.cab->nastepneZadania) stops.push_back(s->obiekt);
     size_t n = stops.size();
-    roadPosition->odcinek_id = t.cab->aktualnyOdcinek->id;
-    roadPosition->pos = t.cab->pos;
     std::vector<float> fromCab(n), between(n * n);
     for (size_t i = 0; i < n; ++i) {
-        fromCab[i] = findRoute(nullptr, stops[i])->dlugosc;
-        for (size_t j = 0; j < n; ++j) between[i * n + j] = findRoute(stops[i], stops[j])->dlugosc;
+        fromCab[i] = findRoute(t.cab->roadPosition(), *stops[i]).length;
+        for (size_t j = 0; j < n; ++j) between[i * n + j] = findRoute(*stops[i], *stops[j]).length;
     }
     for (auto _ : state) {
         std::vector<int> order(n), p(n, 0);

@@ -20,7 +20,6 @@ struct FirstTown {
         streetLoader = &loader;
         ulice = &sections;
         mapa = &map;
-        roadPosition = &position;
         managerObiektow = &kinds;
         miasto = &city;
         kinds.wgrajDefinicjeObiektow();
@@ -29,7 +28,6 @@ struct FirstTown {
     TStreetLoader loader;
     TUlice sections;
     TMapa map;
-    TRoadPosition position;
     TManagerObiektow kinds;
     TMiasto city;
 };
@@ -44,7 +42,7 @@ void BM_FindRouteAllPairsColdCache(benchmark::State& state) {
     for (auto _ : state) {
         t.map.znalezioneDrogi.clear();
         for (const auto& from : t.map.listaObiektow)
-            for (const auto& to : t.map.listaObiektow) benchmark::DoNotOptimize(findRoute(from.get(), to.get()));
+            for (const auto& to : t.map.listaObiektow) benchmark::DoNotOptimize(&findRoute(*from, *to));
     }
     state.counters["pairs"] = double(t.map.listaObiektow.size() * t.map.listaObiektow.size());
 }

@@ -23,7 +23,6 @@
 #include "frontend/stats_screen.h"
 #include "frontend/title_screen.h"
 #include "gameplay/ass_manager.h"
-#include "gameplay/auto_router.h"
 #include "gameplay/award_popup.h"
 #include "gameplay/captions.h"
 #include "gameplay/heli.h"
@@ -42,7 +41,6 @@
 #include "gameplay/obiekt.h"
 #include "gameplay/paths.h"
 #include "gameplay/power_ups.h"
-#include "gameplay/route.h"
 #include "gameplay/shop.h"
 #include "gameplay/street_loader.h"
 #include "gameplay/street_paths.h"
@@ -120,7 +118,6 @@ void createGlobals() {
     creditsRoll = [] { creditsScreen->pokaz(); };
     make(optionsScreen);
     make(inGameOptions);
-    freshAutoRouter();
     make(streetLoader);
     streetLoader->loadDot();
     make(streetPaths);
@@ -129,7 +126,6 @@ void createGlobals() {
     make(helpTips);
     make(yesOrNo);
     make(assManager);
-    make(roadPosition);
     make(dajAward);
     make(heliManager);
     make(stats);

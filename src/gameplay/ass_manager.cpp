@@ -13,7 +13,6 @@
 #include "gameplay/klienci.h"
 #include "gameplay/mapa.h"
 #include "gameplay/obiekt.h"
-#include "gameplay/road_position_guard.h"
 #include "gameplay/street_loader.h"
 #include "gameplay/street_paths.h"
 #include "gameplay/ulice.h"
@@ -185,9 +184,7 @@ void TAssManager::sprawdzKlienta(TKlient* k, int index, int plan) {
         a.appendStop(k->obiekt, k);
         a.appendStop(dest, k);
     }
-    if (!plan || !autoRouter) return;
-    RoadPositionAt start(a.aktualnyOdcinek ? a.aktualnyOdcinek->id : "", a.pos);
-    autoRouter->znajdzOptymalnaDlaAsystenta(index, a.listaZadan);
+    if (plan) planner.znajdzOptymalnaDlaAsystenta(index, a.listaZadan);
 }
 
 int TAssManager::klientLimuzyny(const TKlient* k) const {

@@ -7,12 +7,14 @@
 
 #include "frame/tsc.h"
 #include "gameplay/assistant.h"
+#include "gameplay/auto_router.h"
 
 class TKlient;
 
 class TAssManager {
 public:
     std::array<TAssistant, 4> asystenci;
+    TAutoRouter planner;  // plans the order of each assistant's stops in turn
 
     TAssManager();
     virtual ~TAssManager() = default;

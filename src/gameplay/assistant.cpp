@@ -15,7 +15,6 @@
 #include "gameplay/level_figures.h"
 #include "gameplay/mapa.h"
 #include "gameplay/obiekt.h"
-#include "gameplay/road_position_guard.h"
 #include "gameplay/route.h"
 #include "gameplay/street_paths.h"
 #include "gameplay/taxi.h"
@@ -79,8 +78,9 @@ int TAssistant::uaktualnijZadania() {
     stopsSeen_.clear();  // the stops removed go now
     if (!aktualneZadanie && !listaZadan.empty()) {
         aktualneZadanie = listaZadan.front();
-        RoadPositionAt start(sectionId(aktualnyOdcinek), pos);
-        droga = roadPosition ? findRouteString(nullptr, aktualneZadanie->obiekt) : "";
+        droga = aktualneZadanie->obiekt
+                    ? findRoute(RoadPosition(sectionId(aktualnyOdcinek), pos), *aktualneZadanie->obiekt).sections
+                    : std::vector<int>{};
         if (streetPathsASS) {
             streetPathsASS->clearPaths(typ);
             streetPathsASS->addPath(typ, droga, pos, nullptr, aktualneZadanie->obiekt);
@@ -123,7 +123,7 @@ void TAssistant::dodajZadanie(TKlient* k) {
     k->bedzieZabranyPrzez = nullptr;
     appendStop(k->punktDocelowy, k);
     platform::diagnosticf("ass typ %d zadan: %d\n", typ, int(listaZadan.size()));
-    if (autoRouter) autoRouter->znajdzOptymalnaDlaAsystenta(typ, listaZadan);
+    if (assManager) assManager->planner.znajdzOptymalnaDlaAsystenta(typ, listaZadan);
     uaktualnijZadania();
 }
 
@@ -143,7 +143,7 @@ void TAssistant::playPickSound() {
 
 void TAssistant::przeliczZadaniaPoPowerUpie(TObiekt*) {
     platform::diagnosticf("przeliczam dla %d - lista zadan: %d\n", typ, int(listaZadan.size()));
-    if (aktywny && autoRouter) autoRouter->znajdzOptymalnaDlaAsystenta(typ, listaZadan);
+    if (aktywny && assManager) assManager->planner.znajdzOptymalnaDlaAsystenta(typ, listaZadan);
 }
 
 void TAssistant::dropOff(TKlient* p) {

@@ -12,26 +12,10 @@
 #include "gameplay/klient.h"
 #include "gameplay/obiekt.h"
 #include "gameplay/quick_perm.h"
-#include "gameplay/road_position_guard.h"
 #include "gameplay/route_lengths.h"
-#include "gameplay/taxi_manager.h"
+#include "gameplay/taxi.h"
 #include "gameplay/ulice.h"
 #include "platform/diagnostics.h"
-
-TAutoRouter* autoRouter = nullptr;
-
-TAutoRouter* freshAutoRouter() {
-    static std::unique_ptr<TAutoRouter> current;
-    current = std::make_unique<TAutoRouter>();
-    autoRouter = current.get();
-    return autoRouter;
-}
-
-namespace {
-
-TTaxi* selectedCab() { return taxiManager ? taxiManager->wybranaTaxowa : nullptr; }
-
-}  // namespace
 
 bool TAutoRouter::isHq(const TObiekt* b) { return b && b->tdo && b->tdo->real_id == "THQ"; }
 
@@ -76,10 +60,14 @@ float TAutoRouter::legLength(TObiekt* from, TObiekt* to) {
         return -1;
     };
     int row = from ? indexOf(from) + 1 : 0, column = indexOf(to);
-    if (row < 0 || column < 0) return routeLengths->dlugosc(from, to);
+    if (row < 0 || column < 0) return lengthFrom(from, to);
     float& known = legTable[size_t(row * maxStopsSearched + column)];
-    if (std::isnan(known)) known = routeLengths->dlugosc(from, to);
+    if (std::isnan(known)) known = lengthFrom(from, to);
     return known;
+}
+
+float TAutoRouter::lengthFrom(const TObiekt* from, const TObiekt* to) const {
+    return routeLengths->dlugosc(from ? RoadPosition(*from) : start, to);
 }
 
 void TAutoRouter::QuickPermAsystent(int n, int index) {
@@ -108,12 +96,12 @@ void TAutoRouter::startPlanning(int n) {
     accepted = false;
 }
 
-void TAutoRouter::znajdzOptymalna(const std::string&, ListaZadan& stops, const std::string& fixedFirst) {
-    TTaxi* cab = selectedCab();
+void TAutoRouter::znajdzOptymalna(ListaZadan& stops, const std::string& fixedFirst) {
+    TTaxi* cab = owner;
     int n = int(stops.size());
     if (!cab || n > maxStopsSearched) return;
     startPlanning(n);
-    RoadPositionAt start(cab->aktualnyOdcinek ? cab->aktualnyOdcinek->id : "", cab->pos);
+    start = cab->roadPosition();
 
     stickyDest = fixedFirst;
     if (fixedFirst.empty() && cab->aktualneZadanie && cab->aktualneZadanie->obiekt) {

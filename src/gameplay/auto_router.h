@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gameplay/cab_services.h"
+#include "gameplay/route.h"
 #include "gameplay/stop_order_search.h"
 #include "gameplay/zadanie.h"
 
@@ -36,13 +37,15 @@ public:
     std::string stickyDest;
     std::array<ZadaniePtr, maxStopsPlanned> bestPath;
 
+    // The planner of a cab plans that cab's stops; the assistants' planner has none.
+    explicit TAutoRouter(TTaxi* owner = nullptr) : owner(owner) {}
     virtual ~TAutoRouter() = default;
     // Up to this many stops every order is tried; an assistant with more
     // takes each stop where it lengthens the drive least, so a long queue
     // never stalls a frame.
     static constexpr int maxStopsSearched = StopOrderSearch::maxStops;
 
-    void znajdzOptymalna(const std::string& sectionId, ListaZadan& stops, const std::string& fixedFirst);
+    void znajdzOptymalna(ListaZadan& stops, const std::string& fixedFirst);
     void znajdzOptymalnaDlaAsystenta(int index, ListaZadan& stops);
     float eatFuel(int length) const;
     // The combo meter after a simulated drop-off; it never leaves 0, as the
@@ -60,10 +63,12 @@ public:
 
     // Leg lengths of one planning: every order reuses the same few legs, so
     // each is asked of route search once, when first needed, and read from
-    // a table after; a null start is the road position.
+    // a table after; a null start is the planned vehicle's road position.
     float legLength(TObiekt* from, TObiekt* to);
 
 private:
+    TTaxi* owner;
+    RoadPosition start{"", 0};  // where the planned vehicle stands
     bool accepted = false;  // some order has been kept in bestPath
     AssistantState assistantNow;  // the assistant being planned
     StopOrderSearch cabSearch;
@@ -84,11 +89,6 @@ private:
     void assistantPickUps(const TZadanie& at, int legLength);
     void updateAssistantLeftPeople(int legLength);
     int hqValue(const TZadanie& left, bool last) const;
-    static void cheapestInsertion(ListaZadan& stops);
+    void cheapestInsertion(ListaZadan& stops);
+    float lengthFrom(const TObiekt* from, const TObiekt* to) const;
 };
-
-extern TAutoRouter* autoRouter;
-
-// Replaces the global planner with a fresh one, as a change of the cab's
-// stop queue does, and returns it.
-TAutoRouter* freshAutoRouter();

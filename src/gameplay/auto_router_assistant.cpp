@@ -6,7 +6,6 @@
 #include "gameplay/auto_router.h"
 #include "gameplay/klient.h"
 #include "gameplay/obiekt.h"
-#include "gameplay/road_position_guard.h"
 #include "gameplay/route_lengths.h"
 #include "gameplay/taxi_manager.h"
 #include "platform/diagnostics.h"
@@ -120,9 +119,9 @@ void TAutoRouter::cheapestInsertion(ListaZadan& stops) {
         float bestAdded = 0;
         for (size_t i = 0; i <= order.size(); ++i) {
             TObiekt* before = i ? order[i - 1]->obiekt : nullptr;
-            float added = routeLengths->dlugosc(before, s->obiekt);
+            float added = lengthFrom(before, s->obiekt);
             if (i < order.size())
-                added += routeLengths->dlugosc(s->obiekt, order[i]->obiekt) - routeLengths->dlugosc(before, order[i]->obiekt);
+                added += lengthFrom(s->obiekt, order[i]->obiekt) - lengthFrom(before, order[i]->obiekt);
             if (i == 0 || added < bestAdded) {
                 best = i;
                 bestAdded = added;
@@ -137,7 +136,7 @@ void TAutoRouter::znajdzOptymalnaDlaAsystenta(int index, ListaZadan& stops) {
     int n = int(stops.size());
     if (!cabServices->assistant(index, assistantNow)) return;
     platform::diagnosticf("badany asystent: %d ===========\n", index);
-    RoadPositionAt start(assistantNow.odcinek, assistantNow.pos);
+    start = RoadPosition(assistantNow.odcinek, assistantNow.pos);
     if (n > maxStopsSearched) {
         cheapestInsertion(stops);
         cabServices->updateTasks(index);

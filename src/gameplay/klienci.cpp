@@ -51,11 +51,7 @@ bool validActionKind(int kind) {
 
 TTaxi* selectedCab() { return taxiManager ? taxiManager->wybranaTaxowa : nullptr; }
 
-void replanSelectedCab(TTaxi* cab) {
-    if (!autoRouter) freshAutoRouter();
-    std::string section = cab->aktualnyOdcinek ? cab->aktualnyOdcinek->id : "";
-    autoRouter->znajdzOptymalna(section, cab->nastepneZadania, "");
-}
+void replanSelectedCab(TTaxi* cab) { cab->planner().znajdzOptymalna(cab->nastepneZadania, ""); }
 
 }  // namespace
 

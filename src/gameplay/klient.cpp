@@ -9,6 +9,7 @@
 
 #include "gameplay/cab_services.h"
 #include "gameplay/obiekt.h"
+#include "gameplay/route.h"
 #include "gameplay/route_lengths.h"
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -94,7 +95,7 @@ void TKlient::updateInAutoRouter(int distance) {
 
 float TKlient::podajZysk(int kind) const {
     if (typ && typ->id == KIND_NO_FARE) return 0.0f;
-    float length = routeLengths->dlugosc(obiekt, punktDocelowy);
+    float length = obiekt ? routeLengths->dlugosc(*obiekt, punktDocelowy) : float(kNoRouteLength);
     float mod = cabServices->getSeatsCostMod();
     return kind == 1 ? (length / 10 + 50) * mod : (length / 20 + 5) * mod;
 }

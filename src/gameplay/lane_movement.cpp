@@ -1,5 +1,6 @@
-// The lane movement of any vehicle: route texts, the advance along a curve,
-// turning into the next section and the new place on the lane.
+// The lane movement of any vehicle: the first direction of a route, the
+// advance along a curve, handing over to the route's next section and the new
+// place on the lane.
 #include "gameplay/lane_movement.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "gameplay/miasto.h"
+#include "gameplay/route.h"
 #include "gameplay/street_loader.h"
 #include "platform/diagnostics.h"
 #include "platform/input.h"
@@ -20,20 +22,6 @@ int facingFromHeading(int a) {
 }
 
 namespace lanes {
-
-std::string firstId(const std::string& route) {
-    size_t from = route.find_first_not_of(' ');
-    if (from == std::string::npos) return "";
-    size_t to = route.find(' ', from);
-    return route.substr(from, to == std::string::npos ? std::string::npos : to - from);
-}
-
-std::string withoutFirstId(const std::string& route) {
-    size_t from = route.find_first_not_of(' ');
-    if (from == std::string::npos) return route;
-    size_t to = route.find(' ', from);
-    return to == std::string::npos ? "" : route.substr(to);
-}
 
 int headingDegrees(float fromX, float fromY, float toX, float toY) {
     constexpr double kDegrees = 180.0 / 3.14159265358979323846;
@@ -72,20 +60,18 @@ bool lists(const std::vector<std::string>& ids, const std::string& id) {
 }  // namespace
 
 void setInitialDirection(LanePosition& v, const TObiekt* stop) {
-    if (v.droga.size() <= 2) return;
-    std::string first = firstId(v.droga), next = first;
-    if (v.aktualnyOdcinek && first == v.aktualnyOdcinek->id) {
-        v.droga = withoutFirstId(v.droga);
-        next = firstId(v.droga);
-    }
-    if (next.empty()) {
+    if (v.droga.empty()) return;
+    const TOdcinekDrogi* first = routeSection(v.droga.front());
+    if (first && v.aktualnyOdcinek && first->id == v.aktualnyOdcinek->id) v.droga.erase(v.droga.begin());
+    if (v.droga.empty()) {
         v.dt = stop && v.pos >= stop->pos ? -0.01f : 0.01f;
         return;
     }
     const TStreet* c = streetOf(v.aktualnyOdcinek);
-    if (!c) return;
-    if (lists(c->connectsToStart, next)) v.dt = -0.01f;
-    if (lists(c->connectsToEnd, next)) v.dt = 0.01f;
+    const TOdcinekDrogi* next = routeSection(v.droga.front());
+    if (!c || !next) return;
+    if (lists(c->connectsToStart, next->id)) v.dt = -0.01f;
+    if (lists(c->connectsToEnd, next->id)) v.dt = 0.01f;
 }
 
 void step(LanePosition& v, float travel) {
@@ -106,12 +92,12 @@ void turnInto(LanePosition& v, const TStreet* current, const TStreet* next) {
 }
 
 bool handOver(LanePosition& v) {
-    if (v.droga.size() <= 2) return false;
-    std::string id = firstId(v.droga);
-    v.droga = withoutFirstId(v.droga);
-    TOdcinekDrogi* next = ulice ? ulice->znajdzOdcinek(id) : nullptr;
+    if (v.droga.empty()) return false;
+    const int number = v.droga.front();
+    v.droga.erase(v.droga.begin());
+    TOdcinekDrogi* next = routeSection(number);
     if (!next) {
-        platform::diagnosticf("Route section %s is not on the map; skipped\n", id.c_str());
+        platform::diagnosticf("Route section %d is not on the map; skipped\n", number);
         return true;
     }
     turnInto(v, streetOf(v.aktualnyOdcinek), next->street);

@@ -16,10 +16,6 @@ int facingFromHeading(int degrees);
 
 namespace lanes {
 
-// The first section id of a route text such as " 3 5 7 ".
-std::string firstId(const std::string& route);
-// The route without its first id; the blank before the next id stays.
-std::string withoutFirstId(const std::string& route);
 int headingDegrees(float fromX, float fromY, float toX, float toY);
 // How far along its street a vehicle at (x, y) moves to cover travel pixels.
 float advance(const TStreet* s, float dt, float pos, float x, float y, float travel);

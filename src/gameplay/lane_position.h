@@ -2,7 +2,7 @@
 // the fields the lane movement reads and writes, held alike by the player's
 // cab and the assistants.
 #pragma once
-#include <string>
+#include <vector>
 
 class TObiekt;
 class TOdcinekDrogi;
@@ -18,5 +18,5 @@ struct LanePosition {
     int kierunek = 0;
     TOdcinekDrogi* aktualnyOdcinek = nullptr;
     TObiekt* dotarlDo = nullptr;
-    std::string droga;
+    std::vector<int> droga;  // the rest of the route to the current stop: its sections by number
 };

@@ -74,7 +74,7 @@ public:
     std::vector<TKlient*> klienci;  // owned by the clients' registry
     int ileStopow = 0;
     int klienciWysadzeni = 0;
-    RouteNumbers routeNumbers;  // set by the route cache on first use
+    mutable RouteNumbers routeNumbers;  // set by the route cache on first use
 
     virtual ~TObiekt() = default;
     // A sparkle trail from the building to the combo meter carrying `points`.

@@ -7,6 +7,7 @@
 
 #include "frame/mouse.h"
 #include "gameplay/obiekt.h"
+#include "gameplay/route.h"
 #include "gameplay/street.h"
 #include "gameplay/street_paths.h"
 #include "gameplay/taxi_manager.h"
@@ -86,8 +87,8 @@ int TStopSign::updateAll() {
     return 0;
 }
 
-void TPaths::oznaczDrogeDoCelu(const std::string& route, int, int, TObiekt*, TObiekt*, int) {
-    platform::diagnosticf("-- %s\n", route.c_str());
+void TPaths::oznaczDrogeDoCelu(const std::vector<int>& route, int, int, TObiekt*, TObiekt*, int) {
+    platform::diagnosticf("-- %s\n", routeText(route).c_str());
     wstawZnakiStopu();
 }
 

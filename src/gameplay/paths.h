@@ -53,7 +53,7 @@ public:
     TPaths();
     virtual ~TPaths() = default;
     void wgrajGfx();
-    void oznaczDrogeDoCelu(const std::string& route, int x, int y, TObiekt* from, TObiekt* to,
+    void oznaczDrogeDoCelu(const std::vector<int>& route, int x, int y, TObiekt* from, TObiekt* to,
                            int colour);
     void wstawZnakiStopu();
     void rysujDrogeDoCelu();

@@ -31,9 +31,7 @@ public:
     bool dodajZadanie(TObiekt& building) override { return cab().dodajZadanie(&building) != 0; }
     void limitComboKiller(float most) override { cab().comboKiller = std::min(cab().comboKiller, most); }
     void planWithFirstStop(TObiekt& first) override {
-        TTaxi& c = cab();
-        freshAutoRouter()->znajdzOptymalna(c.aktualnyOdcinek ? c.aktualnyOdcinek->id : "", c.nastepneZadania,
-                                           first.map_id);
+        cab().planner().znajdzOptymalna(cab().nastepneZadania, first.map_id);
     }
     std::vector<TObiekt*> unqueuedDestinations() const override {
         std::vector<TObiekt*> out;

@@ -18,8 +18,6 @@
 #include "gameplay/ulice.h"
 #include "platform/diagnostics.h"
 
-TRoadPosition* roadPosition = nullptr;
-
 namespace {
 
 // What every search toward a target section needs first: the fewest
@@ -230,54 +228,45 @@ private:
     std::vector<int> path, winner;
 };
 
-std::string routeText(const SectionGraph& g, const std::vector<int>& path) {
-    std::string text;
-    for (int k : path) text += " " + g.sections[k]->id;
-    return text + " ";
-}
-
 }  // namespace
 
-TTrasa* findRoute(TObiekt* from, TObiekt* to) {
+const Route& findRoute(const RoadPosition& from, const TObiekt& to) {
     RouteCache& cache = mapa->znalezioneDrogi;
-    int od = from ? cache.startNumber(*from) : cache.startNumber(*roadPosition);
-    int do_ = cache.destinationNumber(*to);
-    if (TTrasa* cached = cache.find(od, do_)) return cached;
+    int od = cache.startNumber(from), do_ = cache.destinationNumber(to);
+    if (TTrasa* cached = cache.find(od, do_)) return cached->route;
 
     const SectionGraph& g = sectionGraph();
-    std::string startId = from ? from->odcinek : roadPosition->odcinek_id;
-    const TStreet* s = from ? from->_street
-                            : streetLoader->getByID(std::to_string(std::atoi(startId.c_str())));
-    float e = from ? from->pos : roadPosition->pos;
+    const TObiekt* door = from.building;
+    const std::string& startId = door ? door->odcinek : from.section;
+    const TStreet* s = door ? door->_street : streetLoader->getByID(std::to_string(std::atoi(startId.c_str())));
     static Ends ends;
-    measureEnds(ends, g, s, e, to->_street, to->pos);
-    int root = g.find(startId), target = g.find(to->odcinek);
+    measureEnds(ends, g, s, door ? door->pos : from.pos, to._street, to.pos);
+    int root = g.find(startId), target = g.find(to.odcinek);
 
-    auto route = std::make_unique<TTrasa>();
-    route->od = from ? from->map_id : roadPosition->key();
-    route->do_ = to->map_id;
-    route->droga = " " + startId + " ";
-    route->dlugosc = kNoRouteLength;
+    auto found = std::make_unique<TTrasa>();
+    found->od = from.key();
+    found->do_ = to.map_id;
+    Route& route = found->route;
+    if (root >= 0) route.sections = {root};
+    route.length = kNoRouteLength;
     if (root >= 0 && target >= 0) {
         static PathSearch search;
         search.aim(g, ends, target);
         int depthLimit = 10;
-        bool found = search.run(root, depthLimit, kNoRouteLength);
+        bool any = search.run(root, depthLimit, kNoRouteLength);
         // Past maxID - 1 sections no new simple path can appear.
-        while (!found && depthLimit < ulice->maxID - 1) {
+        while (!any && depthLimit < ulice->maxID - 1) {
             depthLimit += 10;
             platform::diagnosticf("mnax = %d\n", depthLimit);
-            found = search.run(root, depthLimit, kNoRouteLength);
+            any = search.run(root, depthLimit, kNoRouteLength);
         }
         // Only paths of 9999 pixels or more: the cheapest of them still
         // beats an answer that leads nowhere.
-        if (!found) found = search.run(root, depthLimit, std::numeric_limits<double>::infinity());
-        if (found) {
-            route->droga = routeText(g, search.bestPath());
-            route->dlugosc = float(search.bestCost());
+        if (!any) any = search.run(root, depthLimit, std::numeric_limits<double>::infinity());
+        if (any) {
+            route.sections = search.bestPath();
+            route.length = float(search.bestCost());
         }
     }
-    return cache.add(std::move(route), od, do_);
+    return cache.add(std::move(found), od, do_)->route;
 }
-
-std::string findRouteString(TObiekt* from, TObiekt* to) { return findRoute(from, to)->droga; }

@@ -5,33 +5,50 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
 #include "gameplay/route_numbers.h"
 
 class TObiekt;
+class TOdcinekDrogi;
 
-// The start of a search from a moving vehicle; callers set both fields
-// before searching with no start building.
-class TRoadPosition {
-public:
-    std::string odcinek_id;
+// Where a route search starts: at a building's door, or at a moving
+// vehicle's place on a road section.
+struct RoadPosition {
+    // A building's door is a place on the road, so a building stands for one.
+    RoadPosition(const TObiekt& door) : building(&door) {}
+    RoadPosition(std::string sectionId, float at) : section(std::move(sectionId)), pos(at) {}
+
+    const TObiekt* building = nullptr;
+    std::string section;  // without a building: the section's id and the place on it
     float pos = 0;
 
     int tenths() const { return int(pos * 10); }
-    // The start key of a search from here: "<section>-<tenths>".
-    std::string key() const { return odcinek_id + "-" + std::to_string(tenths()); }
+    // The start key of a search from here: the building's map id, or
+    // "<section>-<tenths>".
+    std::string key() const;
 };
 
-extern TRoadPosition* roadPosition;
+// A found route: the sections to drive, the start's first, by their number
+// in the city's section list; and the length driven.
+struct Route {
+    std::vector<int> sections;
+    float length = 0;
+};
+
+// The section a route names; null when the number is not on the map.
+TOdcinekDrogi* routeSection(int number);
+// " 3 5 7 ": the section ids, a blank before each and one at the end, as
+// the route is written to the log.
+std::string routeText(const std::vector<int>& sections);
 
 class TTrasa {
 public:
     std::string od;   // start key: a building's map id, or "<section>-<tenths>"
     std::string do_;  // the destination's map id
-    std::string droga;  // " 3 5 7 ": a blank before each section id and one at the end
-    float dlugosc = 0;
+    Route route;
 
     static TTrasa* czyZnalezionoJuzTrase(const std::string& od, const std::string& do_);
 };
@@ -49,11 +66,11 @@ public:
     int startNumber(const std::string& od);
     int destinationNumber(const std::string& do_);
     // The numbers of the building's map id; a building keeps its map id.
-    int startNumber(TObiekt& building) { return numbersOf(building).start; }
-    int destinationNumber(TObiekt& building) { return numbersOf(building).destination; }
+    int startNumber(const TObiekt& building) { return numbersOf(building).start; }
+    int destinationNumber(const TObiekt& building) { return numbersOf(building).destination; }
     // A planning asks from one road position many times: the last one's
     // number is remembered.
-    int startNumber(const TRoadPosition& at);
+    int startNumber(const RoadPosition& at);
     // Stores the route under the numbers of its od and do_.
     TTrasa* add(std::unique_ptr<TTrasa> route, int od, int do_);
     void clear();
@@ -63,7 +80,7 @@ private:
     // Tells this cache, until it is cleared, from every other and from
     // itself before, so a building's numbers are never read in the wrong one.
     static std::uint64_t freshStamp();
-    const RouteNumbers& numbersOf(TObiekt& building);
+    const RouteNumbers& numbersOf(const TObiekt& building);
 
     std::uint64_t stamp;
     std::vector<std::unique_ptr<TTrasa>> routes;
@@ -78,5 +95,6 @@ private:
 // The length of a route that does not exist.
 constexpr int kNoRouteLength = 9999;
 
-TTrasa* findRoute(TObiekt* from, TObiekt* to);
-std::string findRouteString(TObiekt* from, TObiekt* to);
+// The cached or newly found route; the same one for every later search
+// with the same start key and destination.
+const Route& findRoute(const RoadPosition& from, const TObiekt& to);

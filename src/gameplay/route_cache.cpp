@@ -1,8 +1,10 @@
 // The cache of found routes: numbers for start and destination texts, a table
-// of routes by those numbers, and the numbers each building remembers.
+// of routes by those numbers, and the numbers each building remembers; and
+// how a route's start key and sections are told.
 #include "gameplay/route.h"
 
 #include "gameplay/mapa.h"
+#include "gameplay/ulice.h"
 
 namespace {
 
@@ -17,6 +19,22 @@ int numberFor(std::unordered_map<std::string, int>& numbers, const std::string& 
 }
 
 }  // namespace
+
+std::string RoadPosition::key() const {
+    return building ? building->map_id : section + "-" + std::to_string(tenths());
+}
+
+TOdcinekDrogi* routeSection(int number) {
+    if (!ulice || number < 0 || size_t(number) >= ulice->listaOdcinkow.size()) return nullptr;
+    return &ulice->listaOdcinkow[size_t(number)];
+}
+
+std::string routeText(const std::vector<int>& sections) {
+    std::string text;
+    for (int k : sections)
+        if (const TOdcinekDrogi* o = routeSection(k)) text += " " + o->id;
+    return text + " ";
+}
 
 std::uint64_t RouteCache::freshStamp() {
     static std::uint64_t last = 0;
@@ -42,13 +60,14 @@ int RouteCache::startNumber(const std::string& od) { return numberFor(starts, od
 
 int RouteCache::destinationNumber(const std::string& do_) { return numberFor(destinations, do_); }
 
-int RouteCache::startNumber(const TRoadPosition& at) {
-    if (lastRoadStart.number < 0 || at.tenths() != lastRoadStart.tenths || at.odcinek_id != lastRoadStart.section)
-        lastRoadStart = {at.odcinek_id, at.tenths(), startNumber(at.key())};
+int RouteCache::startNumber(const RoadPosition& at) {
+    if (at.building) return startNumber(*at.building);
+    if (lastRoadStart.number < 0 || at.tenths() != lastRoadStart.tenths || at.section != lastRoadStart.section)
+        lastRoadStart = {at.section, at.tenths(), startNumber(at.key())};
     return lastRoadStart.number;
 }
 
-const RouteNumbers& RouteCache::numbersOf(TObiekt& building) {
+const RouteNumbers& RouteCache::numbersOf(const TObiekt& building) {
     RouteNumbers& n = building.routeNumbers;
     if (n.cache != stamp) n = {stamp, startNumber(building.map_id), destinationNumber(building.map_id)};
     return n;

@@ -9,7 +9,6 @@ RouteLengths searched;
 
 RouteLengths* routeLengths = &searched;
 
-float RouteLengths::dlugosc(TObiekt* from, TObiekt* to) {
-    TTrasa* t = to ? findRoute(from, to) : nullptr;
-    return t ? t->dlugosc : float(kNoRouteLength);
+float RouteLengths::dlugosc(const RoadPosition& from, const TObiekt* to) {
+    return to ? findRoute(from, *to).length : float(kNoRouteLength);
 }

@@ -1,14 +1,16 @@
-// Route lengths as the stop planner and the fares read them: from a building,
-// or from the shared road position when the start is null, to a building.
-// The game answers from route search; tests put in a table.
+// Route lengths as the stop planner and the fares read them: from a building
+// or a vehicle's road position to a building. The game answers from route
+// search; tests put in a table.
 #pragma once
 
+struct RoadPosition;
 class TObiekt;
 
 class RouteLengths {
 public:
     virtual ~RouteLengths() = default;
-    virtual float dlugosc(TObiekt* from, TObiekt* to);
+    // kNoRouteLength without a destination.
+    virtual float dlugosc(const RoadPosition& from, const TObiekt* to);
 };
 
 extern RouteLengths* routeLengths;

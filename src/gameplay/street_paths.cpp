@@ -1,16 +1,17 @@
-// Building the planned-route trails from route texts, their turn points, and
+// Building the planned-route trails from routes' sections, their turn points, and
 // eating them behind the cab.
 #include "gameplay/street_paths.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <sstream>
 
 #include "gameplay/obiekt.h"
+#include "gameplay/route.h"
 #include "gameplay/street.h"
 #include "gameplay/street_loader.h"
 #include "gameplay/taxi_manager.h"
+#include "gameplay/ulice.h"
 #include "platform/diagnostics.h"
 
 TStreetPaths* streetPaths = nullptr;
@@ -37,11 +38,12 @@ TStreetPath* TStreetPaths::getPath(const std::string& streetId) {
     return &lista.front().back();
 }
 
-TStreetLeg buildLeg(const std::string& route, float startPos, const TObiekt* to, TRGB colour) {
+TStreetLeg buildLeg(const std::vector<int>& route, float startPos, const TObiekt* to, TRGB colour) {
     TStreetLeg leg;
-    std::istringstream ids(route);
-    for (std::string id; ids >> id;) {
-        TStreet* s = streetLoader ? streetLoader->getByID(id) : nullptr;
+    for (int number : route) {
+        const TOdcinekDrogi* section = routeSection(number);
+        const std::string id = section ? section->id : std::to_string(number);
+        TStreet* s = section && streetLoader ? streetLoader->getByID(id) : nullptr;
         if (!s || s->length <= 0) {
             platform::diagnosticf("Trail street %s is not on the map; left out\n", id.c_str());
             continue;
@@ -94,7 +96,7 @@ void linkLeg(TStreetLeg& leg, bool say) {
     }
 }
 
-void TStreetPaths::addPath(const std::string& route, TObiekt* from, TObiekt* to, int colour) {
+void TStreetPaths::addPath(const std::vector<int>& route, TObiekt* from, TObiekt* to, int colour) {
     TTaxi* cab = selectedCab();
     float start = from ? from->pos : (cab ? cab->pos : 0);
     TStreetLeg leg = buildLeg(route, start, to, colors[std::clamp(colour, 0, 7)]);
@@ -112,7 +114,7 @@ TStreetPath* TStreetPathsASS::getPath(int index, const std::string& streetId) {
     return leg.empty() ? nullptr : &leg.back();
 }
 
-void TStreetPathsASS::addPath(int index, const std::string& route, float startPos, TObiekt* from, TObiekt* to) {
+void TStreetPathsASS::addPath(int index, const std::vector<int>& route, float startPos, TObiekt* from, TObiekt* to) {
     lista[size_t(index)] = buildLeg(route, from ? from->pos : startPos, to, TRGB{});
 }
 

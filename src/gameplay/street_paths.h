@@ -31,7 +31,7 @@ public:
     TStreetPaths();
     virtual ~TStreetPaths() = default;
     TStreetPath* getPath(const std::string& streetId);
-    void addPath(const std::string& route, TObiekt* from, TObiekt* to, int colour);
+    void addPath(const std::vector<int>& route, TObiekt* from, TObiekt* to, int colour);
     void checkConnectionPoints(TStreetLeg& leg);
     void drawAll();
     void updatePaths();
@@ -48,13 +48,13 @@ public:
     TStreetPath* getPath(int index, const std::string& streetId);
     // Without a building to start from the leg starts at startPos, the
     // assistant's own position.
-    void addPath(int index, const std::string& route, float startPos, TObiekt* from, TObiekt* to);
+    void addPath(int index, const std::vector<int>& route, float startPos, TObiekt* from, TObiekt* to);
     void clearPaths(int index) { lista[size_t(index)].clear(); }
 };
 
-// A leg of trail pieces along a route text, from a position on its first
-// street to a building, with its turn points linked.
-TStreetLeg buildLeg(const std::string& route, float startPos, const TObiekt* to, TRGB colour);
+// A leg of trail pieces along a route's sections, from a position on its
+// first street to a building, with its turn points linked.
+TStreetLeg buildLeg(const std::vector<int>& route, float startPos, const TObiekt* to, TRGB colour);
 // Each piece ends, and the next starts, at the turn point between them.
 void linkLeg(TStreetLeg& leg, bool say);
 

@@ -53,6 +53,13 @@ DropRating rateDropOff(float mood) {
 
 TTaxi::TTaxi() { fuel = cabServices->getTankCapacity(); }
 
+TTaxi::~TTaxi() = default;
+
+TAutoRouter& TTaxi::planner() {
+    if (!stopPlanner) stopPlanner = std::make_unique<TAutoRouter>(this);
+    return *stopPlanner;
+}
+
 float TTaxi::comboFactor(int level) {
     switch (level) {
         case 1: return 1.0f;
@@ -197,18 +204,14 @@ int TTaxi::wysadzPasazera(TKlient* p) {
     return fare;
 }
 
-static void setRoadPositionAt(const TTaxi& cab) {
-    if (!roadPosition) return;
-    roadPosition->odcinek_id = cab.aktualnyOdcinek ? cab.aktualnyOdcinek->id : "";
-    roadPosition->pos = cab.pos;
-}
+RoadPosition TTaxi::roadPosition() const { return {aktualnyOdcinek ? aktualnyOdcinek->id : "", pos}; }
 
 int TTaxi::uaktualnijZadania() {
     if (aktualneZadanie) return 0;
     if (!nastepneZadania.empty()) {
         aktualneZadanie = nastepneZadania.front();
-        setRoadPositionAt(*this);
-        droga = roadPosition ? findRouteString(nullptr, aktualneZadanie->obiekt) : "";
+        droga = aktualneZadanie->obiekt ? findRoute(roadPosition(), *aktualneZadanie->obiekt).sections
+                                        : std::vector<int>{};
         wyznaczDroge();
         ustawKierunekPoczatkowy();
         return 1;
@@ -225,10 +228,10 @@ void TTaxi::wyznaczDroge() {
     TObiekt* prev = nullptr;
     int colour = 0;
     for (const ZadaniePtr& z : nastepneZadania) {
-        setRoadPositionAt(*this);
-        std::string route = roadPosition ? findRouteString(prev, z->obiekt) : "";
-        if (paths) paths->oznaczDrogeDoCelu(route, tx, ty, prev, z->obiekt, colour);
-        if (streetPaths) streetPaths->addPath(route, prev, z->obiekt, colour);
+        if (!z->obiekt) continue;
+        const Route& route = findRoute(prev ? RoadPosition(*prev) : roadPosition(), *z->obiekt);
+        if (paths) paths->oznaczDrogeDoCelu(route.sections, tx, ty, prev, z->obiekt, colour);
+        if (streetPaths) streetPaths->addPath(route.sections, prev, z->obiekt, colour);
         if (paths) TStopSign::uaktualnijPozycje();
         prev = z->obiekt;
         colour = std::min(colour + 1, 7);
@@ -247,7 +250,7 @@ int TTaxi::dodajZadanie(TObiekt* b) {
     b->ileStopow++;
     nastepneZadania.push_back(z);
     oznaczKlientow(b);
-    freshAutoRouter()->znajdzOptymalna(aktualnyOdcinek ? aktualnyOdcinek->id : "", nastepneZadania, "");
+    planner().znajdzOptymalna(nastepneZadania, "");
     return 1;
 }
 

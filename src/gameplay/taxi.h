@@ -11,8 +11,10 @@
 #include "gameplay/lane_position.h"
 #include "gameplay/zadanie.h"
 
+class TAutoRouter;
 class TKlient;
 class TObiekt;
+struct RoadPosition;
 class TOdcinekDrogi;
 class TStreet;
 class TStreetPath;
@@ -62,7 +64,7 @@ public:
     float _remComboKiller = 0;
 
     TTaxi();
-    virtual ~TTaxi() = default;
+    virtual ~TTaxi();
 
     void comboKillerAdd(float points);
     int pobierzTX() const { return int(x / 32 + 1); }
@@ -75,6 +77,10 @@ public:
     // Out of fuel, or the day's time is up and everyone has been delivered.
     bool engineOff() const;
     int uaktualnijZadania();
+    // The section and place the cab stands at, where its route search starts.
+    RoadPosition roadPosition() const;
+    // The planner of the order of this cab's stops, made on first use.
+    TAutoRouter& planner();
 
     // Movement along the lanes.
     void ustawKierunekPoczatkowy();
@@ -123,6 +129,7 @@ private:
     void arriveAtHq();
     void boardWaitingClient();
     void replanAfterDropOff(const std::string& lastKind);
+    std::unique_ptr<TAutoRouter> stopPlanner;
 };
 
 // The cab's fuel warning threshold, the warning's latch and the horn timer.

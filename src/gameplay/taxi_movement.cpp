@@ -30,7 +30,7 @@ TStreetPath* cabTrail(TTaxi&, const std::string& streetId) {
 }  // namespace
 
 void TTaxi::ustawKierunekPoczatkowy() {
-    if (droga.size() <= 2) return;
+    if (droga.empty()) return;
     speed = 1.0f;
     lanes::setInitialDirection(*this, aktualneZadanie ? aktualneZadanie->obiekt : nullptr);
 }
@@ -94,7 +94,7 @@ bool TTaxi::dropOffsAtArrival() {
 }
 
 void TTaxi::replanAfterDropOff(const std::string& lastKind) {
-    freshAutoRouter()->znajdzOptymalna(aktualnyOdcinek ? aktualnyOdcinek->id : "", nastepneZadania, "");
+    planner().znajdzOptymalna(nastepneZadania, "");
     if (lastKind == "s3airport") globalSnd->play_airplane();
 }
 

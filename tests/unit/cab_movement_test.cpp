@@ -113,7 +113,7 @@ TEST_F(CabMovement, OneWaitingClientBoardsWhileASeatIsFree) {
         stop->obiekt = b("b2");
         cab->nastepneZadania = {stop};
         cab->aktualneZadanie = stop;
-        cab->droga = "";
+        cab->droga.clear();
         cab->dotarlDo = b("b2");
         cab->pobierzNastepnyOdcinek();
         EXPECT_EQ(cab->aktualneZadanie, nullptr);
@@ -143,16 +143,18 @@ TEST_F(CabMovement, APassengerIsDroppedInPassingAndTheStopsAreReplanned) {
     cab->x = loader.calcPosX(1, 0.8f, LANE_CENTRE);
     cab->y = loader.calcPosY(1, 0.8f, LANE_CENTRE);
     cab->dodajZadanie(b("b3"));
-    TAutoRouter* before = autoRouter;
     int dropFrame = -1;
+    bool planned = false;  // a planning with a stop under way says where the cab is
     for (int f = 0; f < 600 && dropFrame < 0; ++f) {
+        testing::internal::CaptureStdout();
         frame();
+        planned = testing::internal::GetCapturedStdout().find("jestem tu") != std::string::npos;
         if (cab->klienci.empty()) dropFrame = f;
     }
     ASSERT_GE(dropFrame, 0);
     EXPECT_EQ(cab->aktualnyOdcinek->id, "2");
     EXPECT_FALSE(cab->nastepneZadania.empty());
-    EXPECT_NE(autoRouter, before);
+    EXPECT_TRUE(planned);
     EXPECT_EQ(levelFigures.cashFromFares, 90);
     EXPECT_EQ(services.captions.back(), "$90");
 }
@@ -169,13 +171,14 @@ TEST_F(CabMovement, AReplanUnderTheMovingCabKeepsItDrivingToEveryStop) {
     cab->y = loader.calcPosY(1, 0.8f, LANE_CENTRE);
     cab->dodajZadanie(b("b3"));
     cab->dodajZadanie(b("b4"));
-    const TAutoRouter* before = nullptr;
+    bool planned = false;  // a planning with a stop under way says where the cab is
     for (int f = 0; f < 600 && !cab->klienci.empty(); ++f) {
-        before = autoRouter;
+        testing::internal::CaptureStdout();
         frame();
+        planned = testing::internal::GetCapturedStdout().find("jestem tu") != std::string::npos;
     }
     ASSERT_TRUE(cab->klienci.empty());
-    EXPECT_NE(autoRouter, before);  // replanned in the frame of the drop-off
+    EXPECT_TRUE(planned);  // replanned in the frame of the drop-off
     EXPECT_FALSE(trails.lista.empty());
     EXPECT_GT(driveUntilQueueEmpty(2000), 0);
 }
@@ -230,7 +233,7 @@ TEST_F(CabMovement, WithoutATrailTheHandOverKeepsTheEntryPosition) {
     trails.clearPaths();
     cab->pos = 0.999f;
     cab->dt = 0.01f;
-    cab->droga = " 2 3 ";
+    cab->droga = {1, 2};  // streets 2 and 3
     cab->wykonajRuch();
     EXPECT_EQ(cab->road, 2);
     EXPECT_FLOAT_EQ(cab->pos, 0.0f);

@@ -77,8 +77,8 @@ public:
     std::map<std::string, float> table;
     std::vector<std::string> asked;
     float fallback = 500;
-    float dlugosc(TObiekt* from, TObiekt* to) override {
-        std::string key = (from ? from->map_id : "cab") + ">" + to->map_id;
+    float dlugosc(const RoadPosition& from, const TObiekt* to) override {
+        std::string key = (from.building ? from.building->map_id : "cab") + ">" + to->map_id;
         asked.push_back(key);
         auto it = table.find(key);
         return it == table.end() ? fallback : it->second;
@@ -97,7 +97,6 @@ protected:
         streetLoader = &loader;
         ulice = &sections;
         mapa = &map;
-        roadPosition = &position;
         klienci = &clients;
         taxiManager = &cabs;
         streetPaths = &trails;
@@ -119,7 +118,6 @@ protected:
         savedServices = cabServices;
         savedLengths = routeLengths;
         cabServices = &services;
-        freshAutoRouter();
         waitingClients.clear();
         buildLoop();
         defineKinds();
@@ -133,7 +131,6 @@ protected:
         streetLoader = nullptr;
         ulice = nullptr;
         mapa = nullptr;
-        roadPosition = nullptr;
         klienci = nullptr;
         taxiManager = nullptr;
         streetPaths = nullptr;
@@ -296,7 +293,6 @@ protected:
     TStreetLoader loader;
     TUlice sections;
     TMapa map;
-    TRoadPosition position;
     TKlienci clients;
     TTaxiManager cabs;
     TStreetPaths trails;

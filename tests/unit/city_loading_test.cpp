@@ -164,9 +164,10 @@ TEST_F(FirstTown, LoadsEveryStreetBuildingAndPlacement) {
 TEST_F(FirstTown, EveryTwoBuildingsAreJoined) {
     for (const auto& from : map.listaObiektow)
         for (const auto& to : map.listaObiektow) {
-            TTrasa* r = findRoute(from.get(), to.get());
-            EXPECT_LT(r->dlugosc, kNoRouteLength) << from->map_id << " to " << to->map_id;
-            EXPECT_EQ(r->droga.rfind(" " + to->odcinek + " "), r->droga.size() - to->odcinek.size() - 2);
+            const Route& r = findRoute(*from, *to);
+            EXPECT_LT(r.length, kNoRouteLength) << from->map_id << " to " << to->map_id;
+            const std::string text = routeText(r.sections);
+            EXPECT_EQ(text.rfind(" " + to->odcinek + " "), text.size() - to->odcinek.size() - 2);
         }
 }
 

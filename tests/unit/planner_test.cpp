@@ -31,7 +31,7 @@ protected:
         return out;
     }
 
-    void plan(const std::string& fixed = "") { freshAutoRouter()->znajdzOptymalna("1", cab->nastepneZadania, fixed); }
+    void plan(const std::string& fixed = "") { cab->planner().znajdzOptymalna(cab->nastepneZadania, fixed); }
 
     TableLengths lengths;
     TTaxi* cab = nullptr;
@@ -111,8 +111,8 @@ TEST_F(Planner, AClientThatFindsTheCabFullCostsAHundredAndItsFare) {
     for (const Case& c : {Case{"b4", 93 - 19, "b4 b1"}, Case{"b1", 93 - 100 - 19, "b1 b4"}, Case{"", 93 - 19, "b4 b1"}}) {
         cab->nastepneZadania.clear();
         queue({"b1", "b4"});
-        TAutoRouter* r = freshAutoRouter();
-        r->znajdzOptymalna("1", cab->nastepneZadania, c.first);
+        TAutoRouter* r = &cab->planner();
+        r->znajdzOptymalna(cab->nastepneZadania, c.first);
         EXPECT_FLOAT_EQ(r->maxZysk, c.profit) << c.first;
         EXPECT_EQ(queued(), c.order) << c.first;
     }
@@ -123,16 +123,15 @@ TEST_F(Planner, LowFuelCostsOnceAndAStopAtHeadquartersRefills) {
     cab->fuel = 10;
     lengths.fallback = 38;  // each leg burns 10
     queue({"b1", "b2", "b3"});
-    TAutoRouter* r = freshAutoRouter();
-    r->znajdzOptymalna("1", cab->nastepneZadania, "");
+    TAutoRouter* r = &cab->planner();
+    r->znajdzOptymalna(cab->nastepneZadania, "");
     EXPECT_FLOAT_EQ(r->maxZysk, -150);
 
     // 10 - 5 leaves 5, refilled to 100 at the headquarters: 80 at the end.
     cab->nastepneZadania.clear();
     lengths.set("cab", "hq", 19);
     queue({"b2", "hq", "b3"});
-    r = freshAutoRouter();
-    r->znajdzOptymalna("1", cab->nastepneZadania, "hq");
+    r->znajdzOptymalna(cab->nastepneZadania, "hq");
     EXPECT_FLOAT_EQ(r->maxZysk, 0);
 }
 
@@ -235,7 +234,8 @@ TEST_F(AssistantPlanner, OrdersTheStopsSoTheClientIsDelivered) {
         stops.push_back(z);
     }
     ListaZadan before = stops;
-    autoRouter->znajdzOptymalnaDlaAsystenta(1, stops);  // no assistant in slot 1
+    TAutoRouter assistants;
+    assistants.znajdzOptymalnaDlaAsystenta(1, stops);  // no assistant in slot 1
     EXPECT_EQ(stops, before);
     OrderRecorder planner;
     planner.znajdzOptymalnaDlaAsystenta(2, stops);
@@ -301,7 +301,7 @@ ReferencePlan referencePlan(TTaxi* cab, std::vector<TObiekt*> stops, const std::
             for (TKlient* k : s->klienci) k->prepareForAutoRouter();
         TObiekt* from = nullptr;
         for (TObiekt* s : stops) {
-            float leg = routeLengths->dlugosc(from, s);
+            float leg = routeLengths->dlugosc(from ? RoadPosition(*from) : cab->roadPosition(), s);
             int L = int(leg);
             dlugosc += leg;
             fuel -= fuelUsage * float(L) / 3.8f;
@@ -427,8 +427,8 @@ TEST_F(Planner, ChoosesWhatTheRulesReadSlowlyChoose) {
 
         ReferencePlan expected = referencePlan(cab, stops, sticky, services.fuelUsage, services.tank);
         std::string before = queued();
-        TAutoRouter* planner = freshAutoRouter();
-        planner->znajdzOptymalna("1", cab->nastepneZadania, sticky);
+        TAutoRouter* planner = &cab->planner();
+        planner->znajdzOptymalna(cab->nastepneZadania, sticky);
         EXPECT_EQ(queued(), expected.found ? expected.order : before);
         if (!expected.found) continue;
         ++decided;

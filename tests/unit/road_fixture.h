@@ -18,13 +18,11 @@ protected:
         streetLoader = &loader;
         ulice = &sections;
         mapa = &map;
-        roadPosition = &position;
     }
     void TearDown() override {
         streetLoader = nullptr;
         ulice = nullptr;
         mapa = nullptr;
-        roadPosition = nullptr;
     }
 
     // A straight street along y = 10 * id, `length` pixels long, touching the
@@ -62,5 +60,4 @@ protected:
     TStreetLoader loader;
     TUlice sections;
     TMapa map;
-    TRoadPosition position;
 };

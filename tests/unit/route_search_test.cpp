@@ -12,6 +12,14 @@
 
 using RouteSearch = RoadFixture;
 
+namespace {
+// The route stored in the level's cache under a start key and a destination.
+const Route* cached(const std::string& od, const std::string& do_) {
+    const TTrasa* t = TTrasa::czyZnalezionoJuzTrase(od, do_);
+    return t ? &t->route : nullptr;
+}
+}  // namespace
+
 TEST_F(RouteSearch, LengthsCountOnlyTheDrivenParts) {
     street(1, 100, {}, {"3"});
     street(3, 400, {"1"}, {"5"});
@@ -21,24 +29,23 @@ TEST_F(RouteSearch, LengthsCountOnlyTheDrivenParts) {
     TObiekt* c = building("c", 3, 0.5f);
     TObiekt* d = building("d", 5, 0.25f);
 
-    TTrasa* same = findRoute(a, b);
-    EXPECT_EQ(same->droga, " 3 ");
-    EXPECT_FLOAT_EQ(same->dlugosc, 200);
+    const Route& same = findRoute(*a, *b);
+    EXPECT_EQ(routeText(same.sections), " 3 ");
+    EXPECT_FLOAT_EQ(same.length, 200);
     // From the middle of the 400-pixel street 3: 200 to its end, then 50 on street 5.
-    TTrasa* two = findRoute(c, d);
-    EXPECT_EQ(two->droga, " 3 5 ");
-    EXPECT_FLOAT_EQ(two->dlugosc, 250);
-    EXPECT_EQ(two->od, "c");
-    EXPECT_EQ(two->do_, "d");
-    EXPECT_EQ(findRouteString(d, a), " 5 3 ");
+    const Route& two = findRoute(*c, *d);
+    EXPECT_EQ(routeText(two.sections), " 3 5 ");
+    EXPECT_FLOAT_EQ(two.length, 250);
+    EXPECT_EQ(cached("c", "d"), &two);
+    EXPECT_EQ(routeText(findRoute(*d, *a).sections), " 5 3 ");
 }
 
 TEST_F(RouteSearch, NeighbourStreetsOfTheExample) {
     street(3, 300, {}, {"5"});
     street(5, 200, {"3"}, {});
-    TTrasa* r = findRoute(building("a", 3, 0.5f), building("b", 5, 0.25f));
-    EXPECT_EQ(r->droga, " 3 5 ");
-    EXPECT_FLOAT_EQ(r->dlugosc, 200);  // 150 on street 3, 50 on street 5
+    const Route& r = findRoute(*building("a", 3, 0.5f), *building("b", 5, 0.25f));
+    EXPECT_EQ(routeText(r.sections), " 3 5 ");
+    EXPECT_FLOAT_EQ(r.length, 200);  // 150 on street 3, 50 on street 5
 }
 
 TEST_F(RouteSearch, CacheReturnsTheSameRouteAndCoarsensRoadPositions) {
@@ -46,22 +53,19 @@ TEST_F(RouteSearch, CacheReturnsTheSameRouteAndCoarsensRoadPositions) {
     street(13, 300, {"12"}, {});
     TObiekt* a = building("a", 12, 0.1f);
     TObiekt* b = building("b", 13, 0.5f);
-    TTrasa* first = findRoute(a, b);
-    EXPECT_EQ(findRoute(a, b), first);
-    EXPECT_EQ(TTrasa::czyZnalezionoJuzTrase("a", "b"), first);
+    const Route* first = &findRoute(*a, *b);
+    EXPECT_EQ(&findRoute(*a, *b), first);
+    EXPECT_EQ(cached("a", "b"), first);
 
-    position.odcinek_id = "12";
-    position.pos = 0.47f;
-    TTrasa* moving = findRoute(nullptr, b);
-    EXPECT_EQ(moving->od, "12-4");
-    float length = moving->dlugosc;
+    const Route* moving = &findRoute(RoadPosition("12", 0.47f), *b);
+    EXPECT_EQ(cached("12-4", "b"), moving);
+    float length = moving->length;
     EXPECT_FLOAT_EQ(length, 159 + 150);  // 53% of 300, truncated with the rest
-    position.pos = 0.41f;
-    EXPECT_EQ(findRoute(nullptr, b), moving);
-    EXPECT_FLOAT_EQ(moving->dlugosc, length);
+    EXPECT_EQ(&findRoute(RoadPosition("12", 0.41f), *b), moving);
+    EXPECT_FLOAT_EQ(moving->length, length);
     EXPECT_EQ(map.znalezioneDrogi.size(), 2u);
     map.clear();
-    EXPECT_EQ(TTrasa::czyZnalezionoJuzTrase("a", "b"), nullptr);
+    EXPECT_EQ(cached("a", "b"), nullptr);
 }
 
 // The cache goes by the texts of the keys, whatever it remembers on the
@@ -73,28 +77,23 @@ TEST_F(RouteSearch, CacheGoesByKeyTexts) {
     TObiekt* b = building("b", 13, 0.5f);
     TObiekt* c = building("c", 13, 0.9f);
     TObiekt* sameIdAsB = building("b", 13, 0.1f);
-    TTrasa* ab = findRoute(a, b);
-    EXPECT_EQ(findRoute(a, sameIdAsB), ab);
+    const Route* ab = &findRoute(*a, *b);
+    EXPECT_EQ(&findRoute(*a, *sameIdAsB), ab);
 
-    position.odcinek_id = "12";
-    position.pos = 0.47f;
-    TTrasa* from12 = findRoute(nullptr, b);
-    position.odcinek_id = "13";
-    TTrasa* from13 = findRoute(nullptr, b);
+    const Route* from12 = &findRoute(RoadPosition("12", 0.47f), *b);
+    const Route* from13 = &findRoute(RoadPosition("13", 0.47f), *b);
     EXPECT_NE(from13, from12);
-    EXPECT_EQ(from13->od, "13-4");
+    EXPECT_EQ(cached("13-4", "b"), from13);
 
-    // Only the cache is emptied: the buildings and the road position stay,
-    // and other keys come first this time.
+    // Only the cache is emptied: the buildings and the last road position
+    // stay, and other keys come first this time.
     map.znalezioneDrogi.clear();
-    TTrasa* cb = findRoute(c, b);
-    TTrasa* again = findRoute(a, b);
+    const Route* cb = &findRoute(*c, *b);
+    const Route* again = &findRoute(*a, *b);
     EXPECT_NE(again, cb);
-    EXPECT_EQ(again->od, "a");
-    EXPECT_EQ(TTrasa::czyZnalezionoJuzTrase("a", "b"), again);
-    TTrasa* moving = findRoute(nullptr, b);
-    EXPECT_EQ(moving->od, "13-4");
-    EXPECT_EQ(TTrasa::czyZnalezionoJuzTrase("13-4", "b"), moving);
+    EXPECT_EQ(cached("a", "b"), again);
+    const Route* moving = &findRoute(RoadPosition("13", 0.47f), *b);
+    EXPECT_EQ(cached("13-4", "b"), moving);
     EXPECT_EQ(map.znalezioneDrogi.size(), 3u);
 }
 
@@ -109,10 +108,10 @@ TEST_F(RouteSearch, DeepensOnceWhenEveryPathIsLongerThanElevenSections) {
     TObiekt* a = building("a", 1, 0.5f);
     TObiekt* b = building("b", 13, 0.5f);
     testing::internal::CaptureStdout();
-    TTrasa* r = findRoute(a, b);
+    const Route& r = findRoute(*a, *b);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "mnax = 20\n");
-    EXPECT_EQ(r->droga, " 1 2 3 4 5 6 7 8 9 10 11 12 13 ");
-    EXPECT_FLOAT_EQ(r->dlugosc, 50 + 1100 + 50);
+    EXPECT_EQ(routeText(r.sections), " 1 2 3 4 5 6 7 8 9 10 11 12 13 ");
+    EXPECT_FLOAT_EQ(r.length, 50 + 1100 + 50);
 }
 
 TEST_F(RouteSearch, EqualCostsGoToTheFirstPathInDepthFirstOrder) {
@@ -122,9 +121,9 @@ TEST_F(RouteSearch, EqualCostsGoToTheFirstPathInDepthFirstOrder) {
     street(2, 200, {"1"}, {"4"});
     street(3, 200, {"1"}, {"4"});
     street(4, 100, {"2", "3"}, {});
-    TTrasa* r = findRoute(building("a", 1, 0.5f), building("b", 4, 0.5f));
-    EXPECT_EQ(r->droga, " 1 3 4 ");
-    EXPECT_FLOAT_EQ(r->dlugosc, 300);
+    const Route& r = findRoute(*building("a", 1, 0.5f), *building("b", 4, 0.5f));
+    EXPECT_EQ(routeText(r.sections), " 1 3 4 ");
+    EXPECT_FLOAT_EQ(r.length, 300);
 }
 
 TEST_F(RouteSearch, UnreachableBuildingEndsWithNoRouteLength) {
@@ -135,18 +134,18 @@ TEST_F(RouteSearch, UnreachableBuildingEndsWithNoRouteLength) {
         street(i, 100, start, end);
     }
     testing::internal::CaptureStdout();
-    TTrasa* r = findRoute(building("a", 3, 0.5f), building("b", 20, 0.5f));
+    const Route& r = findRoute(*building("a", 3, 0.5f), *building("b", 20, 0.5f));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "mnax = 20\nmnax = 30\n");
-    EXPECT_EQ(r->droga, " 3 ");
-    EXPECT_FLOAT_EQ(r->dlugosc, kNoRouteLength);
+    EXPECT_EQ(routeText(r.sections), " 3 ");
+    EXPECT_FLOAT_EQ(r.length, kNoRouteLength);
 }
 
 TEST_F(RouteSearch, RouteOfNineThousandPixelsOrMoreIsKeptWhenItIsTheOnlyOne) {
     street(1, 6000, {}, {"2"});
     street(2, 6000, {"1"}, {});
-    TTrasa* r = findRoute(building("a", 1, 0.0f), building("b", 2, 1.0f));
-    EXPECT_EQ(r->droga, " 1 2 ");
-    EXPECT_FLOAT_EQ(r->dlugosc, 12000);
+    const Route& r = findRoute(*building("a", 1, 0.0f), *building("b", 2, 1.0f));
+    EXPECT_EQ(routeText(r.sections), " 1 2 ");
+    EXPECT_FLOAT_EQ(r.length, 12000);
 }
 
 namespace {
@@ -250,9 +249,9 @@ TEST_F(RouteSearch, AgreesWithTheLiteralEnumerationOnRandomNetworks) {
                 ReferenceSearch ref{sections, from->_street, from->pos, to->_street, to->pos,
                                     to->odcinek, 10, {}};
                 auto [text, length] = ref.run(from->odcinek);
-                TTrasa* r = findRoute(from, to);
-                EXPECT_EQ(r->droga, text) << from->map_id << " to " << to->map_id;
-                EXPECT_FLOAT_EQ(r->dlugosc, float(length));
+                const Route& r = findRoute(*from, *to);
+                EXPECT_EQ(routeText(r.sections), text) << from->map_id << " to " << to->map_id;
+                EXPECT_FLOAT_EQ(r.length, float(length));
             }
         testing::internal::GetCapturedStdout();
     }

@@ -111,11 +111,9 @@ void checkRoutes(const BuiltMap& m) {
     TStreetLoader loader;
     TUlice sections;
     TMapa map;
-    TRoadPosition position;
     streetLoader = &loader;
     ulice = &sections;
     mapa = &map;
-    roadPosition = &position;
     for (const auto& s : m.streets) loader.appendStreet(std::make_unique<TStreet>(*s));
     for (const BuiltBuilding& b : m.buildings) {
         auto o = std::make_unique<TObiekt>();
@@ -128,12 +126,11 @@ void checkRoutes(const BuiltMap& m) {
     std::string fault;
     for (const auto& from : map.listaObiektow)
         for (const auto& to : map.listaObiektow)
-            if (fault.empty() && findRoute(from.get(), to.get())->dlugosc >= kNoRouteLength)
+            if (fault.empty() && findRoute(*from, *to).length >= kNoRouteLength)
                 fault = "no route from building " + from->map_id + " to building " + to->map_id;
     streetLoader = nullptr;
     ulice = nullptr;
     mapa = nullptr;
-    roadPosition = nullptr;
     if (!fault.empty()) throw BuildError(m.source->file + ": " + fault);
 }
 
