@@ -18,10 +18,7 @@ constexpr float kComboAfterWaiting = 150.0f;
 constexpr float kRefuelBelow = 2.0f;
 constexpr int kRefuelCursor = 1;
 
-// The point of the pointer against a picture drawn at (x, y).
-bool pointerOn(const platform::Image& img, int x, int y) {
-    return img && platform::imageRectCollide(img, float(x), float(y), 0, float(mouse->x), float(mouse->y), 1, 1);
-}
+bool pointerOn(const platform::Image& img, int x, int y) { return pictureHolds(img, x, y, mouse->x, mouse->y); }
 
 // Where the client's face and its first bubble are drawn at the building.
 bool pointerOnClient(const TKlient& k, int cxp, int cyp) {

@@ -1,6 +1,10 @@
 // The building hit test: the hover box first, then the picture's pixels.
 #include "gameplay/obiekt.h"
 
+bool pictureHolds(const platform::Image& img, int x, int y, int mx, int my) {
+    return img && platform::imageRectCollide(img, float(x), float(y), 0, float(mx), float(my), 1, 1);
+}
+
 bool TObiekt::boxHolds(int mx, int my) const {
     return xp < mx && mx < xk && yp < my && my < yk && !odcinek.empty();
 }
@@ -10,8 +14,8 @@ void TObiekt::updatePointer(int mx, int my, int onOverInfo) {
         if (onOverInfo != 0) {
             onOver = 0;
             kolor = 255;
-        } else if (tdo && platform::imageRectCollide(tdo->img, float(x), float(y), 0, float(mx), float(my), 1, 1)) {
-            onOver = 1;  // a one-pixel point against the picture at its handle
+        } else if (tdo && pictureHolds(tdo->img, x, y, mx, my)) {
+            onOver = 1;
         }
         return;
     }

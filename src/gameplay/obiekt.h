@@ -99,6 +99,11 @@ private:
     void countResponseTimes();
 };
 
+// The one hit test of the pointer at (mx, my) against a picture drawn with
+// its handle at (x, y): a solid pixel under the point. Buildings and the
+// clients waiting at them are pointed at through it.
+bool pictureHolds(const platform::Image& img, int x, int y, int mx, int my);
+
 // Buildings are told apart by map id; the same building needs no comparison.
 // No building matches a missing one.
 inline bool sameBuilding(const TObiekt* a, const TObiekt* b) {
