@@ -9,40 +9,12 @@
 # still in the progress file after the developer unlock rewrote it.
 set -euo pipefail
 runner="$1"; game="$2"; work="$3"
-rm -rf "$work"; mkdir -p "$work/game" "$work/home/Vantro/profiles" "$work/shots"
-for entry in "$game"/*; do ln -s "$entry" "$work/game/"; done
-touch "$work/game/cheats.txt"
+. "$(dirname "$0")/play_helpers.bash"
+developer_folder "$game" "$work"
+won_first_day_player "$work/home" Ann 0 Assitant1=1 Assitant3=1 PowerUp2=2
 profiles="$work/home/Vantro/profiles"
-printf 'profiles{\nq=1\nactive="Ann"\np1="Ann"\n}\n' > "$profiles/profiles.txt"
-cat > "$profiles/profile-Ann.txt" <<'PROFILE'
-profile{
-	name="Ann"
-	actualStage=1
-	actualLevel=1
-	totalScore=0
-	week=1
-	highestWeek=1
-	upgrades{
-		Assitant1=1
-		Assitant3=1
-		PowerUp2=2
-	}
-	levels{
-		stages=1
-		stage1{
-			levels=1
-			lvl1=900,2,"",1,1
-		}
-	}
-}
-PROFILE
-cat > "$work/day.play" <<'PLAY'
-wait 60
-key Space
-wait 400
-expect screen title
-click 688 261
-wait 150
+play_to_map > "$work/day.play"
+cat >> "$work/day.play" <<'PLAY'
 key A
 wait 300
 click 450 95

@@ -8,6 +8,7 @@
 # panel, so the screen's rows are left to the shot and the unit tests.)
 set -euo pipefail
 runner="$1"; game="$2"; work="$3"
+. "$(dirname "$0")/play_helpers.bash"
 rm -rf "$work"; mkdir -p "$work"
 {
   sed -n '/^wait 60$/,/^shot client.png$/p' "$(dirname "$0")/level.play"
@@ -51,13 +52,8 @@ end
 PLAY
 } > "$work/day.play"
 "$runner" "$work/day.play" --content "$game" --data-home "$work" --shots "$work"
-cat > "$work/stats.play" <<'PLAY'
-wait 60
-key Space
-wait 400
-expect screen title
-click 688 261
-wait 150
+play_to_map > "$work/stats.play"
+cat >> "$work/stats.play" <<'PLAY'
 click 755 110
 wait 90
 expect screen stats

@@ -7,12 +7,11 @@
 # through the in-level menu back onto the map. Each town must look different.
 set -euo pipefail
 runner="$1"; game="$2"; work="$3"
-rm -rf "$work"; mkdir -p "$work/game" "$work/home" "$work/shots"
-for entry in "$game"/*; do ln -s "$entry" "$work/game/"; done
-touch "$work/game/cheats.txt"
+. "$(dirname "$0")/play_helpers.bash"
+developer_folder "$game" "$work"
 markers=("160 185" "265 105" "450 95" "620 165" "675 285" "595 390" "425 405" "235 380")
 {
-    printf 'wait 60\nkey Space\nwait 400\nkey Return\nwait 30\nexpect screen title\nclick 688 261\nwait 150\n'
+    play_to_map new
     printf 'key A\nwait 300\nshot unlocked.png\n'
     for i in "${!markers[@]}"; do
         stage=$((i + 1))

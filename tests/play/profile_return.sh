@@ -6,8 +6,10 @@
 # record is on disk.
 set -euo pipefail
 runner="$1"; game="$2"; work="$3"
+. "$(dirname "$0")/play_helpers.bash"
 rm -rf "$work"; mkdir -p "$work"
-cat > "$work/first.play" <<'PLAY'
+{
+  cat <<'PLAY'
 wait 60
 key Space
 wait 400
@@ -17,18 +19,9 @@ click 637 317
 wait 30
 click 467 382
 wait 30
-key Backspace
-wait 2
-key Backspace
-wait 2
-key Backspace
-wait 2
-key Backspace
-wait 2
-type Ala
-wait 10
-key Return
-wait 30
+PLAY
+  play_typed_name Ala
+  cat <<'PLAY'
 shot list.png
 click 575 450
 wait 30
@@ -49,6 +42,7 @@ close
 wait 5
 fail the close request did not end the game
 PLAY
+} > "$work/first.play"
 "$runner" "$work/first.play" --content "$game" --data-home "$work" --shots "$work"
 profiles="$work/Vantro/profiles"
 grep -q 'active="Ala"' "$profiles/profiles.txt" || { echo "Ala is not the active player"; exit 1; }

@@ -6,33 +6,12 @@
 # and the progress file holds the upgraded engine and the cash left over.
 set -euo pipefail
 runner="$1"; game="$2"; work="$3"
-rm -rf "$work"; mkdir -p "$work/Vantro/profiles"
+. "$(dirname "$0")/play_helpers.bash"
+rm -rf "$work"
+won_first_day_player "$work" Bob 5000
 profiles="$work/Vantro/profiles"
-printf 'profiles{\nq=1\nactive="Bob"\np1="Bob"\n}\n' > "$profiles/profiles.txt"
-cat > "$profiles/profile-Bob.txt" <<'PROFILE'
-profile{
-	name="Bob"
-	actualStage=1
-	actualLevel=1
-	totalScore=5000
-	week=1
-	highestWeek=1
-	levels{
-		stages=1
-		stage1{
-			levels=1
-			lvl1=900,2,"",1,1
-		}
-	}
-}
-PROFILE
-cat > "$work/visit.play" <<'PLAY'
-wait 60
-key Space
-wait 400
-expect screen title
-click 688 261
-wait 120
+play_to_map > "$work/visit.play"
+cat >> "$work/visit.play" <<'PLAY'
 click 710 582
 wait 60
 shot improvements.png

@@ -14,10 +14,10 @@
 # inside the screen and apart.
 set -euo pipefail
 runner="$1"; game="$2"; work="$3"
-rm -rf "$work"; mkdir -p "$work/game" "$work/home" "$work/shots"
-for entry in "$game"/*; do ln -s "$entry" "$work/game/"; done
-touch "$work/game/cheats.txt"
-cat > "$work/tour.play" <<'PLAY'
+. "$(dirname "$0")/play_helpers.bash"
+developer_folder "$game" "$work"
+{
+  cat <<'PLAY'
 wait 60
 key Space
 wait 400
@@ -60,18 +60,9 @@ shot 04_new_player.png
 expect screen dialog
 expect texts-inside
 expect texts-apart
-key Backspace
-wait 2
-key Backspace
-wait 2
-key Backspace
-wait 2
-key Backspace
-wait 2
-type Ala
-wait 10
-key Return
-wait 30
+PLAY
+  play_typed_name Ala
+  cat <<'PLAY'
 click 572 382
 wait 30
 shot 05_rename.png
@@ -264,6 +255,7 @@ click 688 485
 wait 30
 fail the title's Quit button did not end the game
 PLAY
+} > "$work/tour.play"
 "$runner" "$work/tour.play" --content "$work/game" --data-home "$work/home" --shots "$work/shots"
 profiles="$work/home/Vantro/profiles"
 if grep -q Ala "$profiles/profiles.txt" || [ -e "$profiles/profile-Ala.txt" ]; then

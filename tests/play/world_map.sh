@@ -11,18 +11,10 @@
 # screen and apart.
 set -euo pipefail
 runner="$1"; game="$2"; work="$3"
-rm -rf "$work"; mkdir -p "$work/game" "$work/home" "$work/shots"
-for entry in "$game"/*; do ln -s "$entry" "$work/game/"; done
-touch "$work/game/cheats.txt"
-cat > "$work/map.play" <<'PLAY'
-wait 60
-key Space
-wait 400
-key Return
-wait 30
-expect screen title
-click 688 261
-wait 150
+. "$(dirname "$0")/play_helpers.bash"
+developer_folder "$game" "$work"
+play_to_map new > "$work/map.play"
+cat >> "$work/map.play" <<'PLAY'
 shot map.png
 expect screen map
 move 60 570

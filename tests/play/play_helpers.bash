@@ -1,0 +1,40 @@
+# Steps the play scripts share: a work folder with the developer switch, a
+# saved player who has won the first day, and the play lines to the world map.
+
+# WORK made afresh: game/ links to the entries of the program folder GAME and
+# adds the developer switch; home/ and shots/ start empty.
+developer_folder() {  # GAME WORK
+  local game="$1" work="$2" entry
+  rm -rf "$work"; mkdir -p "$work/game" "$work/home" "$work/shots"
+  for entry in "$game"/*; do ln -s "$entry" "$work/game/"; done
+  touch "$work/game/cheats.txt"
+}
+
+# The active and only player NAME in the data folder HOME, who has won the
+# first day and has CASH; each KEY=N is an improvement owned.
+won_first_day_player() {  # HOME NAME CASH [KEY=N...]
+  local profiles="$1/Vantro/profiles" name="$2" cash="$3"
+  shift 3
+  mkdir -p "$profiles"
+  printf 'profiles{\nq=1\nactive="%s"\np1="%s"\n}\n' "$name" "$name" > "$profiles/profiles.txt"
+  {
+    printf 'profile{\n\tname="%s"\n\tactualStage=1\n\tactualLevel=1\n\ttotalScore=%s\n' "$name" "$cash"
+    printf '\tweek=1\n\thighestWeek=1\n'
+    if [ "$#" -gt 0 ]; then printf '\tupgrades{\n'; printf '\t\t%s\n' "$@"; printf '\t}\n'; fi
+    printf '\tlevels{\n\t\tstages=1\n\t\tstage1{\n\t\t\tlevels=1\n\t\t\tlvl1=900,2,"",1,1\n\t\t}\n\t}\n}\n'
+  } > "$profiles/profile-$name.txt"
+}
+
+# Play lines from the start to the world map: the intro skipped, with "new"
+# the offered name taken, and the title's Play.
+play_to_map() {  # [new]
+  printf 'wait 60\nkey Space\nwait 400\n'
+  if [ "${1:-}" = new ]; then printf 'key Return\nwait 30\n'; fi
+  printf 'expect screen title\nclick 688 261\nwait 150\n'
+}
+
+# Play lines in a name dialog: the offered "user" erased, NAME typed and confirmed.
+play_typed_name() {  # NAME
+  printf 'key Backspace\nwait 2\n%.0s' 1 2 3 4
+  printf 'type %s\nwait 10\nkey Return\nwait 30\n' "$1"
+}
