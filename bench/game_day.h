@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "frame/zbuffer.h"
 #include "frontend/map_screen.h"
 #include "gameplay/hud.h"
 #include "gameplay/klienci.h"
@@ -32,9 +33,12 @@ inline void levelFrame() {
     platform::present();
 }
 
-// The day's update alone, nothing drawn, and the clock a frame on.
+// The day's update alone, nothing drawn, and the clock a frame on. What the
+// update queued to draw is let go as drawing would, so the queue reuses its
+// items as in a whole frame instead of piling them up.
 inline void updateOnly() {
     miasto->updateAll();
+    zBuffer->clearAllLayers();
     platform::stepClock(1000.0 / 60.0);
 }
 
