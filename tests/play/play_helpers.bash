@@ -38,3 +38,10 @@ play_typed_name() {  # NAME
   printf 'key Backspace\nwait 2\n%.0s' 1 2 3 4
   printf 'type %s\nwait 10\nkey Return\nwait 30\n' "$1"
 }
+
+# Play lines from the first of a won first day's three award pop-ups back to
+# the world map, photographed there as SHOT.
+play_awards_to_map() {  # SHOT
+  printf 'click 400 300\nwait 100\nexpect screen dialog\n%.0s' 1 2
+  printf 'click 400 300\nwait 150\nshot %s\nexpect screen map\n' "$1"
+}

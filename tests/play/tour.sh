@@ -178,16 +178,9 @@ shot 21_award.png
 expect screen dialog
 expect texts-inside
 expect texts-apart
-click 400 300
-wait 100
-expect screen dialog
-click 400 300
-wait 100
-expect screen dialog
-click 400 300
-wait 150
-shot 22_map_after.png
-expect screen map
+PLAY
+  play_awards_to_map 22_map_after.png
+  cat <<'PLAY'
 expect texts-apart
 click 710 582
 wait 60

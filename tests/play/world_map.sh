@@ -66,16 +66,9 @@ click 558 518
 wait 150
 shot award.png
 expect screen dialog
-click 400 300
-wait 100
-expect screen dialog
-click 400 300
-wait 100
-expect screen dialog
-click 400 300
-wait 150
-shot map_after.png
-expect screen map
+PLAY
+play_awards_to_map map_after.png >> "$work/map.play"
+cat >> "$work/map.play" <<'PLAY'
 expect profile profile::levels::stage1::lvl1 = 1000
 expect texts-inside
 expect texts-apart
