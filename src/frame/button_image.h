@@ -33,7 +33,7 @@ public:
     // The box shifted by the offsets, edges included; tints the cursor outline.
     virtual bool IsOnOver();
     virtual void OnOver();
-    virtual void OnOut() {}
+    virtual void OnOut() {}  // leaving makes no sound; the fade-out is Update's
     virtual void OnClick();
 
     platform::Image normalImage, overImage, holdImage;

@@ -9,6 +9,7 @@
 class TEkran {
 public:
     virtual ~TEkran() = default;
+    // setup, draw and update are each screen's own; a bare screen does nothing.
     virtual void setup() {}
     void _drawFade();
     void _drawMouse();

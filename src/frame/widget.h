@@ -9,6 +9,7 @@ class TTxtFile;
 class TObjectAbstract {
 public:
     virtual ~TObjectAbstract() = default;
+    // Nothing here: each widget kind draws, and the buttons react, in their own.
     virtual void Update() {}
     virtual void Draw() {}
 
@@ -21,7 +22,7 @@ public:
 
 class TButtonAbstract : public TObjectAbstract {
 public:
-    virtual void reset() {}
+    virtual void reset() {}  // a plain button has nothing to put back
     // A disabled, invisible plain button with every flag 0, for lookups that miss.
     static std::shared_ptr<TButtonAbstract> CreateNull();
 
