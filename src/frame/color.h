@@ -4,6 +4,7 @@
 
 struct TColorRGB {
     int r = 0, g = 0, b = 0;
+    bool operator==(const TColorRGB&) const = default;
 };
 
 struct TColorHLS {

@@ -4,12 +4,6 @@
 #include "gameplay/queued_image.h"
 #include "platform/kept_image.h"
 
-namespace {
-
-bool sameColour(TColorRGB a, TColorRGB b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
-
-}  // namespace
-
 void THudGauge::setLayers(std::vector<Layer> newLayers) {
     layers = std::move(newLayers);
     kept = nullptr;
@@ -35,7 +29,7 @@ void THudGauge::drawLayers(TColorRGB tint) const {
 // Light added onto opaque black keeps the sum of the layers in the picture,
 // and adding the picture adds that sum to whatever lies below.
 const platform::Image& THudGauge::picture(TColorRGB tint) {
-    if (sameColour(tint, shown) && platform::keptImageHolds(kept)) return kept;
+    if (tint == shown && platform::keptImageHolds(kept)) return kept;
     if (!platform::beginKeptImage(kept, 0, 0, 0)) return kept;
     const int blend = platform::getBlend();
     const float alpha = platform::getAlpha(), rotation = platform::getRotation();
