@@ -103,7 +103,7 @@ void TStageScore::_drawback() {
     platform::setAlpha(alpha);
     platform::setScale(1, 1);
     platform::drawImage(back, 400, 305);
-    if (hud->developer) platform::drawImage(hud->goalPurple, 187, 337);
+    if (hud->rules.developer) platform::drawImage(hud->goalPurple, 187, 337);
     platform::setRotation(0);
 }
 
@@ -136,6 +136,6 @@ void TStageScore::_drawLevelGoals() {
     platform::setAlpha(tAlpha);
     const int ys[4] = {203, 243, 281, 316};
     for (int i = 0; i < 4; ++i) platform::drawImage(smallStarImages[i], 575, ys[i]);
-    if (hud->developer) platform::drawImage(smallStarImages[4], 575, 355);
+    if (hud->rules.developer) platform::drawImage(smallStarImages[4], 575, 355);
     platform::setAlpha(1.0f);
 }

@@ -96,7 +96,7 @@ void createGlobals() {
     make(hud);
     make(activePowerUps);
     make(powerUpButtons);
-    mouse->summaryShowing = [] { return hud->czyRysowacLevelSummary != 0; };
+    mouse->summaryShowing = [] { return hud->rules.czyRysowacLevelSummary != 0; };
     make(mapa);
     make(paths);
     make(zBuffer);

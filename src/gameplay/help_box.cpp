@@ -58,7 +58,7 @@ void THelpBox::update() {
     float fuel = cab ? cab->fuel : 1.0f;
     da = fuel == 0.0f ? 1.0f : 0.0f;
     if (da != 0.0f && !dim) dim = getDims();
-    if (hud->czyRysowacCele || hud->czyRysowacLevelSummary) da = 0.0f;
+    if (hud->rules.formShows()) da = 0.0f;
     if (a != da) {
         bool fadingOut = a > da;
         a = approach(a, da, 0.02f * frameDelta);

@@ -62,7 +62,7 @@ void THelpTip::update() {
     switch (state) {
     case 0: {
         const bool playing = miasto->stanGry == stan::play || miasto->stanGry == stan::countdown;
-        if (frameDelta > 2.0f || !playing || hud->czyRysowacCele) return;
+        if (frameDelta > 2.0f || !playing || hud->rules.czyRysowacCele) return;
         alpha += kFadeStep * frameDelta;
         if (alpha < 1.0f) return;
         alpha = 1.0f;

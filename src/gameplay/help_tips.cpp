@@ -147,9 +147,9 @@ void THelpTips::checkTips() {
 }
 
 void showFirstDayHelp() {
-    hud->czyRysowacCele = 0;
+    hud->rules.czyRysowacCele = 0;
     if (!hud->checkIfDeveloper()) helpTips->mainLoop();
-    hud->czyRysowacCele = 1;
+    hud->rules.czyRysowacCele = 1;
 }
 
 void THelpTips::setButton(const std::string& id, int active) { TMyButton::setActive(buttons, id, active); }

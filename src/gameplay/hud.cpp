@@ -79,13 +79,13 @@ void THUD::update() {
         if (platform::fileType("cheats.txt") == platform::FileType::file) quitGame();
         menuStart();
     }
-    if (mouse && mouse->leftPressed() && overMenu && !czyRysowacCele) menuStart();
-    if (czyRysowacCele) updateGoalsForm();
-    if (czyRysowacLevelSummary) updateSummaryButtons();
+    if (mouse && mouse->leftPressed() && overMenu && !rules.czyRysowacCele) menuStart();
+    if (rules.czyRysowacCele) updateGoalsForm();
+    if (rules.czyRysowacLevelSummary) updateSummaryButtons();
     if (powerUpsAllowed()) hudServices->updatePowerUpButtons();
     // Power-ups used while the goals form shows are not counted.
-    if (czyRysowacCele) std::fill(std::begin(levelFigures.usePowerUp), std::end(levelFigures.usePowerUp), 0);
-    if (!czyRysowacCele && !czyRysowacLevelSummary) updateGear();
+    if (rules.czyRysowacCele) std::fill(std::begin(levelFigures.usePowerUp), std::end(levelFigures.usePowerUp), 0);
+    if (!rules.formShows()) updateGear();
     if (actTip) actTip->update();
 }
 
@@ -124,7 +124,7 @@ void THUD::updateGoalsForm() {
 }
 
 void THUD::menuStart() {
-    if (czyRysowacCele || czyRysowacLevelSummary || dialogHoldsLevel()) return;
+    if (rules.formShows() || dialogHoldsLevel()) return;
     if (miasto->stanGry == stan::inLevelMenu) {
         miasto->stanGry = stan::play;
         inGameMenu->startOutro();
@@ -137,7 +137,7 @@ void THUD::menuStart() {
 bool THUD::powerUpsAllowed() const { return !dialogHoldsLevel(); }
 
 void THUD::goalsOk() {
-    czyRysowacCele = 0;
+    rules.czyRysowacCele = 0;
     mouse->clickable = 1;
     mouse->reset();
     miasto->stanGry = stan::play;
@@ -149,9 +149,9 @@ void THUD::goalsOk() {
 void THUD::ustawCele() {
     goalsForm = TForm::Create(BDIR + "data/gui/goals-cfg.txt", miasto->resources);
     goalsForm->requireButtons({"1"});
-    levelFigures.topScore = levelFigures.goals[developer ? 4 : 3];
+    levelFigures.topScore = levelFigures.goals[rules.goalsCount() - 1];
     for (const char* id : {"5", "14"}) {
-        if (auto label = goalsForm->getLabelObject(id)) label->enable = label->visible = developer;
+        if (auto label = goalsForm->getLabelObject(id)) label->enable = label->visible = rules.developer;
     }
     if (levelFigures.topScore <= 0) platform::diagnosticf("The day's top goal is %d; the goal bar stays empty\n", levelFigures.topScore);
     levelFigures.markGoals();
@@ -166,17 +166,17 @@ void THUD::ustawCele() {
 // Five goals once the profile has passed every one of the eight stages; with
 // no player chosen (a headless start) there is nobody to have passed them.
 int THUD::checkIfDeveloper() {
-    developer = 0;
-    if (!profile) return developer;
+    rules.developer = 0;
+    if (!profile) return 0;
     for (int stage = 1; stage <= 8; ++stage)
-        if (!profile->czyZaliczonyStage(stage)) return developer;
-    developer = 1;
-    return developer;
+        if (!profile->czyZaliczonyStage(stage)) return 0;
+    rules.developer = 1;
+    return 1;
 }
 
-void THUD::dodajPunkty(float amount) { announceGoal(levelFigures.addMoney(amount, goalsCount())); }
-void THUD::farePaid(int cash) { announceGoal(levelFigures.addFare(cash, goalsCount())); }
-void THUD::tipCaught(int cash) { announceGoal(levelFigures.addTipCaught(cash, goalsCount())); }
+void THUD::dodajPunkty(float amount) { announceGoal(levelFigures.addMoney(amount, rules.goalsCount())); }
+void THUD::farePaid(int cash) { announceGoal(levelFigures.addFare(cash, rules.goalsCount())); }
+void THUD::tipCaught(int cash) { announceGoal(levelFigures.addTipCaught(cash, rules.goalsCount())); }
 
 void THUD::announceGoal(int reached) {
     if (reached < 0) return;
@@ -191,18 +191,18 @@ int THUD::sprawdzIleGwiazdek() const {
 
 void THUD::wyczyscStatystyki() {
     levelFigures.clearTallies();
-    podmienDane = 1;
+    rules.podmienDane = 1;
 }
 
 // One level-clock second per second of play. Time outside play counts toward
 // the next tick; the end is tried on every tick once the clock is at its limit.
 void THUD::sprawdzZakonczenie() {
-    if (czyRysowacCele || miasto->stanGry != stan::play || actTip) return;
+    if (rules.czyRysowacCele || miasto->stanGry != stan::play || actTip) return;
     if (!levelFigures.advanceClock(platform::millis())) return;
     if (levelFigures.czasGry == levelFigures.czas && globalSnd) globalSnd->play_time_up();
     if (levelFigures.czasGry <= levelFigures.czas) return;
     levelFigures.czasGry = levelFigures.czas;
-    if (czyDostarczonoWszystkich() && !czyRysowacLevelSummary) startSummary();
+    if (czyDostarczonoWszystkich() && !rules.czyRysowacLevelSummary) startSummary();
 }
 
 bool THUD::czyDostarczonoWszystkich() const {
@@ -221,9 +221,7 @@ void THUD::startSummary() {
     if (mouse) mouse->setMagnesOff();
     sparkList.clear();
     spark2List.clear();
-    czyRysowacLevelSummary = 1;
-    endFormP = starsP = endFormCounter = 0.0f;
-    count = 0;
+    rules.openSummary();
     const TTaxi* cab = taxiManager->wybranaTaxowa;
     levelFigures.recordInto(*profile, cab ? cab->mile : 0, worldMap->stageId(), worldMap->aktualnyLevel);
     levelServices->stopMusic(0);

@@ -11,6 +11,7 @@
 #include "frame/color.h"
 #include "frame/fonts.h"
 #include "gameplay/hud_gauge.h"
+#include "gameplay/hud_rules.h"
 #include "gameplay/level_figures.h"
 #include "platform/draw.h"
 
@@ -45,9 +46,6 @@ public:
     int comboStep = 0;
     int oldCombo = 1;
     platform::Image gearBase, gearStick, gearTop[2], gearIcons[6];
-    int gearPos = 2, gearNewPos = 2, gearMaxPos = 2;
-    float gearPhase = 1.0f, gearDir = 0.0f;
-    float gearLevels[3] = {0.0f, 0.5f, 1.0f};
     float fMigA = 0.0f, dfMigA = 1.0f;
 
     // Clock.
@@ -61,18 +59,16 @@ public:
     std::string txtScore[5], txtScoreTitle, txtLevelFailed;
     std::string txtHelpTipCatch, txtClickHelp, txtTipsTitle;
 
-    // Goals (their figures are in levelFigures).
-    int developer = 0;  // five goals: every stage has been passed
-    int czyRysowacCele = 1;  // the goals form shows
+    // The goals form, the summary and the gear lever as the rules stand;
+    // the goals' figures are in levelFigures.
+    THudRules rules;
+
+    // Goals form.
     std::shared_ptr<TForm> goalsForm;
     platform::Image goalsSplash, goalPurple, scoreLabels[4];
 
     // Level summary.
-    int czyRysowacLevelSummary = 0;
-    int podmienDane = 1;  // the summary's labels still have to be filled
     std::shared_ptr<TForm> levelEndForm;
-    float endFormP = 0.0f, starsP = 0.0f, starsA = 0.0f, starsS = 0.0f, endFormCounter = 0.0f;
-    int count = 0;  // row-reveal steps taken
     platform::Image endFormBack, endFormBar, levelFail, gradeStars[6];
 
     // The help-strip tip showing now: it holds the clock and the countdown.
@@ -135,20 +131,17 @@ public:
     void rysujTurbo() const;
     void rysujZegar();
     void rysujKierownice();
-    void rysujBiegi();
+    void rysujBiegi() const;
     void rysujComboMeter();
     void rysujFuelMeter();
     void pokazPunkty(int value, int digits, int x, int y, int kind, int centre);
     void updateGear();
-    void gearUp();
-    void gearDown();
 
     // Shown values, for the drawing and its tests.
     // The four clock digits of the remaining time: minutes then seconds.
     void clockDigitsShown(int out[4]) const;
     // The fuel needle's angle in degrees and the tank's share, for a fuel and a capacity.
     static int fuelNeedleAngle(float fuel, float capacity);
-    int goalsCount() const { return developer ? 5 : 4; }
 
 private:
     // The caption and sound of a goal just reached; nothing for -1.
@@ -158,7 +151,7 @@ private:
     void updateBlink();
     void updateGoalsForm();
     void updateSummaryButtons();
-    void gearSetAlpha(QueuedImage& item);
+    void gearSetAlpha(QueuedImage& item) const;
 };
 
 extern THUD* hud;

@@ -61,7 +61,7 @@ void THUD::rysuj() {
 }
 
 void THUD::queueGoalBar() {
-    const int goalCount = goalsCount();
+    const int goalCount = rules.goalsCount();
     auto xOf = [this](float percent) { return float(kBarX) + float(barWidth) * percent / 100.0f; };
     float v = levelFigures.topScore > 0 ? std::min(100.0f, levelFigures.levelScore * 100.0f / float(levelFigures.topScore)) : 0.0f;
     int n = 0;
@@ -156,29 +156,14 @@ void THUD::rysujKierownice() {
 }
 
 void THUD::updateGear() {
-    gearPhase = std::clamp(gearPhase + gearDir, 0.0f, 1.0f);
-    const float target = gearLevels[gearNewPos];
-    if ((gearDir < 0 && gearPhase <= target) || (gearDir > 0 && gearPhase >= target)) {
-        gearPos = gearNewPos;
-        gearDir = 0;
-    }
+    rules.stepGear();
     if (!mouse || !mouse->leftPressed() || mouse->x < 167 || mouse->x > 224) return;
-    if (mouse->y >= 525 && mouse->y <= 566) gearUp();
-    else if (mouse->y > 566) gearDown();
+    if (mouse->y >= 525 && mouse->y <= 566) rules.gearUp();
+    else if (mouse->y > 566) rules.gearDown();
 }
 
-void THUD::gearUp() {
-    gearNewPos = std::max(0, gearNewPos - 1);
-    if (gearNewPos < gearPos) gearDir = -0.04f;
-}
-
-void THUD::gearDown() {
-    gearNewPos = std::min(gearMaxPos, gearNewPos + 1);
-    if (gearNewPos > gearPos) gearDir = 0.04f;
-}
-
-void THUD::rysujBiegi() {
-    const float t = gearPhase;
+void THUD::rysujBiegi() const {
+    const float t = rules.gearPhase;
     queueImage(hudItem(gearBase, 170, 542));
     queueImage(hudItem(gearStick, 179 + 8 * t, 551 + 23 * t));
     QueuedImage head = hudItem(gearTop[1], 200 + 6 * t, 542 + 30 * t);
@@ -187,22 +172,20 @@ void THUD::rysujBiegi() {
     QueuedImage cap = hudItem(gearTop[0], 202 + 6 * t, 540 + 30 * t);
     cap.zRaise = 26400;
     queueImage(cap);
-    QueuedImage icon = hudItem(gearIcons[5 - gearPos], 202 + 6 * t, 540 + 30 * t);
+    QueuedImage icon = hudItem(gearIcons[5 - rules.gearPos], 202 + 6 * t, 540 + 30 * t);
     icon.zRaise = 28000;
     gearSetAlpha(icon);
     queueImage(icon);
 }
 
 // While the knob moves, the icons of the old and the new position cross-fade.
-void THUD::gearSetAlpha(QueuedImage& item) {
-    if (gearDir == 0) return;
-    const float level = gearLevels[gearNewPos];
-    float b = gearDir > 0 ? (level - gearPhase) / 0.5f : (gearPhase - level) / 0.5f;
-    b = std::clamp(b, 0.0f, 1.0f);
+void THUD::gearSetAlpha(QueuedImage& item) const {
+    const float b = rules.gearIconFade();
+    if (b < 0) return;
     item.simple = 0;
     item.alpha = b;
     QueuedImage next = item;
-    next.img = gearIcons[5 - gearNewPos];
+    next.img = gearIcons[5 - rules.gearNewPos];
     next.alpha = 1.0f - b;
     queueImage(next);
 }
@@ -297,7 +280,7 @@ void THUD::rysujTurbo() const {
 // The goals form over the dimmed level: the splash behind it, the goal
 // stars beside the values, and the fifth goal's panel in five-goal mode.
 void THUD::rysujCele() const {
-    if (!czyRysowacCele) return;
+    if (!rules.czyRysowacCele) return;
     platform::setBlend(platform::BLEND_ALPHA);
     platform::setColor(0, 0, 0);
     platform::setAlpha(0.4f);
@@ -305,8 +288,8 @@ void THUD::rysujCele() const {
     platform::setColor(255, 255, 255);
     platform::setAlpha(1.0f);
     queueImage(hudItem(goalsSplash, 400, 305));
-    if (developer) queueImage(hudItem(goalPurple, 187, 364));
+    if (rules.developer) queueImage(hudItem(goalPurple, 187, 364));
     if (goalsForm) goalsForm->Draw();
     const float ys[5] = {231, 271, 309, 344, 383};
-    for (int i = 0; i < goalsCount(); ++i) platform::drawImage(smallStarImages[i], 575, ys[i]);
+    for (int i = 0; i < rules.goalsCount(); ++i) platform::drawImage(smallStarImages[i], 575, ys[i]);
 }

@@ -1,9 +1,9 @@
 // The level summary: its opening and row-by-row reveal, the labels filled
 // from the level's statistics, the passed and failed panels, continue and retry.
 #include <algorithm>
-#include <cmath>
 #include <string>
 
+#include "frame/degrees.h"
 #include "frame/delta_time.h"
 #include "frame/form.h"
 #include "frame/label.h"
@@ -17,9 +17,6 @@
 #include "gameplay/world_map.h"
 
 namespace {
-constexpr float kDegToRad = 3.14159265f / 180.0f;
-float sinDeg(float degrees) { return std::sin(degrees * kDegToRad); }
-
 // The rows of the summary in the order they appear: pick-ups and drop-offs
 // by mood, then the rating with the score.
 const char* const kRowLabels[] = {"6", "12", "7", "14", "8", "16", "5", "17", "9", "18", "212", "214", "216"};
@@ -66,20 +63,10 @@ void THUD::loadLevelEndForm() {
 }
 
 void THUD::updateSummary() {
-    bool stepReached = false;
-    endFormP = std::min(1.0f, endFormP + 0.02f * frameDelta);
-    if (endFormP >= 1.0f) {
-        starsP = std::min(1.0f, starsP + 0.02f * frameDelta);
-        starsA = sinDeg(starsP * 90);
-        starsS = sinDeg((1 - starsP) * 90) + 1;
-        endFormCounter += 0.02f * frameDelta;
-        if (endFormCounter > 1) {
-            ++count;
-            endFormCounter = 0;
-            stepReached = true;
-        }
-    }
+    const bool stepReached = rules.advanceSummary(frameDelta);
     if (!levelEndForm) return;
+    const float starsA = rules.starsA;
+    const int count = rules.count;
     TForm& form = *levelEndForm;
     if (sprawdzIleGwiazdek() < 0) {
         form.setGlobalAlpha(0);
@@ -102,7 +89,7 @@ void THUD::updateSummaryButtons() {
     levelEndForm->Update();
     if (levelEndForm->Button("1")->click) summaryContinue();
     else if (levelEndForm->Button("201")->click) summaryRetry();
-    if (czyRysowacLevelSummary && !hudServices->tipCoinsInAir()) settleSummaryForm();
+    if (rules.czyRysowacLevelSummary && !hudServices->tipCoinsInAir()) settleSummaryForm();
 }
 
 // What the summary shows next: a failed day offers the retry alone, a passed
@@ -110,14 +97,14 @@ void THUD::updateSummaryButtons() {
 void THUD::settleSummaryForm() {
     TForm& form = *levelEndForm;
     const bool passed = sprawdzIleGwiazdek() >= 0;
-    if (passed && podmienDane) podmienDaneNaFormularzu();
-    if (passed && endFormP != 1.0f) return;
+    if (passed && rules.podmienDane) podmienDaneNaFormularzu();
+    if (passed && !rules.summaryPanelOpen()) return;
     showButton(form, "201", !passed);
     showButton(form, "1", passed);
 }
 
 void THUD::summaryContinue() {
-    czyRysowacLevelSummary = 0;
+    rules.czyRysowacLevelSummary = 0;
     if (levelEndForm) levelEndForm->Button("1")->reset();
     dajAwardy();
     miasto->stanGry = stan::levelDecided;
@@ -125,14 +112,14 @@ void THUD::summaryContinue() {
 }
 
 void THUD::summaryRetry() {
-    czyRysowacLevelSummary = 0;
+    rules.czyRysowacLevelSummary = 0;
     if (levelEndForm) levelEndForm->Button("201")->reset();
     miasto->restartLevel();
     levelServices->stopMagicMusic();
 }
 
 void THUD::podmienDaneNaFormularzu() {
-    podmienDane = 0;
+    rules.podmienDane = 0;
     if (!levelEndForm) return;
     TForm& form = *levelEndForm;
     const int tips = levelFigures.tipsTotal > 0 ? levelFigures.tipsCollected * 100 / levelFigures.tipsTotal : 0;
@@ -178,20 +165,20 @@ void drawPanel(const platform::Image& img, float p, float alpha) {
 }  // namespace
 
 void THUD::rysujPodsumowanieLevelu() const {
-    if (!czyRysowacLevelSummary) return;
+    if (!rules.czyRysowacLevelSummary) return;
     if (mouse) mouse->setCursor(0);
     platform::setBlend(platform::BLEND_ALPHA);
     platform::setColor(255, 255, 255);
-    const float a = panelAlpha(endFormP);
+    const float a = panelAlpha(rules.endFormP);
     const int grade = sprawdzIleGwiazdek();
     if (grade < 0) {
         rysujPrzegranyLevel(a);
     } else {
-        drawPanel(endFormBack, endFormP, a);
-        if (endFormP == 1.0f && levelEndForm) {
-            const float s = starsS * 0.8f;
+        drawPanel(endFormBack, rules.endFormP, a);
+        if (rules.summaryPanelOpen() && levelEndForm) {
+            const float s = rules.starsS * 0.8f;
             platform::setScale(s, s);
-            platform::setAlpha(starsA);
+            platform::setAlpha(rules.starsA);
             platform::drawImage(gradeStars[std::clamp(grade + 1, 0, 5)], 300, 490);
             platform::setScale(1, 1);
             for (float y : {90.0f, 210.0f, 375.0f}) platform::drawImage(endFormBar, 100, y);
@@ -205,7 +192,7 @@ void THUD::rysujPodsumowanieLevelu() const {
 }
 
 void THUD::rysujPrzegranyLevel(float alpha) const {
-    drawPanel(levelFail, endFormP, alpha);
+    drawPanel(levelFail, rules.endFormP, alpha);
     if (levelEndForm) levelEndForm->Draw();
     if (font) {
         platform::setAlpha(alpha);

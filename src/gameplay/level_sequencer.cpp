@@ -139,8 +139,7 @@ void TLevelSequencer::wyczyscLevel() {
 
     THUD& h = *hud;
     levelFigures.czasGry = 0;
-    h.czyRysowacCele = 1;
-    h.podmienDane = 1;
+    h.rules.newDay();
     h.turboA = h.dTurboA = 0.0f;  // no "TURBO!" left over the new day's goals
     for (int& a : levelFigures.gachieved) a = 0;
     levelServices->loadLevelEndForm();

@@ -30,7 +30,7 @@ int TMiasto::updateAll() {
     hud->sprawdzZakonczenie();
     podswietlWybranyObiekt = 0;
     hud->update();
-    if (hud->czyRysowacCele) return 0;
+    if (hud->rules.czyRysowacCele) return 0;
     levelServices->setMagnet(false);
 
     if (stanGry == stan::play) {

@@ -35,46 +35,43 @@ std::unique_ptr<TPowerUp> TPowerUpGui::createPowerUpFromMe() const {
 }
 
 void TPowerUpGui::check() {
-    active = 0;
-    n = powerUpSlot(kind());
-    if (n < 0 || !upgradeManager || upgradeManager->pwrUps[n] <= 0) return;
-    active = 1;
-    platform::diagnosticf("OK %d\n", n < 3 ? n : 3);
+    const int slot = powerUpSlot(kind());
+    rules.light(slot, slot >= 0 && upgradeManager ? upgradeManager->pwrUps[slot] : 0);
+    if (rules.active) platform::diagnosticf("OK %d\n", slot < 3 ? slot : 3);
 }
 
 void TPowerUpGui::update() {
-    over = 0;
-    if (!active || !mouse || (hud && (hud->czyRysowacLevelSummary || hud->czyRysowacCele))) return;
-    int w = platform::imageWidth(guiGfx), h = platform::imageHeight(guiGfx);
-    over = mouse->x > x && mouse->x < x + w && mouse->y > y && mouse->y < y + h;
+    const int w = platform::imageWidth(guiGfx), h = platform::imageHeight(guiGfx);
+    const bool inside = mouse && mouse->x > x && mouse->x < x + w && mouse->y > y && mouse->y < y + h;
+    rules.point(inside, hud && hud->rules.formShows());
 }
 
-int TPowerUpGui::getXForPWRUP() const { return x + (n == 0 || n == 2 ? 40 : 30); }
+int TPowerUpGui::getXForPWRUP() const { return x + (rules.n == 0 || rules.n == 2 ? 40 : 30); }
 
-int TPowerUpGui::getYForPWRUP() const { return y + (n == 0 ? 30 : n == 1 ? 12 : 20); }
+int TPowerUpGui::getYForPWRUP() const { return y + (rules.n == 0 ? 30 : rules.n == 1 ? 12 : 20); }
 
-void TPowerUpGui::draw() {
-    if (!active || !zBuffer || !hud) return;
+void TPowerUpGui::draw() const {
+    if (!rules.active || !zBuffer || !hud) return;
     int layer = kind() == PU_PROPAGANDA || kind() == PU_HOT_SPOT ? 6 : 5;
-    int c = over ? 255 : 230;
+    int c = rules.over ? 255 : 230;
     zBuffer->addImage(layer, guiGfx, float(x), float(y), 1, 1.0f, c, c, c, 0, 1, 1, -1, 0);
-    if (over && upgradeItem)
+    if (rules.over && upgradeItem)
         zBuffer->addBMText(layer + 1, upgradeItem->name, float(x + platform::imageWidth(guiGfx) / 2), float(y),
                            hud->font, 0, 1.0f, 255, 255, 255, 0, 1, 1, -1, 1);
-    int count = upgradeManager && n >= 0 ? upgradeManager->pwrUps[n] : 0;
+    int count = upgradeManager && rules.n >= 0 ? upgradeManager->pwrUps[rules.n] : 0;
     zBuffer->addBMText(layer + 1, std::to_string(count), float(getXForPWRUP()), float(getYForPWRUP()),
                        hud->fontPorada, 1, 1.0f, 255, 255, 255, 0, 1, 1, -1, 0);
 }
 
 void TPowerUpGui::picked() {
-    if (!activePowerUps || !upgradeManager || n < 0) return;
+    if (!activePowerUps || !upgradeManager || rules.n < 0) return;
     // One of a kind at a time: a building power-up counts while it waits
     // for its pick and while it runs, even while the other kind's pick is
     // pending (when the profile's queries would not see it).
     if (activePowerUps->holds(kind())) return;
-    if (--upgradeManager->pwrUps[n] <= 0) active = 0;
+    rules.spend(upgradeManager->pwrUps[rules.n]);
     activePowerUps->lista.push_back(createPowerUpFromMe());
-    if (globalSnd) globalSnd->gui_powerUp(n);
+    if (globalSnd) globalSnd->gui_powerUp(rules.n);
 }
 
 void TPowerUpButtons::wczytajPowerUps() {
@@ -104,14 +101,14 @@ void TPowerUpButtons::checkPowerUps() {
     for (auto& b : powerUps) b->check();
 }
 
-void TPowerUpButtons::rysujPowerUps() {
-    for (auto& b : powerUps) b->draw();
+void TPowerUpButtons::rysujPowerUps() const {
+    for (const auto& b : powerUps) b->draw();
 }
 
 void TPowerUpButtons::updatePowerUps() {
     for (auto& b : powerUps) {
         b->update();
-        if (b->over && mouse && mouse->leftPressed()) usePowerUp(*b);
+        if (b->rules.over && mouse && mouse->leftPressed()) usePowerUp(*b);
     }
 }
 

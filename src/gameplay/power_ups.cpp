@@ -236,8 +236,7 @@ void TPowerUp::getMeBack() {
     if (!powerUpButtons || !upgradeManager) return;
     for (auto& button : powerUpButtons->powerUps) {
         if (button->upgradeItem != item) continue;
-        upgradeManager->pwrUps[button->n] += 1;
-        button->active = 1;
+        button->rules.giveBack(upgradeManager->pwrUps[button->rules.n]);
     }
 }
 

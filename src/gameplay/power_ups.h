@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "gameplay/power_up_button_rules.h"
 #include "platform/draw.h"
 
 class TObiekt;
@@ -16,18 +17,16 @@ class TPowerUp;
 constexpr int PU_PROPAGANDA = 29, PU_HOT_SPOT = 30, PU_MAGIC_MUSIC = 31, PU_ICE_CREAM = 32, PU_GAS = 36,
               PU_TURBO = 37;
 
-// One button of the display.
+// One button of the display: its picture, place and power-up, and its rules.
 class TPowerUpGui {
 public:
     platform::Image guiGfx = nullptr;
     int x = 0, y = 0;
-    int over = 0;
-    int active = 1;
     TUpgradeItem* upgradeItem = nullptr;
-    int n = 0;
+    TPowerUpButtonRules rules;
 
     virtual ~TPowerUpGui() = default;
-    void draw();
+    void draw() const;
     int getXForPWRUP() const;
     int getYForPWRUP() const;
     void update();
@@ -101,7 +100,7 @@ public:
 
     void wczytajPowerUps();
     void checkPowerUps();
-    void rysujPowerUps();
+    void rysujPowerUps() const;
     void updatePowerUps();
     void usePowerUp(TPowerUpGui& button);
 };

@@ -25,11 +25,11 @@ void startLevel() {
 
 namespace {
 // The summary waits for the last tip coins to land.
-bool summaryShown() { return hud->czyRysowacLevelSummary && !hudServices->tipCoinsInAir(); }
+bool summaryShown() { return hud->rules.czyRysowacLevelSummary && !hudServices->tipCoinsInAir(); }
 
 const char* screenShown() {
     if (summaryShown()) return "summary";
-    if (hud->czyRysowacCele) return "dialog";  // the day's goals
+    if (hud->rules.czyRysowacCele) return "dialog";  // the day's goals
     switch (miasto->stanGry) {
     case stan::inLevelMenu:
     case stan::dialogOpen:

@@ -90,7 +90,7 @@ protected:
         miasto = &city;
         hud = &display;
         city.stanGry = stan::play;
-        display.czyRysowacCele = 0;
+        display.rules.czyRysowacCele = 0;
         tip.txt = "Catch the coins";
         tip.tipTime = 1000;
         display.actTip = &tip;
@@ -128,9 +128,9 @@ TEST_F(HelpStrip, FadesInForTwentyFramesHoldsItsTimeAndFadesOutForTwenty) {
 }
 
 TEST_F(HelpStrip, TheFadeInWaitsForTheGoalsFormTheMenuAndLongFramesButTheHoldEndsOnTime) {
-    display.czyRysowacCele = 1;
+    display.rules.czyRysowacCele = 1;
     for (int n = 0; n < 30; ++n) tip.update();
-    display.czyRysowacCele = 0;
+    display.rules.czyRysowacCele = 0;
     city.stanGry = stan::inLevelMenu;
     for (int n = 0; n < 30; ++n) tip.update();
     city.stanGry = stan::countdown;

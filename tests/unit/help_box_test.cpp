@@ -17,7 +17,7 @@ protected:
         LevelFixture::SetUp();
         ASSERT_TRUE(openHeadlessDisplay());
         frameDelta = 1.0f;
-        display.czyRysowacCele = display.czyRysowacLevelSummary = 0;
+        display.rules.czyRysowacCele = display.rules.czyRysowacLevelSummary = 0;
         cab.x = 400, cab.y = 300;
         cabs.wybranaTaxowa = &cab;
         hqKind.real_id = "thq";
@@ -57,8 +57,8 @@ TEST_F(HelpBoxTest, ShowsOnAnEmptyTankWithRingsUntilTheNozzleIsInHand) {
         THelpBox fresh;
         fresh.img = box.img;
         cab.fuel = c.fuel;
-        display.czyRysowacCele = c.goals;
-        display.czyRysowacLevelSummary = c.summary;
+        display.rules.czyRysowacCele = c.goals;
+        display.rules.czyRysowacLevelSummary = c.summary;
         pointer.id = c.cursor;
         TSpark::destroyAll();
         fresh.update();

@@ -44,7 +44,7 @@ protected:
         globalSnd = &sounds;
         options = &settings;
         platform::flushMouse();
-        display.czyRysowacCele = 0;  // opened from the menu: the goals form has gone
+        display.rules.czyRysowacCele = 0;  // opened from the menu: the goals form has gone
         // Each presented frame moves the stepped clock on by one frame.
         platform::setFrameObserver([] { platform::stepClock(16); });
         viewer.buttons = {button("Left", 160, 490), button("RIGHT", 640, 490), button("close", 400, 490)};

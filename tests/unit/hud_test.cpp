@@ -71,7 +71,7 @@ TEST_F(Hud, GoalsAreFlaggedFromTheirExactValueOneNewGoalPerAddition) {
 }
 
 TEST_F(Hud, FiveGoalModeFlagsTheFifthGoalWithoutACaption) {
-    display.developer = 1;
+    display.rules.developer = 1;
     display.dodajPunkty(400.0f);
     display.dodajPunkty(100.0f);
     EXPECT_EQ(display.sprawdzIleGwiazdek(), 4);
@@ -85,7 +85,7 @@ TEST_F(Hud, FiveGoalModeNeedsEveryStagePassedAndAChosenPlayer) {
     EXPECT_EQ(display.checkIfDeveloper(), 1);
     profile = nullptr;  // a headless start with no player chosen
     EXPECT_EQ(display.checkIfDeveloper(), 0);
-    EXPECT_EQ(display.developer, 0);
+    EXPECT_EQ(display.rules.developer, 0);
     profileLinks = savedLinks;
 }
 
@@ -125,13 +125,13 @@ TEST_F(Hud, SummaryStartsOnceTheTimeIsUpNobodyRidesAndTheLastDropOffIsFiveTicksB
     levelFigures.odOstatniegoZrzutu = 5;  // a drop-off just now
     run(2100);  // three ticks: the limit is passed
     EXPECT_EQ(levelFigures.czasGry, 2);
-    EXPECT_EQ(display.czyRysowacLevelSummary, 0);
+    EXPECT_EQ(display.rules.czyRysowacLevelSummary, 0);
     run(1000);
     EXPECT_EQ(levelFigures.czasGry, 2);  // held at the limit
-    EXPECT_EQ(display.czyRysowacLevelSummary, 0);
+    EXPECT_EQ(display.rules.czyRysowacLevelSummary, 0);
     run(1000);  // five ticks since the drop-off
     EXPECT_EQ(levelFigures.odOstatniegoZrzutu, 0);
-    EXPECT_EQ(display.czyRysowacLevelSummary, 1);
+    EXPECT_EQ(display.rules.czyRysowacLevelSummary, 1);
     EXPECT_EQ(count("saveProfile"), 1);
     run(3000);
     EXPECT_EQ(count("saveProfile"), 1);  // the day is recorded once
@@ -147,15 +147,15 @@ TEST_F(Hud, SummaryWaitsForRidersWaitingClientsAndFlyingCoins) {
     cab.klienci.push_back(&rider);
     cabs.wybranaTaxowa = &cab;
     run(3000);
-    EXPECT_EQ(display.czyRysowacLevelSummary, 0);
+    EXPECT_EQ(display.rules.czyRysowacLevelSummary, 0);
     cab.klienci.clear();
     recorder.coins = true;
     run(2000);
-    EXPECT_EQ(display.czyRysowacLevelSummary, 0);
+    EXPECT_EQ(display.rules.czyRysowacLevelSummary, 0);
     EXPECT_EQ(count("saveProfile"), 0);
     recorder.coins = false;
     run(1000);
-    EXPECT_EQ(display.czyRysowacLevelSummary, 1);
+    EXPECT_EQ(display.rules.czyRysowacLevelSummary, 1);
     cabs.wybranaTaxowa = nullptr;
 }
 
@@ -205,7 +205,7 @@ TEST_F(Hud, SummaryLabelsShowSharesInTheirColoursAndTheScoreCutToCents) {
         EXPECT_EQ(form.getLabel("11"), c.tipsText);
         EXPECT_EQ(form.getLabelObject("11")->r, c.tipsRed) << c.tipsText;
         EXPECT_EQ(form.getLabel("18"), "123.45");
-        EXPECT_EQ(display.podmienDane, 0);
+        EXPECT_EQ(display.rules.podmienDane, 0);
     }
 }
 
@@ -213,7 +213,7 @@ TEST_F(Hud, ContinueOnlyForAPassedDayRetryOnlyForAFailedOne) {
     startPlay();
     display.loadLevelEndForm();
     display.startSummary();
-    display.endFormP = 1.0f;
+    display.rules.endFormP = 1.0f;
     display.settleSummaryForm();  // failed: retry offered
     EXPECT_TRUE(display.levelEndForm->Button("201")->visible);
     EXPECT_FALSE(display.levelEndForm->Button("1")->visible);
@@ -222,7 +222,7 @@ TEST_F(Hud, ContinueOnlyForAPassedDayRetryOnlyForAFailedOne) {
     EXPECT_TRUE(display.levelEndForm->Button("1")->visible);
     EXPECT_FALSE(display.levelEndForm->Button("201")->visible);
     display.summaryContinue();
-    EXPECT_EQ(display.czyRysowacLevelSummary, 0);
+    EXPECT_EQ(display.rules.czyRysowacLevelSummary, 0);
     EXPECT_EQ(city.stanGry, 5);
 }
 
@@ -246,8 +246,8 @@ TEST_F(Hud, EachRevealStepThrowsSparksOverItsNewRowsOnlyOnThatFrame) {
     frameDelta = 1.0f;
     const size_t sparksAfterStep[] = {0, 150, 300, 450, 550, 550};  // 50 a row; "5" and "17" never show
     for (int step = 1; step <= 5; ++step) {
-        while (display.count < step) {
-            ASSERT_EQ(spark2List.size(), sparksAfterStep[size_t(display.count)]) << "between steps";
+        while (display.rules.count < step) {
+            ASSERT_EQ(spark2List.size(), sparksAfterStep[size_t(display.rules.count)]) << "between steps";
             display.updateSummary();
         }
         EXPECT_EQ(spark2List.size(), sparksAfterStep[size_t(step)]) << "step " << step;
@@ -264,7 +264,7 @@ TEST_F(Hud, AFailedDaysSummaryThrowsNoSparks) {
     display.levelEndForm->controls.push_back(row);
     display.startSummary();
     frameDelta = 1.0f;
-    while (display.count < 2) display.updateSummary();
+    while (display.rules.count < 2) display.updateSummary();
     EXPECT_TRUE(spark2List.empty());
 }
 

@@ -95,7 +95,7 @@ TEST_F(LevelSequencer, LoadClearsInOrderThenReadsTheDay) {
         "clearHeliPackages", "resetFuelWarning"};
     EXPECT_EQ(services.calls, expected);
     EXPECT_EQ(city.stanGry, 1);
-    EXPECT_EQ(display.czyRysowacCele, 1);
+    EXPECT_EQ(display.rules.czyRysowacCele, 1);
     EXPECT_EQ(display.turboA, 0.0f);
     EXPECT_EQ(levelFigures.czas, 60);
     EXPECT_EQ(levelFigures.gvalue[4], 500);

@@ -111,8 +111,8 @@ TEST_F(LevelStates, EscapeTogglesTheMenuOnlyWhenNothingHoldsTheLevel) {
     for (const Case& c : cases) {
         platform::flushKeys();
         city.stanGry = StanGry(c.stanGry);
-        display.czyRysowacCele = c.goalsForm;
-        display.czyRysowacLevelSummary = c.summary;
+        display.rules.czyRysowacCele = c.goalsForm;
+        display.rules.czyRysowacLevelSummary = c.summary;
         city.tTime = platform::millis() + 100000;
         pressEscape();
         city.updateAll();
@@ -122,7 +122,7 @@ TEST_F(LevelStates, EscapeTogglesTheMenuOnlyWhenNothingHoldsTheLevel) {
 }
 
 TEST_F(LevelStates, MenuButtonAndPowerUpsStayShutUnderDialogs) {
-    display.czyRysowacCele = 0;
+    display.rules.czyRysowacCele = 0;
     for (int state : {10, 10000}) {
         city.stanGry = StanGry(state);
         display.menuButtonPressed();
@@ -191,7 +191,7 @@ TEST_F(LevelStates, RestartFromTheMenuShowsTheIntroAgain) {
     services.click = 6;
     city.updateAll();
     EXPECT_EQ(city.stanGry, 2);
-    EXPECT_EQ(display.czyRysowacCele, 1);
+    EXPECT_EQ(display.rules.czyRysowacCele, 1);
     EXPECT_TRUE(services.called("shop"));
     EXPECT_EQ(services.calls.back(), "playMusic sfx/lvl.ogg");
 }
@@ -205,11 +205,11 @@ TEST_F(LevelStates, DecidedLevelAdvancesFromTheFirstGoalAndReplaysBelowIt) {
         play(8, 1);
         levelFigures.levelScore = c.score;
         city.stanGry = stan::levelDecided;
-        display.czyRysowacCele = 0;
+        display.rules.czyRysowacCele = 0;
         EXPECT_EQ(city.updateAll(), 0) << c.score;
         EXPECT_EQ(city.stanGry, 1) << c.score;
         EXPECT_EQ(sequencer.stageLevel, c.stageLevel) << c.score;
-        EXPECT_EQ(display.czyRysowacCele, 1) << c.score;  // the next day, or the same, shows its goals
+        EXPECT_EQ(display.rules.czyRysowacCele, 1) << c.score;  // the next day, or the same, shows its goals
     }
 }
 
@@ -218,7 +218,7 @@ TEST_F(LevelStates, WinningTheLastDayRunsTheCreditsAndReturnsMinusThree) {
     player.aktualnyStage = 8;
     levelFigures.levelScore = 500;
     city.stanGry = stan::levelDecided;
-    display.czyRysowacCele = 0;
+    display.rules.czyRysowacCele = 0;
     EXPECT_EQ(city.updateAll(), -3);
     EXPECT_TRUE(services.called("credits"));
     EXPECT_EQ(sequencer.stage, 1);
@@ -244,7 +244,7 @@ TEST_F(LevelStates, LeavingGivesOneBlackFrameThenTheMapThenTheNextDay) {
     EXPECT_EQ(loop.overlay, 0.0f);
 
     city.stanGry = stan::inLevelMenu;
-    display.czyRysowacCele = 0;
+    display.rules.czyRysowacCele = 0;
     services.click = 4;
     map.answer = 0;
     loop.frame();

@@ -93,18 +93,18 @@ TEST_F(PowerUps, OpeningTheMenuRefundsOnlyAPendingPick) {
 TEST_F(PowerUps, ClosingTheShopLightsTheButtonsOfBoughtPowerUps) {
     owned.pwrUps[5] = 0;
     buttons.checkPowerUps();
-    ASSERT_EQ(button(5).active, 0);
+    ASSERT_EQ(button(5).rules.active, 0);
     owned.pwrUps[5] = 1;
     LevelServices services;
     services.checkPowerUps();
-    EXPECT_EQ(button(5).active, 1);
+    EXPECT_EQ(button(5).rules.active, 1);
 }
 
 TEST_F(PowerUps, ATimedPowerUpEndsOnItsThirtyFirstUnitAndTheLastUnitGreysTheButton) {
     owned.pwrUps[5] = 1;
     buttons.checkPowerUps();
     buttons.usePowerUp(button(5));
-    EXPECT_EQ(button(5).active, 0);
+    EXPECT_EQ(button(5).rules.active, 0);
     for (int unit = 1; unit <= 30; ++unit) {
         platform::stepClock(500);
         frames(1);

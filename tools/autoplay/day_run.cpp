@@ -68,7 +68,7 @@ void startGameHeadless(const std::string& content, const std::string& dataHome, 
 }
 
 DayResult playDay(int stageId, int day, const std::string& shot) {
-    hud->czyRysowacLevelSummary = 0;  // as the summary's continue leaves it
+    hud->rules.czyRysowacLevelSummary = 0;  // as the summary's continue leaves it
     mapScreen->select(stageId, day);
     levelSequencer->wgraj();
     hud->goalsOk();
@@ -77,7 +77,7 @@ DayResult playDay(int stageId, int day, const std::string& shot) {
     const float frameMs = 1000.0f / 60.0f * kAutoplayFrameDelta;
     const long frames = long((levelFigures.czas + kOvertimeSeconds) * 1000.0f / frameMs);
     long shotFrame = shot.empty() ? -1 : long(kShotSeconds * 1000.0f / frameMs);
-    for (long f = 0; f < frames && !hud->czyRysowacLevelSummary; ++f) {
+    for (long f = 0; f < frames && !hud->rules.czyRysowacLevelSummary; ++f) {
         frameDelta = kAutoplayFrameDelta;
         TTaxi* cab = taxiManager->wybranaTaxowa;
         if (cab) dispatchGreedily(*cab);
@@ -104,7 +104,7 @@ DayResult playDay(int stageId, int day, const std::string& shot) {
     }
     r.served = figures.customersServed;
     r.lost = figures.customersLost;
-    r.finished = hud->czyRysowacLevelSummary != 0;
+    r.finished = hud->rules.czyRysowacLevelSummary != 0;
     r.passed = r.finished && hud->sprawdzIleGwiazdek() >= 0;
     r.musicFound = std::filesystem::is_regular_file("sfx/" + miasto->musicFile) &&
                    std::filesystem::is_regular_file("sfx/" + miasto->musicEndFile);

@@ -80,7 +80,7 @@ struct NoShop : LevelServices {
 std::string playSeededDay(bool drawn) {
     const Record before = recordOf(*profile);
     platform::seedRandom(kSeed);
-    hud->czyRysowacLevelSummary = 0;
+    hud->rules.czyRysowacLevelSummary = 0;
     mapScreen->select(1, 1);
     NoShop services;
     LevelServices* game = std::exchange(levelServices, &services);
@@ -93,7 +93,7 @@ std::string playSeededDay(bool drawn) {
         if (TTaxi* cab = taxiManager->wybranaTaxowa) dispatchGreedily(*cab);
         loop.frame(drawn);
         if (!drawn) platform::stepClock(1000.0 / 60.0);
-        if (hud->czyRysowacLevelSummary) ++after;
+        if (hud->rules.czyRysowacLevelSummary) ++after;
     }
     levelServices = game;
     const std::string end = after ? "summary after frame " + std::to_string(f - after) : "the summary never came";
