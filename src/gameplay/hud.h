@@ -129,12 +129,12 @@ public:
     void rysujHelpTip() const;
     void drawPorada(const std::string& text, int y = 480) const;
     void rysujTurbo() const;
-    void rysujZegar();
+    void rysujZegar() const;
     void rysujKierownice();
     void rysujBiegi() const;
     void rysujComboMeter();
     void rysujFuelMeter();
-    void pokazPunkty(int value, int digits, int x, int y, int kind, int centre);
+    void pokazPunkty(int value, int digits, int x, int y, int kind, int centre) const;
     void updateGear();
 
     // Shown values, for the drawing and its tests.

@@ -105,7 +105,7 @@ void THUD::queueGoalBar() {
     }
 }
 
-void THUD::pokazPunkty(int value, int digits, int x, int y, int kind, int centre) {
+void THUD::pokazPunkty(int value, int digits, int x, int y, int kind, int centre) const {
     std::string text = std::to_string(value);
     if (int(text.size()) < digits) text.insert(0, size_t(digits) - text.size(), '0');
     const int step = kind == 1 ? 14 : 9;
@@ -128,7 +128,7 @@ void THUD::clockDigitsShown(int out[4]) const {
     out[3] = s % 10;
 }
 
-void THUD::rysujZegar() {
+void THUD::rysujZegar() const {
     queueImage(hudItem(clockBg, 435, 22));
     int d[4];
     clockDigitsShown(d);
@@ -191,11 +191,10 @@ void THUD::gearSetAlpha(QueuedImage& item) const {
 }
 
 void THUD::rysujComboMeter() {
-    TTaxi* cab = taxiManager ? taxiManager->wybranaTaxowa : nullptr;
+    const TTaxi* cab = taxiManager ? taxiManager->wybranaTaxowa : nullptr;
     if (!cab) return;
-    cab->comboKiller = std::min(cab->comboKiller, 155.0f);
     QueuedImage needle = hudItem(wskazowki[0], 740, 588, 0);
-    needle.rot = float(int(cab->comboKiller - 183));
+    needle.rot = float(int(std::min(cab->comboKiller, 155.0f) - 183));
     queueImage(needle);
 
     const int before = oldCombo;
