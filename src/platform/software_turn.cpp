@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "platform/sdl_display.h"
+#include "platform/software_modulation.h"
 
 namespace platform::detail {
 
@@ -31,25 +33,6 @@ SDL_Texture* scratchFor(int w, int h) {
     scratchGeneration = rendererGeneration();
     return scratch;
 }
-
-// A channel times a modulation, both 0..255, over 255.
-uint32_t times(uint32_t channel, uint32_t mod) {
-    uint32_t x = channel * mod;
-    return (x + 1 + (x >> 8)) >> 8;
-}
-
-struct Modulation {
-    uint32_t r, g, b, a;
-    bool solid;  // copied without blending: every covered pixel replaces the target's
-
-    bool plain() const { return r == 255 && g == 255 && b == 255 && a == 255 && !solid; }
-
-    uint32_t apply(uint32_t p) const {
-        uint32_t alpha = solid ? 255 : times(p >> 24, a);
-        return alpha << 24 | times((p >> 16) & 0xFF, r) << 16 | times((p >> 8) & 0xFF, g) << 8 |
-               times(p & 0xFF, b);
-    }
-};
 
 // Source coordinates of target pixel centres, in 16.16 fixed point: at the box's
 // top-left pixel, and their steps one pixel right and one pixel down.
@@ -75,24 +58,69 @@ bool walkFrom(const SDL_Rect& src, const TurnedCorners& at, SDL_Point boxCorner,
     return true;
 }
 
+// One row's walk: source coordinates at the row's first pixel and their step right.
+struct RowWalk {
+    int64_t u, v, uRight, vRight;
+
+    // Whether the pixel x of the row samples inside a w by h source.
+    bool inside(int x, int w, int h) const {
+        return uint64_t((u + x * uRight) >> 16) < uint64_t(w) && uint64_t((v + x * vRight) >> 16) < uint64_t(h);
+    }
+};
+
+// The pixels of the row inside the source, from the first to one past the
+// last (an empty run for none). A straight walk enters and leaves a box once, so the pixels inside
+// are one run: estimated from where each coordinate crosses its edges, then
+// settled pixel by pixel against the exact test.
+std::pair<int, int> insideRun(const RowWalk& row, int srcW, int srcH, int boxW) {
+    double lo = 0, hi = boxW - 1;
+    auto narrow = [&](int64_t start, int64_t step, int size) {
+        double end = double(int64_t(size) << 16);
+        if (step == 0) {
+            if (start < 0 || start >= int64_t(size) << 16) hi = -1;
+            return;
+        }
+        double a = -double(start) / double(step), b = (end - double(start)) / double(step);
+        lo = std::max(lo, std::min(a, b));
+        hi = std::min(hi, std::max(a, b));
+    };
+    narrow(row.u, row.uRight, srcW);
+    narrow(row.v, row.vRight, srcH);
+    if (hi < lo) return {0, 0};
+    int first = std::clamp(int(std::floor(lo)), 0, boxW - 1), last = std::clamp(int(std::ceil(hi)), 0, boxW - 1);
+    while (first > 0 && row.inside(first - 1, srcW, srcH)) --first;
+    while (first <= last && !row.inside(first, srcW, srcH)) ++first;
+    while (last < boxW - 1 && row.inside(last + 1, srcW, srcH)) ++last;
+    while (last >= first && !row.inside(last, srcW, srcH)) --last;
+    return {first, std::max(first, last + 1)};
+}
+
+// n source pixels along the walk from (u, v), each passed through pixel, into out.
+template <typename Pixel>
+void copyRun(const uint32_t* first, size_t sheetW, int64_t u, int64_t v, const RowWalk& at, uint32_t* out,
+             int n, Pixel pixel) {
+    for (int x = 0; x < n; ++x, u += at.uRight, v += at.vRight)
+        out[x] = pixel(first[size_t(v >> 16) * sheetW + size_t(u >> 16)]);
+}
+
 // Fills a box of w by h target pixels with the picture's pixels where the
 // picture covers them and transparent black elsewhere.
 void sample(const ImageData& img, const SDL_Rect& src, Walk walk, const Modulation& mod, int w, int h,
             uint32_t* out, int pitch) {
     const uint32_t* first = img.pixels.data() + size_t(src.y) * size_t(img.sheetW) + size_t(src.x);
-    bool plain = mod.plain();
+    const size_t sheetW = size_t(img.sheetW);
+    const bool plain = mod.plain();
     for (int y = 0; y < h; ++y, walk.u += walk.uDown, walk.v += walk.vDown) {
         uint32_t* row = out + size_t(y) * size_t(pitch);
-        int64_t u = walk.u, v = walk.v;
-        for (int x = 0; x < w; ++x, u += walk.uRight, v += walk.vRight) {
-            uint64_t su = uint64_t(u >> 16), sv = uint64_t(v >> 16);
-            if (su >= uint64_t(src.w) || sv >= uint64_t(src.h)) {
-                row[x] = 0;
-                continue;
-            }
-            uint32_t p = first[sv * size_t(img.sheetW) + su];
-            row[x] = plain ? p : mod.apply(p);
-        }
+        RowWalk at{walk.u, walk.v, walk.uRight, walk.vRight};
+        auto [from, end] = insideRun(at, src.w, src.h, w);
+        std::fill(row, row + from, 0u);
+        int64_t u = at.u + from * at.uRight, v = at.v + from * at.vRight;
+        if (plain)
+            copyRun(first, sheetW, u, v, at, row + from, end - from, [](uint32_t p) { return p; });
+        else
+            copyRun(first, sheetW, u, v, at, row + from, end - from, [&mod](uint32_t p) { return mod.apply(p); });
+        std::fill(row + end, row + w, 0u);
     }
 }
 
@@ -121,7 +149,7 @@ bool drawTurnedInSoftware(const ImageData& img, const SDL_Rect& src, const Turne
     void* pixels = nullptr;
     int pitch = 0;
     if (!tex || SDL_LockTexture(tex, &part, &pixels, &pitch) != 0) return false;
-    Modulation mod{tint.r, tint.g, tint.b, tint.a, mode == SDL_BLENDMODE_NONE};
+    const Modulation mod(tint, mode == SDL_BLENDMODE_NONE);
     sample(img, src, walk, mod, box.w, box.h, static_cast<uint32_t*>(pixels), pitch / 4);
     SDL_UnlockTexture(tex);
     SDL_SetTextureBlendMode(tex, mode == SDL_BLENDMODE_ADD ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
