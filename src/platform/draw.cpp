@@ -6,6 +6,7 @@
 
 #include "platform/image_data.h"
 #include "platform/sdl_display.h"
+#include "platform/software_tint.h"
 #include "platform/software_turn.h"
 
 namespace platform {
@@ -131,6 +132,8 @@ void drawTexturePart(ImageData& img, const SDL_Rect& src, float x, float y, floa
         return;
     }
     smoothUnlessExact(img, tex, wholePixels(dst, src));
+    SDL_Color tint{Uint8(state.r), Uint8(state.g), Uint8(state.b), alphaByte()};
+    tex = detail::tintedInSoftware(img, tex, src, dst.w * dst.h, tint, sdlBlend(img.opaque));
     SDL_FPoint center{handleX, handleY};
     int flip = (state.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (state.scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(detail::renderer(), tex, &src, &dst, 0, &center, SDL_RendererFlip(flip));

@@ -17,6 +17,7 @@ ImageData::~ImageData() {
     // A texture of a renderer that is gone was freed with it.
     if (texture && textureGeneration == detail::rendererGeneration() && detail::renderer())
         SDL_DestroyTexture(texture);
+    if (tinted && tintedGeneration == detail::rendererGeneration() && detail::renderer()) SDL_DestroyTexture(tinted);
 }
 
 SDL_Point ImageData::cellOrigin(int frame) const {
@@ -224,6 +225,7 @@ void updateImage(const Image& img, const Pixmap& pm, int frame) {
         std::memcpy(&img->pixels[size_t(at.y + y) * img->sheetW + at.x], &pm.pixels[size_t(y) * pm.w],
                     size_t(w) * 4);
     img->textureStale = true;
+    img->tintedKey = 0;
 }
 
 namespace {

@@ -28,6 +28,11 @@ struct ImageData {
     // only there; drawnInto says the texture holds a drawing.
     bool kept = false;
     bool drawnInto = false;
+    // A software renderer's copy with a tint in its pixels (see software_tint.cpp);
+    // its key is the tint as 0xRRGGBBAA, 0 for none yet.
+    SDL_Texture* tinted = nullptr;
+    uint32_t tintedGeneration = 0;
+    uint32_t tintedKey = 0;
 
     ImageData() = default;
     ImageData(const ImageData&) = delete;

@@ -114,6 +114,34 @@ TEST_F(DrawTest, DrawingStateActsOnImages) {
     }
 }
 
+// A see-through picture drawn again and again with other tints, and with new
+// pixels under the same tint, shows each time what it was last given.
+TEST_F(DrawTest, SeeThroughPicturesFollowEveryTintAndNewPixels) {
+    Image img = solidImage(4, 4, 0x80FFFFFF);
+    struct Case {
+        int r, g, b;
+        float alpha;
+        uint32_t expected;
+    };
+    const Case tints[] = {{255, 0, 0, 1, 0xFF800000}, {0, 255, 0, 0.5f, 0xFF004000},
+                          {255, 255, 255, 1, 0xFF808080}, {255, 0, 0, 1, 0xFF800000},
+                          {255, 0, 255, 1, 0xFF800080}};
+    for (const Case& t : tints) {
+        SCOPED_TRACE(t.expected);
+        cls();
+        setColor(t.r, t.g, t.b);
+        setAlpha(t.alpha);
+        drawImage(img, 10, 10);
+        expectNear(pixel(11, 11), t.expected);
+    }
+    Pixmap blue = createPixmap(4, 4);
+    for (uint32_t& p : blue.pixels) p = 0x800000FF;
+    updateImage(img, blue, 0);
+    cls();
+    drawImage(img, 10, 10);
+    expectNear(pixel(11, 11), 0xFF000080);
+}
+
 TEST_F(DrawTest, NegativeScaleMirrorsAboutTheHandle) {
     Pixmap pm = createPixmap(2, 1);
     pm.write(0, 0, kRed);
