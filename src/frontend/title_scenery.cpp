@@ -48,11 +48,10 @@ void TBudynek::update() {
     s = x >= 400.0f ? ss : ss * (0.5f + 0.5f * x / 400.0f);
 }
 
-void TBudynek::rysuj(int part, const TTitleScreen& screen) const {
-    const TColorRGB& tint = part == 0 ? screen.colors[color] : TColorRGB{255, 255, 255};
-    platform::setColor(tint.r, tint.g, tint.b);
+void TBudynek::rysuj(const TTitleScreen& screen) const {
+    platform::setColor(255, 255, 255);
     platform::setRotation(rot);
     platform::setScale(s, s);
     platform::setAlpha(a);
-    platform::drawImage(screen.buildings[typ][part], x + screen.xOffset, y + screen.yOffset);
+    platform::drawImage(screen.houses[typ][color], x + screen.xOffset, y + screen.yOffset);
 }

@@ -17,8 +17,8 @@ public:
 
 class TBudynek {
 public:
-    // Part 0 is the tinted back image, part 1 the untinted front.
-    void rysuj(int part, const TTitleScreen& screen) const;
+    // The house in its tint: the tinted back with the front over it.
+    void rysuj(const TTitleScreen& screen) const;
     void update();
     float getX(float t) const;
     float getY(float t) const;

@@ -39,6 +39,7 @@ public:
     std::array<platform::Image, 3> roads;
     platform::Image bgCity;
     std::array<std::array<platform::Image, 2>, 6> buildings;  // per type: back, front
+    std::array<std::array<platform::Image, 6>, 6> houses;     // per type and tint: both parts in one
     std::array<std::vector<TBudynek>, 3> buildingsList;       // 0 near to 2 far
     std::array<platform::Image, 3> clouds;
     platform::Image menu_back;
@@ -80,6 +81,7 @@ private:
     void drawVersion();
     void drawFade();
     void hazeUnder(float alpha);
+    void composeHouses();
 
     BoxCover hazeCover;  // where the scene covers the sky, in the layers drawn so far
     platform::Image skyAndCity;

@@ -114,9 +114,8 @@ void TTitleScreen::rysujBudynki() {
     for (const TChmurka& c : chmurki) hazeCover.add(drawnBox(clouds[c.img], c.x, c.y));
     for (int layer = 2; layer >= 0; --layer) {
         for (const TBudynek& b : buildingsList[layer]) {
-            b.rysuj(0, *this);
-            b.rysuj(1, *this);
-            hazeCover.add(drawnBox(buildings[b.typ][0], b.x + xOffset, b.y + yOffset, b.s, b.rot));
+            b.rysuj(*this);
+            hazeCover.add(drawnBox(houses[b.typ][b.color], b.x + xOffset, b.y + yOffset, b.s, b.rot));
         }
         if (layer == 0) break;
         hazeUnder(haze[layer]);

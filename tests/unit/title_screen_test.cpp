@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -190,6 +192,43 @@ TEST_F(TitleContentTest, SkyAndCityKeptLookAsDrawnStraightWhereverTheCityStands)
         platform::drawImage(screen.bgCity, 10, 498.0f - 2.0f * y);
         EXPECT_TRUE(kept == whole()) << "city raised by " << y;
     }
+}
+
+// Each house drawn once from its composed picture looks as its tinted back
+// and its front drawn in turn, turned and shrunk as they travel, over the sky.
+TEST_F(TitleContentTest, ComposedHousesLookAsTheirTwoPartsDrawnInTurn) {
+    TTitleScreen screen;
+    screen.wgrajGfx();
+    auto scene = [] { return platform::imagePixmap(platform::grabImage(250, 150, 300, 300)).pixels; };
+    auto sky = [&screen] {
+        resetDrawingState();
+        platform::drawImage(screen.bg, 0, 0);
+    };
+    auto turned = [](const platform::Image& img, const TColorRGB& tint) {
+        platform::setColor(tint.r, tint.g, tint.b);
+        platform::setRotation(20);
+        platform::setScale(0.6f, 0.6f);
+        platform::drawImage(img, 400, 400);
+    };
+    const TColorRGB white{255, 255, 255};
+    for (size_t typ : {0, 3, 5})
+        for (size_t color : {1, 4}) {
+            SCOPED_TRACE(testing::Message() << "type " << typ << ", tint " << color);
+            sky();
+            turned(screen.buildings[typ][0], screen.colors[color]);
+            turned(screen.buildings[typ][1], white);
+            std::vector<uint32_t> inTurn = scene();
+            sky();
+            std::vector<uint32_t> bare = scene();
+            turned(screen.houses[typ][color], white);
+            std::vector<uint32_t> once = scene();
+            EXPECT_NE(once, bare) << "the house drew nothing";
+            int worst = 0;
+            for (size_t i = 0; i < once.size(); ++i)
+                for (int shift : {16, 8, 0})
+                    worst = std::max(worst, std::abs(int((once[i] >> shift) & 0xFF) - int((inTurn[i] >> shift) & 0xFF)));
+            EXPECT_LE(worst, 3);  // two blends round twice
+        }
 }
 
 }  // namespace
