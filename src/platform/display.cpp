@@ -54,9 +54,11 @@ constexpr double kFramePeriodMs = 1000.0 / 60.0;
 bool pacing = false;
 double deadlineMs = 0;
 
+// The window's pixels: the renderer's output size would be the canvas's
+// while drawing goes there.
 DisplaySize realSize() {
     DisplaySize s;
-    if (theRenderer) SDL_GetRendererOutputSize(theRenderer, &s.w, &s.h);
+    if (theRenderer) SDL_GetWindowSizeInPixels(theWindow, &s.w, &s.h);
     return s;
 }
 

@@ -3,6 +3,7 @@
 
 #include "frame/delta_time.h"
 #include "frame/letterbox.h"
+#include "headless_display.h"
 #include "platform/clock.h"
 
 struct GeometryCase {
@@ -40,6 +41,21 @@ TEST(Letterbox, GeometryTable) {
         EXPECT_EQ(g.vpW, c.vpW);
         EXPECT_EQ(g.vpH, c.vpH);
     }
+}
+
+// Once the logical screen has its canvas, the display still measures the
+// window: a mode switch that lays the letterbox out again keeps its bars.
+TEST(Letterbox, LaidOutAgainOverItsCanvasKeepsTheBars) {
+    ASSERT_TRUE(openHeadlessDisplay());
+    ASSERT_TRUE(platform::openDisplay(1920, 1080, false));
+    for (int layout = 0; layout < 2; ++layout) {
+        setLetterboxResolution(800, 600, 3);
+        EXPECT_EQ(platform::displaySize().w, 1920) << "layout " << layout;
+        EXPECT_NEAR(currentLetterbox().offX, 133.333f, 1e-2) << "layout " << layout;
+        EXPECT_NEAR(platform::virtualWidth(), 1066.667f, 1e-2) << "layout " << layout;
+    }
+    platform::useCanvas(0, 0, 0, 0);
+    platform::closeDisplay();
 }
 
 TEST(DeltaTime, FactorFollowsElapsedMillisecondsUnclamped) {
