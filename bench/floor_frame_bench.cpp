@@ -1,7 +1,8 @@
 // The floor the frame benchmarks are weighed against: a bare SDL program that
 // presents one 800 by 600 picture letterboxed onto 1920 by 1080, on the video
 // and render drivers the environment names (dummy and SDL's software renderer
-// unless told otherwise), and nothing of the game.
+// unless told otherwise), and nothing of the game. Its window is shown, as the
+// game's is: an X server spends time on presenting into a shown window.
 #include <SDL.h>
 
 #include <cstdlib>
@@ -31,7 +32,7 @@ Floor openFloor() {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     Floor floor;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return floor;
-    floor.window = SDL_CreateWindow("floor", 0, 0, 1920, 1080, SDL_WINDOW_HIDDEN);
+    floor.window = SDL_CreateWindow("floor", 0, 0, 1920, 1080, 0);
     if (floor.window) floor.renderer = SDL_CreateRenderer(floor.window, -1, 0);
     if (floor.renderer) floor.picture = stripedPicture(floor.renderer);
     return floor;
