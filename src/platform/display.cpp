@@ -100,9 +100,27 @@ void applyClip() {
     SDL_RenderSetClipRect(theRenderer, &clip);
 }
 
-// A software renderer spends three times as long on a smooth stretch of the
-// whole screen as on a plain one; other renderers smooth it for free.
-SDL_ScaleMode stretchMode() { return detail::softwareRenderer() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear; }
+// True when the renderer's OpenGL is rasterized by the processor, as Mesa's
+// llvmpipe is on machines without a graphics card.
+bool glInSoftware() {
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    SDL_RendererInfo info;
+    if (!theRenderer || SDL_GetRendererInfo(theRenderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    if (!SDL_GL_GetCurrentContext()) return false;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") ||
+                    std::strstr(name, "Software Rasterizer"));
+}
+
+// A renderer that works pixel by pixel on the processor spends far longer on
+// a smooth stretch of the whole screen than on a plain one; a graphics card
+// smooths it for free.
+SDL_ScaleMode stretchMode() {
+    return detail::softwareRenderer() || glInSoftware() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+}
 
 // The canvas in the window's own pixel format, so the final stretch is a
 // plain copy; made again for a new renderer.
