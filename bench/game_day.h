@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -80,10 +81,19 @@ inline void fillTheDay() {
         cab.dodajZadanie(buildings[i].get());
 }
 
+// Processor time spent so far by every thread of the process.
+inline double processorMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+}
+
 // The mean comes from the benchmark; the percentiles from each frame's own
 // time. Allocations per frame on average and in the median frame, the
 // steady one (arrivals and plannings allocate in the frames they happen),
-// and in that frame those made outside SDL's own code.
+// and in that frame those made outside SDL's own code. The processor time of
+// every thread of the process per frame, a renderer's own threads included,
+// which a busy machine sways far less than the frame's wall time.
 template <class Step>
 void measureFrames(benchmark::State& state, Step step) {
     using clock = std::chrono::steady_clock;
@@ -93,6 +103,7 @@ void measureFrames(benchmark::State& state, Step step) {
     made.reserve(size_t(state.max_iterations));
     ours.reserve(size_t(state.max_iterations));
     long before = allocations.load();
+    double processorBefore = processorMs();
     for (auto _ : state) {
         long count = allocations.load(), bySdl = sdlAllocations.load();
         auto start = clock::now();
@@ -111,4 +122,5 @@ void measureFrames(benchmark::State& state, Step step) {
     state.counters["median_us"] = times[times.size() / 2];
     state.counters["p99_us"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
     state.counters["worst_us"] = times.back();
+    state.counters["cpu_us/frame"] = (processorMs() - processorBefore) * 1000.0 / double(state.iterations());
 }
