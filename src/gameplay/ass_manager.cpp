@@ -85,8 +85,8 @@ void TAssManager::update() {
         if (a.aktywny) a.update();
 }
 
-void TAssManager::draw() {
-    for (TAssistant& a : asystenci)
+void TAssManager::draw() const {
+    for (const TAssistant& a : asystenci)
         if (a.aktywny) a.draw();
 }
 

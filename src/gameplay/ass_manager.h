@@ -20,7 +20,7 @@ public:
     virtual ~TAssManager() = default;
     int nieWszyscyWysiedli() const;
     void update();
-    void draw();
+    void draw() const;
     void setupManager();
     void wczytajDzwieki();
     void wczytajGfx();

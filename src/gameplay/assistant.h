@@ -50,7 +50,7 @@ public:
     platform::Image podajObrazek_Kola() const;
     void _updateAnim();
     void update();
-    void draw();
+    void draw() const;
     int uaktualnijZadania();
 
     // Movement along the lanes.
@@ -67,8 +67,8 @@ public:
     void appendStop(TObiekt* at, TKlient* k);
     void dodajZadanie(TKlient* k);
     ZadaniePtr czyZadanieJestNaLiscie(const TObiekt* b) const;
-    void rysujWinde1();
-    void rysujWinde2();
+    void rysujWinde1() const;
+    void rysujWinde2() const;
     int needALift() const;
     void playPickSound();
     void przeliczZadaniaPoPowerUpie(TObiekt* b);

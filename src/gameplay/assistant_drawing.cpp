@@ -106,7 +106,7 @@ platform::Image TAssistant::podajObrazek_Kola() const { return gfx_wheels[viewOf
 
 int TAssistant::needALift() const { return lanes::needALift(*this); }
 
-void TAssistant::rysujWinde1() {
+void TAssistant::rysujWinde1() const {
     int image = kierunek == 0 ? 5 : kierunek == 2 ? 1 : 4;
     QueuedImage q = onLayer(windaImages[size_t(image)], x - float(windaX),
                             y + fixed_yOffSet + yoff + float(windaY) - 8, xs, ys);
@@ -114,7 +114,7 @@ void TAssistant::rysujWinde1() {
     queueImage(q);
 }
 
-void TAssistant::rysujWinde2() {
+void TAssistant::rysujWinde2() const {
     int image = kierunek == 0 ? 6 : kierunek == 2 ? 2 : kierunek == 1 ? 3 : 0;
     QueuedImage q = onLayer(windaImages[size_t(image)], x - float(windaX),
                             y + fixed_yOffSet + yoff + float(windaY) - 8, xs, ys);
@@ -122,7 +122,7 @@ void TAssistant::rysujWinde2() {
     queueImage(q);
 }
 
-void TAssistant::draw() {
+void TAssistant::draw() const {
     QueuedImage body = onLayer(podajObrazek(), x, y + yoff + fixed_yOffSet, xs, ys);
     body.setZ = true;
     body.z = int((y + fixed_yOffSet + 10) * 800 + x);

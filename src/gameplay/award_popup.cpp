@@ -97,6 +97,7 @@ void TDajAward::update() {
 void TDajAward::_updateFade() { approach(fade, dFade, 0.02f * frameDelta); }
 void TDajAward::_updateAlpha() { approach(alpha, dAlpha, 0.05f * frameDelta); }
 
+// Not const: the burst's sparks take their step as the shared spark list draws them.
 void TDajAward::draw() {
     _drawBack();
     _drawFade();
@@ -109,15 +110,15 @@ void TDajAward::draw() {
     platform::setRotation(0);
 }
 
-void TDajAward::_drawBack() { drawGameScene(); }
+void TDajAward::_drawBack() const { drawGameScene(); }
 
-void TDajAward::_drawFade() {
+void TDajAward::_drawFade() const {
     platform::setColor(0, 0, 0);
     platform::setAlpha(fade);
     platform::drawRect(0, 0, 800, 600);
 }
 
-void TDajAward::_drawAward() {
+void TDajAward::_drawAward() const {
     if (!award) return;
     platform::setColor(255, 255, 255);
     platform::setAlpha(alpha);

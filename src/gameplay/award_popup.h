@@ -35,10 +35,10 @@ public:
     bool finished() const { return fade == 0 && dFade == 0; }
 
 private:
-    void _drawBack();
+    void _drawBack() const;
     int _drawWrappedText(const std::string& text, int x, int y) const;
-    void _drawAward();
-    void _drawFade();
+    void _drawAward() const;
+    void _drawFade() const;
     void _updateFade();
     void _updateAlpha();
 };

@@ -45,16 +45,16 @@ public:
 
     virtual ~TCab() = default;
     void update();
-    void rysujWPrawo(int mood);
-    void rysujWLewo(int mood);
-    void rysujWDol(int mood);
-    void rysujWGore(int mood);
-    void rysujWinde1(int facing);
-    void rysujWinde2(int facing);
-    void dodajFuelIcon(int key);
+    void rysujWPrawo(int mood) const;
+    void rysujWLewo(int mood) const;
+    void rysujWDol(int mood) const;
+    void rysujWGore(int mood) const;
+    void rysujWinde1(int facing) const;
+    void rysujWinde2(int facing) const;
+    void dodajFuelIcon(int key) const;
 
 private:
     void drawBody(const platform::Image& wheel, float wx, float wy, const platform::Image& body,
-                  float bx, float by, float sx);
-    void drawLift(int image, int raise);
+                  float bx, float by, float sx) const;
+    void drawLift(int image, int raise) const;
 };

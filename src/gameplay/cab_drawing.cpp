@@ -31,6 +31,12 @@ int liftPicture(int facing, bool upper) {
     }
 }
 
+// The body where the cab stands on its lane, before its facing moves it.
+void standOnLane(TCab& body, const TTaxi& cab) {
+    body.x = cab.x - 8;
+    body.y = cab.y + float(mapa ? mapa->offset_y : 0) + 18;
+}
+
 QueuedImage onLayer(int layer, const platform::Image& img, float x, float y) {
     QueuedImage q;
     q.layer = layer;
@@ -43,7 +49,7 @@ QueuedImage onLayer(int layer, const platform::Image& img, float x, float y) {
 }  // namespace
 
 void TCab::drawBody(const platform::Image& wheel, float wx, float wy, const platform::Image& body, float bx,
-                    float by, float sx) {
+                    float by, float sx) const {
     QueuedImage w = onLayer(kCabLayer, wheel, wx, wy);
     w.sx = sx;
     w.sy = ys;
@@ -56,23 +62,23 @@ void TCab::drawBody(const platform::Image& wheel, float wx, float wy, const plat
     dodajFuelIcon(queueImage(b));
 }
 
-void TCab::rysujWPrawo(int mood) {
+void TCab::rysujWPrawo(int mood) const {
     drawBody(cd->wheels[0], x, y - 8, cd->side[moodIndex(mood)], x, y - 8 + cd->fixed_yoffset + yoff, xs);
 }
 
-void TCab::rysujWLewo(int mood) {
+void TCab::rysujWLewo(int mood) const {
     drawBody(cd->wheels[0], x, y - 8, cd->side[moodIndex(mood)], x, y - 8 + cd->fixed_yoffset + yoff, -xs);
 }
 
-void TCab::rysujWDol(int mood) {
+void TCab::rysujWDol(int mood) const {
     drawBody(cd->wheels[1], x, y + 8, cd->front[moodIndex(mood)], x + 5, y + 5 + cd->fixed_yoffset + yoff, xs);
 }
 
-void TCab::rysujWGore(int mood) {
+void TCab::rysujWGore(int mood) const {
     drawBody(cd->wheels[2], x, y + 8, cd->back[moodIndex(mood)], x + 5, y + 5 + cd->fixed_yoffset + yoff, xs);
 }
 
-void TCab::drawLift(int image, int raise) {
+void TCab::drawLift(int image, int raise) const {
     QueuedImage q = onLayer(kCabLayer, liftImages[image], x, y - 8 + cd->fixed_yoffset + yoff);
     q.sx = xs;
     q.sy = ys;
@@ -80,11 +86,11 @@ void TCab::drawLift(int image, int raise) {
     queueImage(q);
 }
 
-void TCab::rysujWinde1(int facing) { drawLift(liftPicture(facing, false), 0); }
+void TCab::rysujWinde1(int facing) const { drawLift(liftPicture(facing, false), 0); }
 
-void TCab::rysujWinde2(int facing) { drawLift(liftPicture(facing, true), 4000); }
+void TCab::rysujWinde2(int facing) const { drawLift(liftPicture(facing, true), 4000); }
 
-void TCab::dodajFuelIcon(int key) {
+void TCab::dodajFuelIcon(int key) const {
     const TTaxi* player = taxiManager ? taxiManager->wybranaTaxowa : nullptr;
     bool show = (player && player->fuel == 0.0f) || (mouse && mouse->id == 1);
     if (!show || !taxiManager) return;
@@ -97,24 +103,34 @@ void TCab::dodajFuelIcon(int key) {
 
 int TTaxi::needALift() const { return lanes::needALift(*this); }
 
-void TTaxi::rysujWinde1() { cab.rysujWinde1(kierunek); }
-
-void TTaxi::rysujWinde2() { cab.rysujWinde2(kierunek); }
-
-void TTaxi::rysuj() {
+// The body's place follows the cab and its facing; the planner reads it too.
+void TTaxi::updateLook() {
     if (!cab.cd) return;
-    cab.x = x - 8;
-    cab.y = y + float(mapa ? mapa->offset_y : 0) + 18;
+    standOnLane(cab, *this);
     cab.update();
-    bool lift = needALift();
-    if (lift) rysujWinde1();
     switch (kierunek) {
-        case 0: cab.x += 22; cab.rysujWLewo(zadowolenie); break;
-        case 2: cab.rysujWPrawo(zadowolenie); break;
-        case 1: cab.x += 17; cab.y -= 12; cab.rysujWGore(zadowolenie); break;
-        default: cab.x += 17; cab.y -= 12; cab.rysujWDol(zadowolenie); break;
+        case 0: cab.x += 22; break;
+        case 2: break;
+        default: cab.x += 17; cab.y -= 12; break;
     }
-    if (lift) rysujWinde2();
+}
+
+void TTaxi::rysuj() const {
+    if (!cab.cd) return;
+    bool lift = needALift();
+    if (lift) {
+        // The cabin's lower part stands where the cab is, before its facing moves the body.
+        TCab lower = cab;
+        standOnLane(lower, *this);
+        lower.rysujWinde1(kierunek);
+    }
+    switch (kierunek) {
+        case 0: cab.rysujWLewo(zadowolenie); break;
+        case 2: cab.rysujWPrawo(zadowolenie); break;
+        case 1: cab.rysujWGore(zadowolenie); break;
+        default: cab.rysujWDol(zadowolenie); break;
+    }
+    if (lift) cab.rysujWinde2(kierunek);
     platform::setColor(255, 255, 255);
     platform::setAlpha(1.0f);
     if (isSelected(this)) rysujDeske();
@@ -122,7 +138,7 @@ void TTaxi::rysuj() {
 
 // Seat portraits of the passengers, red corners round the destinations not
 // yet queued, and empty-seat marks for the free seats.
-void TTaxi::rysujDeske() {
+void TTaxi::rysujDeske() const {
     int seatX = 300;
     for (TKlient* k : klienci) {
         k->rysujNaDesce(seatX, 600);

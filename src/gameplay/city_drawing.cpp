@@ -35,23 +35,31 @@ void queueGrown(const platform::Image& img, float x, float y) {
 
 }  // namespace
 
-void TMiasto::rysujDekoryZwykle() {
+void TMiasto::rysujDekoryZwykle() const {
     queuePlacements(kGroundLayer, mapa->pozycjeGround, ground);
     queuePlacements(kCityLayer, mapa->pozycjeDekorow, dekory);
 }
 
-void TMiasto::rysujObiekty() {
+const TObiekt* TMiasto::grownBuilding() const {
+    for (const auto& o : mapa->listaObiektow)
+        if (o.get() == over && o->tdo && o->tdo->img && (o->kolor < 255 || o->podswietl)) return o.get();
+    return nullptr;
+}
+
+void TMiasto::outlinePointerOverBuilding() {
+    if (!grownBuilding()) return;
+    mouse->setOutline(200, 150, 150);
+    mouse->onOverInfo = 2;
+}
+
+void TMiasto::rysujObiekty() const {
+    const TObiekt* grown = grownBuilding();
     for (const auto& o : mapa->listaObiektow) {
         if (!o->tdo) continue;
         const float x = float(o->x), y = float(o->y);
         queue(kGroundLayer, o->tdo->shadow, x, y);
-        if (o.get() == over && (o->kolor < 255 || o->podswietl) && o->tdo->img) {
-            queueGrown(o->tdo->img, x, y);
-            mouse->setOutline(200, 150, 150);
-            mouse->onOverInfo = 2;
-        } else {
-            queue(kCityLayer, o->tdo->img, x, y);
-        }
+        if (o.get() == grown) queueGrown(o->tdo->img, x, y);
+        else queue(kCityLayer, o->tdo->img, x, y);
     }
 }
 

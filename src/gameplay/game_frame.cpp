@@ -8,6 +8,7 @@
 int updateLevel() {
     int rc = miasto->updateAll();
     levelServices->updateParticles();
+    levelServices->updateScene();
     return rc;
 }
 
@@ -22,13 +23,17 @@ void drawGameScene() {
     hud->rysujPorade();
 }
 
-int updateGameFrame() {
-    int rc = updateLevel();
+void drawGameFrame() {
     drawGameScene();
     platform::setScale(1, 1);
     platform::setAlpha(1);
     platform::setBlend(platform::BLEND_ALPHA);
     platform::setRotation(0);
     platform::setColor(255, 255, 255);
+}
+
+int updateGameFrame() {
+    int rc = updateLevel();
+    drawGameFrame();
     return rc;
 }

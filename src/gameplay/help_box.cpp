@@ -131,9 +131,10 @@ void THelpBox::generateBornParticles() {
     for (int i = 1; i <= 36; ++i) ringSpark(cx, cy, float(10 * i), 255, 255, 255);
 }
 
-void THelpBox::draw() {
-    if (a == 0.0f) return;
-    if (!dim) dim = getDims();
+// The update places the box before it starts to show and keeps the place
+// until it has faded out.
+void THelpBox::draw() const {
+    if (a == 0.0f || !dim) return;
     auto [x, y] = *dim;
     platform::setAlpha(a);
     platform::setScale(1, 1);
@@ -148,7 +149,7 @@ void THelpBox::draw() {
 }
 
 // The developer's view of the placement: the cab, headquarters and box rectangles.
-void THelpBox::_drawTest() {
+void THelpBox::_drawTest() const {
     TDim1 cab = cabRect(), hq = headquartersRect(headquarters(nullptr));
     int w = platform::imageWidth(img), h = platform::imageHeight(img);
     TDim1 box = makeDim(dim->x - w / 2, dim->y - h / 2, w, h);

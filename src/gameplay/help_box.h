@@ -46,7 +46,7 @@ public:
     Place getDims();
     // 1 when a corner of r1 lies in r2, edges included.
     static int prostokatyKoliduja(const TDim1& r1, const TDim1& r2);
-    void draw();
+    void draw() const;
 
     // The range of the box's centre along one axis of the screen: from
     // half the picture plus `margin` to `end` less half the picture. A picture
@@ -58,7 +58,7 @@ private:
     std::pair<int, int> headquarters(TObiekt** found) const;
     TDim1 cabRect() const;
     static TDim1 headquartersRect(std::pair<int, int> hq);
-    void _drawTest();
+    void _drawTest() const;
 };
 
 extern THelpBox* helpBox;

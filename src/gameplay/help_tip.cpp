@@ -1,6 +1,8 @@
 // The help strip's fades, band and text wrapping.
 #include "gameplay/help_tip.h"
 
+#include <algorithm>
+
 #include "frame/delta_time.h"
 #include "frame/wrapped_text.h"
 #include "gameplay/hud.h"
@@ -45,11 +47,11 @@ float THelpTip::drawLines(const std::vector<std::string>& lines, int x, int y) {
     return measure(lines);
 }
 
-float THelpTip::_drawWrappedText(const std::string& text, int, int) {
+float THelpTip::_drawWrappedText(const std::string& text, int, int) const {
     return drawLines(wrapLines(text), kTextX, y);
 }
 
-float THelpTip::_drawWrappedText2(const std::string& text, int x, int y) {
+float THelpTip::_drawWrappedText2(const std::string& text, int x, int y) const {
     return drawLines(wrapLines(text), x, y);
 }
 
@@ -85,28 +87,28 @@ void THelpTip::update() {
     h = measure(wrapLines(txt));
 }
 
-void THelpTip::draw(int dy) {
+float THelpTip::bandHeight() const { return std::max(h, float(platform::imageHeight(picture) + 10)); }
+
+void THelpTip::draw(int dy) const {
     const int picH = platform::imageHeight(picture);
     platform::setBlend(platform::BLEND_ALPHA);
     platform::setScale(1, 1);
     platform::setRotation(0);
     platform::setColor(0, 0, 0);
     platform::setAlpha(alpha * 0.5f);
-    if (h < float(picH + 10)) h = float(picH + 10);
-    platform::drawRect(0, float(y - 10 + dy), 800, h);
+    platform::drawRect(0, float(y - 10 + dy), 800, bandHeight());
     platform::setColor(255, 255, 255);
     platform::setAlpha(alpha);
     platform::drawImage(picture, 50, float(y + dy + picH / 2));
     _drawWrappedText(txt, kTextX, y);
 }
 
-void THelpTip::draw2(int dy, float a) {
-    y = kStripY;
+void THelpTip::draw2(int dy, float a) const {
     const int picH = platform::imageHeight(picture);
     platform::setColor(255, 255, 255);
     platform::setAlpha(a);
-    platform::drawImage(picture, 60, float(y + dy + picH / 2));
-    _drawWrappedText2(txt, 115, y + dy);
+    platform::drawImage(picture, 60, float(kStripY + dy + picH / 2));
+    _drawWrappedText2(txt, 115, kStripY + dy);
 }
 
 void showHelpTip(int id) {

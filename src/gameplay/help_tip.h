@@ -19,7 +19,7 @@ public:
     int showTime = 0;  // clock time of the last start
     int y = 520;
     int state = 0;     // 0 fading in, 1 holding, 2 fading out
-    float h = 0;       // height of the band
+    float h = 0;       // height of the text; the band is at least the picture's
 
     // Shared by every tip: loaded by the display with the tip list.
     static platform::Image picture;
@@ -27,11 +27,13 @@ public:
 
     void start();
     void update();
-    void draw(int dy);
+    // The band's height: the text's, and at least the picture's plus ten.
+    float bandHeight() const;
+    void draw(int dy) const;
     // Without the band, for the tips panel.
-    void draw2(int dy, float a);
-    float _drawWrappedText(const std::string& text, int x, int y);
-    float _drawWrappedText2(const std::string& text, int x, int y);
+    void draw2(int dy, float a) const;
+    float _drawWrappedText(const std::string& text, int x, int y) const;
+    float _drawWrappedText2(const std::string& text, int x, int y) const;
 
     // The text broken into lines of at most 600 pixels, the first starting
     // with a blank; and the band's measure of them.

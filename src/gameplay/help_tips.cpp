@@ -99,6 +99,7 @@ void THelpTips::update(float delta) {
     if (platform::keyHit(platform::key::Left) || clicked == "LEFT") prevTip();
     if (platform::keyHit(platform::key::Right) || clicked == "RIGHT") nextTip();
     if (clicked == "CLOSE") dAlpha = 0.0f;
+    updateLevel();  // the level behind, held still by the viewer's state
 }
 
 void THelpTips::_updateAlpha(float delta) { alpha = approach(alpha, dAlpha, 0.05f * delta); }
@@ -111,9 +112,9 @@ void THelpTips::_updateTips(float delta) {
 
 void THelpTips::_updateGUI() { clicked = TMyButton::updateList(buttons); }
 
-void THelpTips::draw() {
+void THelpTips::draw() const {
     platform::setAlpha(1.0f);
-    updateGameFrame();
+    drawGameFrame();
     platform::setBlend(platform::BLEND_ALPHA);
     platform::setAlpha(alpha);
     platform::drawImage(back, 100, 75);

@@ -45,7 +45,7 @@ public:
     void mainLoop();
     void prepare();
     void update(float delta);
-    void draw();
+    void draw() const;
     bool finished() const { return alpha == 0.0f && dAlpha == 0.0f; }
     void prevTip();
     void nextTip();

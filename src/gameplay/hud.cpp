@@ -55,7 +55,7 @@ void HudServices::endPowerUps() {
 void HudServices::updatePowerUpButtons() {
     if (powerUpButtons) powerUpButtons->updatePowerUps();
 }
-void HudServices::drawPowerUpButtons() {
+void HudServices::drawPowerUpButtons() const {
     if (powerUpButtons) powerUpButtons->rysujPowerUps();
 }
 void THUD::checkPowerUps() {

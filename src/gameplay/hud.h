@@ -34,7 +34,6 @@ public:
     // Dashboard: wheel, gear lever, combo and fuel meters, free seats.
     platform::Image kierownica;
     float kierownicaRot = 0.0f;
-    int wheelX = 0, wheelY = 0;
     platform::Image wskazowki[2];
     platform::Image emptySeat;
     platform::Image gas[4];
@@ -83,6 +82,10 @@ public:
     // The frame's update: turbo text, blink, menu button and Escape, the
     // goals form or the summary, the gear lever.
     void update();
+    // The look-only animations, stepped once a frame after the level's
+    // update: the goal bar's marker, the wheel's turn with the horn, the
+    // combo dial's glow with its sound, the fuel gauge's blink.
+    void updateLooks();
     void menuStart();
     void menuButtonPressed() { menuStart(); }
     bool powerUpsAllowed() const;
@@ -123,17 +126,17 @@ public:
     void dajAwardy();
 
     // Drawing.
-    void rysuj();
+    void rysuj() const;
     void rysujCele() const;
     void rysujPorade() const;
     void rysujHelpTip() const;
     void drawPorada(const std::string& text, int y = 480) const;
     void rysujTurbo() const;
     void rysujZegar() const;
-    void rysujKierownice();
+    void rysujKierownice() const;
     void rysujBiegi() const;
-    void rysujComboMeter();
-    void rysujFuelMeter();
+    void rysujComboMeter() const;
+    void rysujFuelMeter() const;
     void pokazPunkty(int value, int digits, int x, int y, int kind, int centre) const;
     void updateGear();
 
@@ -146,7 +149,10 @@ public:
 private:
     // The caption and sound of a goal just reached; nothing for -1.
     void announceGoal(int reached);
-    void queueGoalBar();
+    void queueGoalBar() const;
+    void stepWheel();
+    void stepComboGlow();
+    void stepFuelBlink();
     void update_turbo();
     void updateBlink();
     void updateGoalsForm();

@@ -43,7 +43,7 @@ void queueStrip(const platform::Image& img, float x, float width, float height, 
 }
 }  // namespace
 
-void THUD::rysuj() {
+void THUD::rysuj() const {
     queueGoalBar();
     queueImage(hudItem(dolar, 42, 7));
     queueImage(hudItem(podkreslenie, 148, 18));
@@ -60,7 +60,7 @@ void THUD::rysuj() {
     hudServices->drawPowerUpButtons();
 }
 
-void THUD::queueGoalBar() {
+void THUD::queueGoalBar() const {
     const int goalCount = rules.goalsCount();
     auto xOf = [this](float percent) { return float(kBarX) + float(barWidth) * percent / 100.0f; };
     float v = levelFigures.topScore > 0 ? std::min(100.0f, levelFigures.levelScore * 100.0f / float(levelFigures.topScore)) : 0.0f;
@@ -88,8 +88,6 @@ void THUD::queueGoalBar() {
         fill(paski[0][1], kBarX, v);
     }
 
-    whitethingY -= 0.25f;
-    if (whitethingY < 1.0f) whitethingY = 7.0f;
     for (float dy : {0.0f, 6.0f}) {
         QueuedImage q = hudItem(whitething, xOf(v), whitethingY + dy);
         q.setZ = true;
@@ -137,11 +135,16 @@ void THUD::rysujZegar() const {
     queueImage(hudItem(clockSep, 493, 26));
 }
 
+void THUD::updateLooks() {
+    whitethingY -= 0.25f;
+    if (whitethingY < 1.0f) whitethingY = 7.0f;
+    stepWheel();
+    stepComboGlow();
+    stepFuelBlink();
+}
+
 // The wheel is the horn: held on its left half it turns left, on its right half right.
-void THUD::rysujKierownice() {
-    QueuedImage q = hudItem(kierownica, 70, 565, 0);
-    q.rot = kierownicaRot;
-    queueImage(q);
+void THUD::stepWheel() {
     if (!mouse) return;
     if (mouse->leftHolded() && mouse->x >= 11 && mouse->x <= 164 && mouse->y > 500) {
         if (globalSnd) globalSnd->play_klakson();
@@ -151,8 +154,12 @@ void THUD::rysujKierownice() {
         if (kierownicaRot > 0) kierownicaRot -= 2.5f;
         else if (kierownicaRot < 0) kierownicaRot += 2.5f;
     }
-    wheelX = mouse->x;
-    wheelY = mouse->y;
+}
+
+void THUD::rysujKierownice() const {
+    QueuedImage q = hudItem(kierownica, 70, 565, 0);
+    q.rot = kierownicaRot;
+    queueImage(q);
 }
 
 void THUD::updateGear() {
@@ -190,13 +197,11 @@ void THUD::gearSetAlpha(QueuedImage& item) const {
     queueImage(next);
 }
 
-void THUD::rysujComboMeter() {
+// The dial glows up while the combo changes; the new combo's colour and sound
+// come once the glow is full.
+void THUD::stepComboGlow() {
     const TTaxi* cab = taxiManager ? taxiManager->wybranaTaxowa : nullptr;
     if (!cab) return;
-    QueuedImage needle = hudItem(wskazowki[0], 740, 588, 0);
-    needle.rot = float(int(std::min(cab->comboKiller, 155.0f) - 183));
-    queueImage(needle);
-
     const int before = oldCombo;
     if (comboStep > 0 && cab->combo == oldCombo) comboStep = std::max(0, comboStep - 4);
     if (cab->combo != oldCombo) {
@@ -204,9 +209,17 @@ void THUD::rysujComboMeter() {
         if (comboStep >= 128) oldCombo = cab->combo;
     }
     oldCombo = std::clamp(oldCombo, 1, 5);
-    const TColorHLS& c = comboColors[oldCombo - 1];
-    comboGauge.queue(kLayer, 593, 516, hslToRgb(float(c.h), float(c.s), float(std::min(255, c.l + comboStep))));
     if (oldCombo > before && globalSnd) globalSnd->play_meter();
+}
+
+void THUD::rysujComboMeter() const {
+    const TTaxi* cab = taxiManager ? taxiManager->wybranaTaxowa : nullptr;
+    if (!cab) return;
+    QueuedImage needle = hudItem(wskazowki[0], 740, 588, 0);
+    needle.rot = float(int(std::min(cab->comboKiller, 155.0f) - 183));
+    queueImage(needle);
+    const TColorHLS& c = comboColors[std::clamp(oldCombo, 1, 5) - 1];
+    comboGauge.queue(kLayer, 593, 516, hslToRgb(float(c.h), float(c.s), float(std::min(255, c.l + comboStep))));
 }
 
 int THUD::fuelNeedleAngle(float fuel, float capacity) {
@@ -214,8 +227,16 @@ int THUD::fuelNeedleAngle(float fuel, float capacity) {
     return int(-170 + 110 * r);
 }
 
-void THUD::rysujFuelMeter() {
-    TTaxi* cab = taxiManager ? taxiManager->wybranaTaxowa : nullptr;
+void THUD::stepFuelBlink() {
+    if (!taxiManager || !taxiManager->wybranaTaxowa) return;
+    float step = 0.05f * frameDelta;
+    if (fMigA < dfMigA) fMigA = std::min(dfMigA, fMigA + step);
+    else if (fMigA > dfMigA) fMigA = std::max(dfMigA, fMigA - step);
+    if (fMigA == dfMigA) dfMigA = 1.0f - dfMigA;
+}
+
+void THUD::rysujFuelMeter() const {
+    const TTaxi* cab = taxiManager ? taxiManager->wybranaTaxowa : nullptr;
     if (!cab) return;
     const float capacity = cabServices->getTankCapacity();
     const float r = capacity > 0 ? cab->fuel / capacity : 0.0f;
@@ -224,10 +245,6 @@ void THUD::rysujFuelMeter() {
         rgb.r = int(fMigA * 255);
         rgb.g = 0;
     }
-    float step = 0.05f * frameDelta;
-    if (fMigA < dfMigA) fMigA = std::min(dfMigA, fMigA + step);
-    else if (fMigA > dfMigA) fMigA = std::max(dfMigA, fMigA - step);
-    if (fMigA == dfMigA) dfMigA = 1.0f - dfMigA;
 
     queueImage(hudItem(gas[3], 594, 516));
     fuelGauge.queue(kLayer, 594, 516, rgb);

@@ -28,7 +28,7 @@ void THudGauge::drawLayers(TColorRGB tint) const {
 
 // Light added onto opaque black keeps the sum of the layers in the picture,
 // and adding the picture adds that sum to whatever lies below.
-const platform::Image& THudGauge::picture(TColorRGB tint) {
+const platform::Image& THudGauge::picture(TColorRGB tint) const {
     if (tint == shown && platform::keptImageHolds(kept)) return kept;
     if (!platform::beginKeptImage(kept, 0, 0, 0)) return kept;
     const int blend = platform::getBlend();
@@ -50,7 +50,7 @@ const platform::Image& THudGauge::picture(TColorRGB tint) {
     return kept;
 }
 
-void THudGauge::queue(int layer, float x, float y, TColorRGB tint) {
+void THudGauge::queue(int layer, float x, float y, TColorRGB tint) const {
     QueuedImage q;
     q.layer = layer;
     q.img = picture(tint);

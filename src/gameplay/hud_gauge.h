@@ -18,9 +18,9 @@ public:
     void setLayers(std::vector<Layer> layers);
     // The layers added up for the tint, composed when the tint differs from
     // the last one or the renderer lost the picture; null without a display.
-    const platform::Image& picture(TColorRGB tint);
+    const platform::Image& picture(TColorRGB tint) const;
     // The picture for the tint, on the draw queue at (x, y), added to what lies below.
-    void queue(int layer, float x, float y, TColorRGB tint);
+    void queue(int layer, float x, float y, TColorRGB tint) const;
     // How many times the picture was composed.
     int compositions() const { return composed; }
 
@@ -28,7 +28,9 @@ private:
     void drawLayers(TColorRGB tint) const;
 
     std::vector<Layer> layers;
-    platform::Image kept;
-    TColorRGB shown{-1, -1, -1};
-    int composed = 0;
+    // The kept picture only spares composing the layers every frame; drawing
+    // fills it, and nothing but the look depends on it.
+    mutable platform::Image kept;
+    mutable TColorRGB shown{-1, -1, -1};
+    mutable int composed = 0;
 };

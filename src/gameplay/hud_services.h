@@ -20,7 +20,7 @@ public:
     virtual void awardChecks();
     // Power-up buttons on the dashboard: their update and drawing.
     virtual void updatePowerUpButtons();
-    virtual void drawPowerUpButtons();
+    virtual void drawPowerUpButtons() const;
 };
 
 extern HudServices* hudServices;

@@ -70,9 +70,10 @@ void updateMenuPanel(float delta) {
     if (miasto->form)
         miasto->form->setLabel("500", worldMap->getLevelTxtData2(worldMap->stageId(), worldMap->aktualnyLevel));
     inGameMenu->update(delta);
+    levelServices->setMenuFormAlpha(inGameMenu->formAlpha());
 }
 
 void drawMenuPanel() {
     inGameMenu->rysuj();
-    levelServices->drawMenuForm(inGameMenu->formAlpha());
+    levelServices->drawMenuForm();
 }

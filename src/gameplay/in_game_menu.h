@@ -27,7 +27,7 @@ public:
 
 extern TInGameMenu* inGameMenu;
 
-// The menu's frame: its update (the day's caption and the panel's step),
-// then the panel and the form drawn.
+// The menu's frame: its update (the day's caption, the panel's step and the
+// form's alpha), then the panel and the form drawn.
 void updateMenuPanel(float delta);
 void drawMenuPanel();

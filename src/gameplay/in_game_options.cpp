@@ -21,8 +21,11 @@ void TInGameOptions::wgrajGUI(std::shared_ptr<TResources> resources) {
 void TInGameOptions::update() {
     form->setGlobalAlpha(1.0f);
     form->Update();
-    int b = clickedButton();
-    if (b < 0) return;
+    if (int b = clickedButton(); b >= 0) applyButton(b);
+    updateLevel();  // the level behind, held still by the dialog's state
+}
+
+void TInGameOptions::applyButton(int b) {
     changeLevels(b);
     if (b >= 10 && b <= 19) platform::diagnosticf("%d\n", sfxVol);
     if (b >= 20 && b <= 29) platform::diagnosticf("%d\n", musicVol);
@@ -48,7 +51,7 @@ void TInGameOptions::close() {
 
 // The frozen level behind the dialog.
 void TInGameOptions::drawFrame() {
-    updateGameFrame();
+    drawGameFrame();
     platform::setAlpha(1.0f);
     platform::setBlend(platform::BLEND_ALPHA);
     platform::setScale(1, 1);

@@ -19,6 +19,10 @@ protected:
     std::string backPath() const override { return "gfx/menu/back.png"; }
     std::string formPath() const override { return "data/gui/inGame-options-cfg.txt"; }
     void drawFrame() override;
+
+private:
+    // A volume step or the screen switch, stored and heard at once.
+    void applyButton(int b);
 };
 
 extern TInGameOptions* inGameOptions;

@@ -40,7 +40,9 @@ public:
     void sprawdzCzyNaTrasie(TKlient* k);
     void uwzglednijUsunietegoKlientaNaTrasie(TKlient* k);
     void updateAll();
-    void rysujWszystkich();
+    // The waiting clients' faces follow their moods.
+    void updateLooks();
+    void rysujWszystkich() const;
     void wgrajObrazki();
     // Raises DataError when the file cannot be read.
     void wgrajDefinicje(const std::string& file = "data/clients.tsc");

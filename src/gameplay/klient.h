@@ -74,8 +74,12 @@ public:
     uint32_t time = 0;
 
     virtual ~TKlient() = default;
-    void rysuj();
-    void rysujNaDesce(int x, int y);
+    // The face shown at the building follows the mood; the pointer is tested against it.
+    void updateLook();
+    // A passenger's seat portrait blinks from its sixth half-second on.
+    void stepSeatBlink();
+    void rysuj() const;
+    void rysujNaDesce(int x, int y) const;
     void playWaitingSound() {}
     void resetBlinkTime() {}
     void update();

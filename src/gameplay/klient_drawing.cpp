@@ -38,10 +38,11 @@ platform::Image iconOf(const TObiekt* b) { return b && b->tdo ? b->tdo->iconImg 
 
 }  // namespace
 
-void TKlient::rysuj() {
+void TKlient::updateLook() { klatka = faceFor(stanEmocjonalny); }
+
+void TKlient::rysuj() const {
     if (!obiekt || !typ) return;
     float a = playerHeadsFor(obiekt) || zabieraAsystent >= 0 ? 0.5f : 1.0f;
-    klatka = faceFor(stanEmocjonalny);
     float cx = float(obiekt->cxp), cy = float(obiekt->cyp);
     int z = obiekt->cxp + (obiekt->y + 5) * 800;
     queueAt(7, bubbleImages[size_t(bubble) % bubbleImages.size()], cx - 10, cy - 18, a, z);
@@ -50,21 +51,19 @@ void TKlient::rysuj() {
     if (zabieraAsystent >= 0) queueAt(7, cabServices->assistantIcon(zabieraAsystent), cx - 52, cy - 34, 1.0f, z + 11);
 }
 
-void TKlient::rysujNaDesce(int x, int y) {
+void TKlient::stepSeatBlink() {
+    if (!typ || miasto->stanGry == stan::inLevelMenu) return;
+    uint32_t now = platform::millis();
+    if (now < time) return;
+    time = now + 500;
+    ++switch_;
+}
+
+void TKlient::rysujNaDesce(int x, int y) const {
     if (!typ) return;
     int face = faceFor(stanEmocjonalny);
     float c = 1.0f;
-    if (switch_ > 6) c = switch_ % 2 == 0 ? 0.0f : 1.0f;
-    if (miasto->stanGry == stan::inLevelMenu) {
-        c = 1.0f;
-    } else {
-        uint32_t now = platform::millis();
-        if (now >= time) {
-            time = now + 500;
-            ++switch_;
-        }
-        if (switch_ < 6) c = 1.0f;
-    }
+    if (switch_ > 6 && miasto->stanGry != stan::inLevelMenu) c = switch_ % 2 == 0 ? 0.0f : 1.0f;
     if (playerHeadsFor(punktDocelowy)) c = 0.35f;
     float fx = float(x), fy = float(y);
     queueAt(6, bubbleImages[size_t(bubble) % bubbleImages.size()], fx - 9, fy - 10, c, x + y * 800);
@@ -72,7 +71,11 @@ void TKlient::rysujNaDesce(int x, int y) {
     queueAt(6, iconOf(punktDocelowy), fx - 33, fy - 44, c, x + (y + 1) * 800);
 }
 
-void TKlienci::rysujWszystkich() {
+void TKlienci::updateLooks() {
+    for (TKlient* k : waitingClients) k->updateLook();
+}
+
+void TKlienci::rysujWszystkich() const {
     for (TKlient* k : waitingClients) k->rysuj();
     platform::setColor(255, 255, 255);
 }

@@ -178,6 +178,14 @@ void LevelServices::updateParticles() {
     updateEmitters();
 }
 
+void LevelServices::updateScene() {
+    streetPaths->updatePaths();
+    miasto->outlinePointerOverBuilding();
+    klienci->updateLooks();
+    taxiManager->updateLooks();
+    hud->updateLooks();
+}
+
 void LevelServices::updateMenuForm() { miasto->form->Update(); }
 
 int LevelServices::menuClick() {
@@ -188,10 +196,8 @@ int LevelServices::menuClick() {
 
 void LevelServices::resetMenuForm() { miasto->form->reset(); }
 
-void LevelServices::drawMenuForm(float alpha) {
-    miasto->form->setGlobalAlpha(alpha);
-    miasto->form->Draw();
-}
+void LevelServices::setMenuFormAlpha(float alpha) { miasto->form->setGlobalAlpha(alpha); }
+void LevelServices::drawMenuForm() const { miasto->form->Draw(); }
 
 void LevelServices::runHelpTips() { helpTips->mainLoop(); }
 void LevelServices::runTipsPanel() { tipsPanel->mainLoop(); }
@@ -200,14 +206,13 @@ void LevelServices::runInGameOptions() { inGameOptions->pokaz(); }
 
 void LevelServices::spawnCountdown(int index) { spawnTextParticle(index, 400, 300); }
 
-void LevelServices::drawMap() {
+void LevelServices::drawMap() const {
     miasto->drawBackground();
     miasto->rysujDekoryZwykle();
     mapa->rysujUlice();
 }
 
-void LevelServices::queueWorld() {
-    taxiManager->rysujLinieDoCelow();
+void LevelServices::queueWorld() const {
     streetPaths->drawAll();
     miasto->rysujObiekty();
     TPowerUp::drawHotSpot(TPowerUp::getHotSpotPowerUp());
@@ -217,7 +222,7 @@ void LevelServices::queueWorld() {
     taxiManager->rysujWszystkie();
 }
 
-void LevelServices::queueOverHud() {
+void LevelServices::queueOverHud() const {
     captionManager->drawAll();
     tips->rysujWszystkie();
     if (assManager) assManager->draw();
@@ -225,12 +230,12 @@ void LevelServices::queueOverHud() {
     heliManager->drawPackages();
 }
 
-void LevelServices::drawQueue() {
+void LevelServices::drawQueue() const {
     zBuffer->sortAllLayers();
     zBuffer->drawAllLayers();
 }
 
-void LevelServices::drawOverQueue() {
+void LevelServices::drawOverQueue() const {
     heliManager->draw();
     helpBox->draw();
 }

@@ -63,13 +63,18 @@ public:
     virtual void setMagnet(bool on);
     virtual void clearWaitingClients();
     virtual void updateParticles();
+    // After the frame's play and before its drawing: the trail eaten behind
+    // the cab, the pointer outlined over a lit building, the waiting faces,
+    // the cabs' bodies and seat blinks, the display's look-only animations.
+    virtual void updateScene();
 
     // The in-level menu form: its update, the button clicked this frame (0
     // none) and its reset; the dialogs its buttons open.
     virtual void updateMenuForm();
     virtual int menuClick();
     virtual void resetMenuForm();
-    virtual void drawMenuForm(float alpha);
+    virtual void setMenuFormAlpha(float alpha);
+    virtual void drawMenuForm() const;
     virtual void runHelpTips();
     virtual void runTipsPanel();
     virtual bool askYesOrNo(int text);
@@ -86,11 +91,11 @@ public:
     // queue (trails, buildings, weather, clients, cabs); what is queued above
     // the HUD (captions, coins, assistants, particles, packages); the queue
     // itself; what is drawn over it (helicopter, help box, sparks).
-    virtual void drawMap();
-    virtual void queueWorld();
-    virtual void queueOverHud();
-    virtual void drawQueue();
-    virtual void drawOverQueue();
+    virtual void drawMap() const;
+    virtual void queueWorld() const;
+    virtual void queueOverHud() const;
+    virtual void drawQueue() const;
+    virtual void drawOverQueue() const;
     // The out-of-fuel box's step, once a frame of the in-level loop.
     virtual void updateHelpBox();
 

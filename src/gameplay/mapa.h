@@ -34,7 +34,7 @@ public:
     TObiektNaMapie* znajdzObiektNaMapie(const std::string& mapId) const;
     void wgrajUlozenieDekorow(const TSCDoc& doc);
     // Queues the selected cab's route display.
-    void rysujUlice();
+    void rysujUlice() const;
 
     // Empties every list, as the level clear does.
     void clear();

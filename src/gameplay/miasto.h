@@ -58,8 +58,10 @@ public:
     void wgrajGfxTla(int stage);
     void wgrajMape(const std::string& name);
     void wgrajObiekty(const TSCDoc& doc);
-    void rysujDekoryZwykle();
-    void rysujObiekty();
+    void rysujDekoryZwykle() const;
+    void rysujObiekty() const;
+    // The pointer outlined over a building drawn grown, as over a client.
+    void outlinePointerOverBuilding();
     void updateAllObiekty();
     int taxiOver() const;
     void updateSprawyPogody();
@@ -79,6 +81,8 @@ public:
     void restartLevel();
 
 private:
+    // The hovered building while it is lit, drawn grown; null when none is.
+    const TObiekt* grownBuilding() const;
     int updateMenu();
     void updateCountdown();
     int updateDecided();
@@ -91,7 +95,8 @@ int mapTypeOf(const std::string& mapName);
 
 // The level's frame: its update (every change of the game's state, the
 // moving particles included), the scene drawn without changing anything,
-// and both in turn.
+// the scene with the drawing state put back after it, and both in turn.
 int updateLevel();
 void drawGameScene();
+void drawGameFrame();
 int updateGameFrame();

@@ -56,7 +56,7 @@ public:
     void oznaczDrogeDoCelu(const std::vector<int>& route, int x, int y, TObiekt* from, TObiekt* to,
                            int colour);
     void wstawZnakiStopu();
-    void rysujDrogeDoCelu();
+    void rysujDrogeDoCelu() const;
     void wyczyscDrogeDoCelu();
 };
 

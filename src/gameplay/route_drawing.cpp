@@ -26,7 +26,7 @@ QueuedImage sign(const platform::Image& img, const TStopSign& s, float dx, float
 
 }  // namespace
 
-void TStreetPaths::drawAll() {
+void TStreetPaths::drawAll() const {
     for (const TStreetLeg& leg : lista) {
         for (const TStreetPath& piece : leg) {
             int lane = piece.dir >= 0 ? LANE_LEFT : LANE_RIGHT;
@@ -44,10 +44,9 @@ void TStreetPaths::drawAll() {
             });
         }
     }
-    updatePaths();
 }
 
-void TMapa::rysujUlice() { paths->rysujDrogeDoCelu(); }
+void TMapa::rysujUlice() const { paths->rysujDrogeDoCelu(); }
 
 void TPaths::wgrajGfx() {
     stopSignImg[0] = platform::loadCentredImage("gfx/roads/stops/gui_stop_base_1.png");
@@ -59,7 +58,7 @@ void TPaths::wgrajGfx() {
     }
 }
 
-void TPaths::rysujDrogeDoCelu() {
+void TPaths::rysujDrogeDoCelu() const {
     const TRGB white = TRGB::stworz(255, 255, 255);
     int i = 0;
     for (const auto& s : stopSignsList) {

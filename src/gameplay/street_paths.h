@@ -33,7 +33,8 @@ public:
     TStreetPath* getPath(const std::string& streetId);
     void addPath(const std::vector<int>& route, TObiekt* from, TObiekt* to, int colour);
     void checkConnectionPoints(TStreetLeg& leg);
-    void drawAll();
+    void drawAll() const;
+    // The trail eaten behind the selected cab: the passed street left behind.
     void updatePaths();
     void clearPaths() { lista.clear(); }
 };

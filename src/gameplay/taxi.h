@@ -92,9 +92,9 @@ public:
     void uaktualnijKierunek(const TStreet* current, const TStreet* next);
 
     // Drawing.
-    void rysuj();
-    void rysujWinde1();
-    void rysujWinde2();
+    // The body's place and bounce for this frame, stepped after the level's update.
+    void updateLook();
+    void rysuj() const;
     int needALift() const;
 
     void dodajPunkt(int px, int py);
@@ -120,7 +120,7 @@ private:
         bool any = false;
         std::string lastKind;  // real_id of the last destination passed
     };
-    void rysujDeske();
+    void rysujDeske() const;
     bool handRefuel();
     void updateCombo();
     Drops dropOffsInPassing();

@@ -62,8 +62,14 @@ void TTaxiManager::wczytajGfx() {
                              float(platform::imageHeight(refuelingImg) / 2));
 }
 
-void TTaxiManager::rysujWszystkie() {
-    for (auto& cab : listaTaxowek) cab->rysuj();
+void TTaxiManager::rysujWszystkie() const {
+    for (const auto& cab : listaTaxowek) cab->rysuj();
+}
+
+void TTaxiManager::updateLooks() {
+    for (auto& cab : listaTaxowek) cab->updateLook();
+    if (wybranaTaxowa)
+        for (TKlient* k : wybranaTaxowa->klienci) k->stepSeatBlink();
 }
 
 void TTaxiManager::updateAll() {

@@ -21,9 +21,10 @@ public:
     TTaxi* dodajTaxi(int type, int street, float position, int index);
     void wczytajTaxi(const TSCDoc& doc, const std::string& group);
     void wczytajGfx();
-    void rysujWszystkie();
+    void rysujWszystkie() const;
     void updateAll();
-    void rysujLinieDoCelow() {}
+    // The cabs' bodies placed and bounced, the player's seat portraits blinking.
+    void updateLooks();
     ZadaniePtr czyObiektJestNaTrasie(TObiekt* b) const;
     void usunZadanieZListy(ZadaniePtr z);  // by value: callers pass the cab's own current stop
     int taxiNieJedzie() const;

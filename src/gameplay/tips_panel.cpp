@@ -63,7 +63,7 @@ void TTipsPanel::_updateTipses(float delta) {
 
 void TTipsPanel::_updateForm() { form->Update(); }
 
-void TTipsPanel::draw() {
+void TTipsPanel::draw() const {
     drawGameScene();
     platform::setBlend(platform::BLEND_ALPHA);
     platform::setScale(1, 1);

@@ -33,7 +33,7 @@ public:
     // Starts a visit on the first of the given tips.
     void prepare(std::deque<Tip> tips);
     void update(float delta);
-    void draw();
+    void draw() const;
     bool finished() const { return alpha == 0.0f && dAlpha == 0.0f && fade == 0.0f && dFade == 0.0f; }
     void getNextTip();
     void getPrevTip();

@@ -61,7 +61,7 @@ void TYesOrNo::update(float delta) {
 void TYesOrNo::_updateAlpha(float delta) { alpha = approach(alpha, dAlpha, 0.05f * delta); }
 void TYesOrNo::_updateGUI() { clicked = TMyButton::updateList(buttons); }
 
-void TYesOrNo::draw() {
+void TYesOrNo::draw() const {
     platform::setAlpha(1.0f);
     drawGameScene();
     if (ekran == 1) drawMenuPanel();
@@ -70,7 +70,7 @@ void TYesOrNo::draw() {
     TMyButton::drawList(buttons);
 }
 
-void TYesOrNo::_drawBack() {
+void TYesOrNo::_drawBack() const {
     platform::setBlend(platform::BLEND_ALPHA);
     platform::setAlpha(alpha);
     platform::setColor(255, 255, 255);
@@ -80,7 +80,7 @@ void TYesOrNo::_drawBack() {
 }
 
 // Texts `first` and the one after it, the two lines of the question.
-void TYesOrNo::_drawQuestion(int first) {
+void TYesOrNo::_drawQuestion(int first) const {
     TMyButton::drawMyText(text[first - 1], 400, 180, font, 1);
     TMyButton::drawMyText(text[first], 400, 210, font, 1);
 }

@@ -30,14 +30,14 @@ public:
     int mainLoop(int question, int menuBehind);
     void prepare(int question, int menuBehind);
     void update(float delta);
-    void draw();
+    void draw() const;
     bool finished() const { return alpha == 0.0f && dAlpha == 0.0f; }
 
 private:
     void _updateAlpha(float delta);
     void _updateGUI();
-    void _drawBack();
-    void _drawQuestion(int first);
+    void _drawBack() const;
+    void _drawQuestion(int first) const;
 };
 
 extern TYesOrNo* yesOrNo;

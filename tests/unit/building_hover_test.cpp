@@ -197,6 +197,7 @@ TEST_F(BuildingHover, SoundPlaysWhenComingOntoAnotherBuilding) {
 
 TEST_F(BuildingHover, HoveredBuildingIsDrawnGrownWithTheOutlinedPointer) {
     hover(95, 90);
+    city.outlinePointerOverBuilding();
     city.rysujObiekty();
     EXPECT_EQ(pointer.outlined, 1);
     EXPECT_EQ((std::vector<int>{pointer.outlineCols[0], pointer.outlineCols[1], pointer.outlineCols[2]}),

@@ -38,6 +38,12 @@ protected:
         return items;
     }
 
+    // One frame's look of the cab: its body placed, then drawn.
+    void drawCab() {
+        cab->updateLook();
+        cab->rysuj();
+    }
+
     TCabDef model;
     TTaxi* cab = nullptr;
 };
@@ -55,7 +61,7 @@ TEST_F(CabLook, TheBounceSquashesAndStretchesAgainstEachOther) {
 
 TEST_F(CabLook, TheBodyCoversItsWheels) {
     cab->kierunek = 2;
-    cab->rysuj();
+    drawCab();
     std::vector<Item> items = onLayer(4);
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].img, model.wheels[0]);
@@ -63,7 +69,7 @@ TEST_F(CabLook, TheBodyCoversItsWheels) {
     EXPECT_EQ(items[1].z, items[0].z + 10);
     queue.clearAllLayers();
     cab->kierunek = 0;
-    cab->rysuj();
+    drawCab();
     EXPECT_LT(onLayer(4)[1].sx, 0);  // the side view mirrored for driving left
 }
 
@@ -71,7 +77,7 @@ TEST_F(CabLook, OnTheSkiMapsCableStreetsCarryALiftCabin) {
     city.mapType = 2;
     cab->road = 6;
     cab->kierunek = 0;
-    cab->rysuj();
+    drawCab();
     std::vector<Item> items = onLayer(4);
     ASSERT_EQ(items.size(), 4u);
     EXPECT_EQ(items.front().img, liftImages[5]);
@@ -80,14 +86,14 @@ TEST_F(CabLook, OnTheSkiMapsCableStreetsCarryALiftCabin) {
     queue.clearAllLayers();
     city.mapType = 1;  // street 8 has a lift only on the second ski map
     cab->road = 8;
-    cab->rysuj();
+    drawCab();
     EXPECT_EQ(onLayer(4).size(), 2u);
 }
 
 TEST_F(CabLook, TheDashboardShowsPortraitsThenEmptySeats) {
     cab->dodajZadanie(b("b2"));
     passenger(cab, "b1", "b2", MOOD_HAPPY);
-    cab->rysuj();
+    drawCab();
     std::vector<Item> seats = onLayer(6);
     ASSERT_EQ(seats.size(), 5u);  // bubble, face and icon of one passenger, two empty seats
     EXPECT_EQ(seats[1].x, 300);

@@ -151,7 +151,7 @@ TEST_F(HelpStrip, AOneLineTipGetsABandAsHighAsItsPicturePlusTen) {
     THelpTip::picture = platform::createImage(48, 40);
     tip.alpha = 1;
     tip.draw(0);
-    EXPECT_FLOAT_EQ(tip.h, 50.0f);
+    EXPECT_FLOAT_EQ(tip.bandHeight(), 50.0f);
     THelpTip::picture = nullptr;
 }
 

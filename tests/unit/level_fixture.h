@@ -83,14 +83,16 @@ public:
     void setMagnet(bool) override {}
     void clearWaitingClients() override {}
     void updateParticles() override {}
+    void updateScene() override {}
     void updateMenuForm() override {}
     void resetMenuForm() override {}
-    void drawMenuForm(float) override {}
-    void drawMap() override {}
-    void queueWorld() override {}
-    void queueOverHud() override {}
-    void drawQueue() override {}
-    void drawOverQueue() override {}
+    void setMenuFormAlpha(float) override {}
+    void drawMenuForm() const override {}
+    void drawMap() const override {}
+    void queueWorld() const override {}
+    void queueOverHud() const override {}
+    void drawQueue() const override {}
+    void drawOverQueue() const override {}
     void updateHelpBox() override {}
     float beginFrame() override { return 1.0f; }
     void endFrame(bool) override {}

@@ -1,8 +1,9 @@
 // vantro-same-day --content <program folder> --data-home <folder>
 // Plays the first day twice from the same seed with the same dispatcher,
 // through the in-level loop's own frames: once without drawing, once drawn
-// every frame. Fails (exit 1), naming the figures that differ, unless both
-// days end with the same level figures and the same player's record.
+// every frame. Fails (exit 1), naming the lines that differ, unless both
+// days end with the same level figures and the same player's record, and
+// what the play reads of the scene agreed all day.
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -11,9 +12,11 @@
 #include "day_run.h"
 #include "frontend/map_screen.h"
 #include "gameplay/hud.h"
+#include "gameplay/klienci.h"
 #include "gameplay/level_figures.h"
 #include "gameplay/level_services.h"
 #include "gameplay/stage_loop.h"
+#include "gameplay/street_paths.h"
 #include "gameplay/taxi_manager.h"
 #include "greedy_driver.h"
 #include "platform/clock.h"
@@ -26,6 +29,7 @@ constexpr unsigned kSeed = 20261215;
 constexpr int kDaySeconds = 30;      // a short day keeps the drawn run quick
 constexpr int kFrameLimit = 60 * 90;  // the day, its last deliveries and the summary
 constexpr int kSummaryFrames = 240;  // the summary opens, fills and offers its button
+constexpr int kSceneEvery = 120;     // frames between two looks at the scene
 
 // Every figure of the day but the clock's last tick, which is a moment of
 // the running clock rather than of the day.
@@ -51,6 +55,22 @@ std::string figuresText(const TLevelFigures& f) {
                          f.amazingCatch};
     list("flags and cash", flags, 9);
     list("usePowerUp", f.usePowerUp, 6);
+    return o.str();
+}
+
+// What the next frame's play reads of the scene: where the cab's body stands
+// (the planner measures from it), the trail still ahead of the cab (the
+// movement follows it), and the waiting clients' faces (the pointer is
+// tested against them).
+std::string sceneText(int frame) {
+    std::ostringstream o;
+    o << "frame " << frame << ":";
+    if (const TTaxi* cab = taxiManager->wybranaTaxowa) o << " body " << cab->cab.x << "," << cab->cab.y;
+    size_t pieces = 0;
+    for (const TStreetLeg& leg : streetPaths->lista) pieces += leg.size();
+    o << " trail " << streetPaths->lista.size() << "/" << pieces << " faces";
+    for (const TKlient* k : waitingClients) o << " " << k->klatka;
+    o << "\n";
     return o.str();
 }
 
@@ -89,15 +109,17 @@ std::string playSeededDay(bool drawn) {
     levelFigures.czas = kDaySeconds;
     hud->goalsOk();
     int after = 0, f = 0;
+    std::string scene;
     for (; f < kFrameLimit && after < kSummaryFrames; ++f) {
         if (TTaxi* cab = taxiManager->wybranaTaxowa) dispatchGreedily(*cab);
         loop.frame(drawn);
         if (!drawn) platform::stepClock(1000.0 / 60.0);
         if (hud->rules.czyRysowacLevelSummary) ++after;
+        if (f % kSceneEvery == 0) scene += sceneText(f);
     }
     levelServices = game;
     const std::string end = after ? "summary after frame " + std::to_string(f - after) : "the summary never came";
-    return figuresText(levelFigures) + grownBy(before, recordOf(*profile)) + end + "\n";
+    return figuresText(levelFigures) + grownBy(before, recordOf(*profile)) + scene + end + "\n";
 }
 
 }  // namespace
