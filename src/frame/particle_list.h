@@ -75,6 +75,13 @@ public:
         }
     }
 
+    // Visits every live element in order, only reading them.
+    template <class F>
+    void look(F&& see) const {
+        for (const Entry& e : items_)
+            if (!e.removed) see(static_cast<const T&>(*e.element));
+    }
+
     size_t size() const { return live_; }
     bool empty() const { return live_ == 0; }
 

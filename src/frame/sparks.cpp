@@ -124,17 +124,24 @@ void TSpark2::Destroy() { spark2List.remove(this); }
 bool TSpark2::allDestroyed() { return spark2List.empty(); }
 void TSpark2::destroyAll() { spark2List.clear(); }
 
-// Drawn at once over what is there; the light blending, and the last spark's
-// alpha, colour and scale, stay set afterwards.
-void TSpark2::UpdateAll() {
-    platform::setBlend(platform::BLEND_LIGHT);
+void TSpark2::StepAll() {
     spark2List.walk([](TSpark2& s) {
+        if (s.spent) {
+            s.Destroy();
+            return;
+        }
         s.move();
         s.updateAlpha();
+        s.spent = !s.age();
+    });
+}
+
+void TSpark2::DrawAll() {
+    platform::setBlend(platform::BLEND_LIGHT);
+    spark2List.look([](const TSpark2& s) {
         platform::setAlpha(s.alpha);
         platform::setColor(s.r, s.g, s.b);
         platform::setScale(s.scale, s.scale);
         platform::drawImage(s.img, s.x, s.y, 0);
-        if (!s.age()) s.Destroy();
     });
 }

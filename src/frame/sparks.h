@@ -50,7 +50,13 @@ public:
     void Destroy();
     static bool allDestroyed();
     static void destroyAll();
-    static void UpdateAll();
+    // One step of every spark: moved and faded; one spent at the last step leaves now.
+    static void StepAll();
+    // Every spark drawn at once over what is there; the light blending, and the
+    // last spark's alpha, colour and scale, stay set afterwards.
+    static void DrawAll();
+
+    bool spent = false;  // its life ran out at the last step, in which it is still drawn
 };
 
 // Emitters never keep more sparks alive than this: in a crowd of trails each

@@ -41,6 +41,7 @@ void TMapScreen::update() {
     _updateWeeks();
     _updateUnlocked();
     updateEmitters();
+    TSpark2::StepAll();
 }
 
 void TMapScreen::_updateGO() {
@@ -158,7 +159,7 @@ void TMapScreen::draw() {
     _drawUnlocked();
     _drawDevNotice();
     _drawButtons();
-    TSpark2::UpdateAll();
+    TSpark2::DrawAll();
     _drawFade();
 }
 

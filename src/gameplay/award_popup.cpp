@@ -92,17 +92,17 @@ void TDajAward::goExit() { dFade = dAlpha = 0; }
 void TDajAward::update() {
     _updateFade();
     _updateAlpha();
+    TSpark2::StepAll();
 }
 
 void TDajAward::_updateFade() { approach(fade, dFade, 0.02f * frameDelta); }
 void TDajAward::_updateAlpha() { approach(alpha, dAlpha, 0.05f * frameDelta); }
 
-// Not const: the burst's sparks take their step as the shared spark list draws them.
-void TDajAward::draw() {
+void TDajAward::draw() const {
     _drawBack();
     _drawFade();
     _drawAward();
-    TSpark2::UpdateAll();
+    TSpark2::DrawAll();
     platform::setScale(1, 1);
     platform::setAlpha(1);
     platform::setBlend(platform::BLEND_ALPHA);

@@ -21,7 +21,7 @@ public:
     static constexpr int kMostSparks = 800;
 
     void setup();
-    void draw();
+    void draw() const;
     void update();
     int getHight(const std::string& text) const;
     int getWidth() const;

@@ -114,8 +114,10 @@ public:
     bool timeIsUp() const { return levelFigures.czasGry >= levelFigures.czas; }
     void startSummary();
 
-    // Summary.
+    // Summary: its rows revealed, its sparks stepped.
     void updateSummary();
+    // The next rows shown when their time comes, with sparks thrown over them.
+    void revealSummary();
     void podmienDaneNaFormularzu();
     void rysujPodsumowanieLevelu() const;
     void rysujPrzegranyLevel(float alpha) const;

@@ -63,6 +63,11 @@ void THUD::loadLevelEndForm() {
 }
 
 void THUD::updateSummary() {
+    revealSummary();
+    TSpark2::StepAll();
+}
+
+void THUD::revealSummary() {
     const bool stepReached = rules.advanceSummary(frameDelta);
     if (!levelEndForm) return;
     const float starsA = rules.starsA;
@@ -186,7 +191,7 @@ void THUD::rysujPodsumowanieLevelu() const {
         }
     }
     platform::setAlpha(1.0f);
-    TSpark2::UpdateAll();
+    TSpark2::DrawAll();
     platform::setColor(255, 255, 255);
     platform::setBlend(platform::BLEND_ALPHA);
 }

@@ -248,7 +248,7 @@ TEST_F(Hud, EachRevealStepThrowsSparksOverItsNewRowsOnlyOnThatFrame) {
     for (int step = 1; step <= 5; ++step) {
         while (display.rules.count < step) {
             ASSERT_EQ(spark2List.size(), sparksAfterStep[size_t(display.rules.count)]) << "between steps";
-            display.updateSummary();
+            display.revealSummary();
         }
         EXPECT_EQ(spark2List.size(), sparksAfterStep[size_t(step)]) << "step " << step;
     }

@@ -54,6 +54,26 @@ TEST_F(Particles, FadingSparkIsDrawnOncePerFrameOfItsLife) {
     EXPECT_TRUE(TSpark::allDestroyed());
 }
 
+// The second list steps in the update and is only drawn after: drawing moves
+// nothing, and a spark is there to draw on each of the 50 frames of its life.
+TEST_F(Particles, SecondListStepsApartFromItsDrawing) {
+    TSpark2::Create(nullptr, 10, 10, 1, 50, 255, 255, 255, 4, 0)->setVelocity(1, 0);
+    int framesShown = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        TSpark2::StepAll();
+        if (spark2List.empty()) continue;
+        ++framesShown;
+        float x = 0;
+        spark2List.look([&x](const TSpark2& s) { x = s.x; });
+        TSpark2::DrawAll();
+        TSpark2::DrawAll();
+        spark2List.look([x](const TSpark2& s) { EXPECT_EQ(s.x, x); });
+        EXPECT_EQ(x, 11.0f + float(frame));
+    }
+    EXPECT_EQ(framesShown, 50);
+    TSpark2::destroyAll();
+}
+
 TEST_F(Particles, ShowUpSparkFadesInHoldsAndFadesOut) {
     TSpark::Create(nullptr, 0, 0, 1, 100, 255, 255, 255, 4, 1);
     std::vector<float> a;
