@@ -37,6 +37,8 @@ public:
 
     platform::Image bg;
     std::array<platform::Image, 3> roads;
+    std::array<int, 3> roadSolidRows{};  // rows at the foot of each road with no see-through pixel
+    bool hazeAboveRoad = true;           // false hazes the houses' places down to the screen's foot
     platform::Image bgCity;
     std::array<std::array<platform::Image, 2>, 6> buildings;  // per type: back, front
     std::array<std::array<platform::Image, 6>, 6> houses;     // per type and tint: both parts in one
@@ -81,6 +83,7 @@ private:
     void drawVersion();
     void drawFade();
     void hazeUnder(float alpha);
+    int hazeFloor() const;
     void composeHouses();
 
     BoxCover hazeCover;  // where the scene covers the sky, in the layers drawn so far

@@ -128,10 +128,21 @@ void TTitleScreen::rysujBudynki() {
 // covered places are drawn, each once.
 void TTitleScreen::hazeUnder(float alpha) {
     plainWhite(alpha);
+    const int floor = hazeFloor();
     for (const PixelBox& b : hazeCover.cover()) {
-        float x = float(b.x), y = float(b.y), w = float(b.w), h = float(b.h);
+        int bottom = std::min(b.y + b.h, floor);
+        if (bottom <= b.y) continue;
+        float x = float(b.x), y = float(b.y), w = float(b.w), h = float(bottom - b.y);
         platform::drawSubImageRect(bg, x, y, w, h, x, y, w, h);
     }
+}
+
+// The road is drawn over the houses unfaded across the whole width, so the
+// haze below the top of its solid rows would be covered whole: it stops there.
+int TTitleScreen::hazeFloor() const {
+    const float left = xOffset, right = xOffset + float(platform::imageWidth(roads[size_t(road)]));
+    if (!hazeAboveRoad || left > 0 || right < 800) return 600;
+    return int(std::ceil(600.0f + yOffset)) - roadSolidRows[size_t(road)];
 }
 
 void TTitleScreen::rysujCab() {

@@ -36,6 +36,16 @@ uint32_t layOver(uint32_t back, const TColorRGB& tint, uint32_t front) {
     return out;
 }
 
+// How many rows at the foot of a picture have no see-through pixel.
+int solidRowsAtFoot(const platform::Image& img) {
+    platform::Pixmap pm = platform::imagePixmap(img);
+    int rows = 0;
+    for (int y = pm.h - 1; y >= 0; --y, ++rows)
+        for (int x = 0; x < pm.w; ++x)
+            if (pm.read(x, y) >> 24 != 0xFF) return rows;
+    return rows;
+}
+
 // Handle of each house type: the middle of its foot.
 constexpr float kBuildingHandle[5][2] = {{86, 275}, {111, 240}, {90, 211}, {97, 207}, {75, 238}};
 }  // namespace
@@ -63,6 +73,7 @@ void TTitleScreen::wgrajGfx() {
         clouds[n] = loadCentred("gfx/title/cloud" + std::to_string(n) + ".png");
         roads[n] = platform::loadImage(BDIR + "gfx/title/road" + std::to_string(n) + ".png");
         platform::setImageHandle(roads[n], 0, float(platform::imageHeight(roads[n])));
+        roadSolidRows[size_t(n)] = solidRowsAtFoot(roads[n]);
     }
     res = TResources::Create(BDIR + "data/gui/title-res.txt");
     form = TForm::Create(BDIR + "data/gui/title-menu-cfg.txt", res);

@@ -231,4 +231,27 @@ TEST_F(TitleContentTest, ComposedHousesLookAsTheirTwoPartsDrawnInTurn) {
         }
 }
 
+// The haze stops at the road's solid rows, which cover it whole: the scene
+// looks the same, pixel for pixel, as with the haze laid down to the foot.
+TEST_F(TitleContentTest, HazeHiddenByTheRoadIsLeftOut) {
+    TTitleScreen screen;
+    screen.wgrajGfx();
+    auto scene = [&screen](bool aboveRoad) {
+        screen.hazeAboveRoad = aboveRoad;
+        resetDrawingState();
+        screen.rysujStuff();
+        return platform::imagePixmap(platform::grabImage(0, 0, 800, 600)).pixels;
+    };
+    for (auto& layer : screen.buildingsList)
+        for (TBudynek& b : layer) b.update();  // onto their path
+    for (int road = 0; road < 3; ++road)
+        for (float y : {0.0f, 7.0f}) {
+            SCOPED_TRACE(testing::Message() << "road " << road << ", raised " << y);
+            screen.road = road;
+            screen.yOffset = y;
+            EXPECT_GT(screen.roadSolidRows[size_t(road)], 20);
+            EXPECT_TRUE(scene(true) == scene(false));
+        }
+}
+
 }  // namespace
