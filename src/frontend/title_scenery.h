@@ -30,6 +30,8 @@ public:
     int color = 0;    // index into the screen's tints
     float rot = 0;    // degrees
     int typ = 0;      // 0 to 5
+    // The tree: the last type, and always in the last tint, which is white.
+    static constexpr int kTree = 5;
     int layer = 0;    // 0 near to 2 far
     int krok = 0;
     float pos = 0;    // along the path, 0 at the right

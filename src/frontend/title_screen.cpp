@@ -162,8 +162,8 @@ void TTitleScreen::dodajBudynek(int layer, int startX) {
         b.pos = float(800 - startX) / 800.0f;
     }
     b.y = 610;
-    b.typ = platform::rndInt(0, 5);
-    if (b.typ == 5) b.color = 5;
+    b.typ = platform::rndInt(0, TBudynek::kTree);
+    if (b.typ == TBudynek::kTree) b.color = TBudynek::kTree;
     b.a = 1.0f;
     b.rot = 25;
     b.layer = layer;

@@ -41,7 +41,7 @@ public:
     bool hazeAboveRoad = true;           // false hazes the houses' places down to the screen's foot
     platform::Image bgCity;
     std::array<std::array<platform::Image, 2>, 6> buildings;  // per type: back, front
-    std::array<std::array<platform::Image, 6>, 6> houses;     // per type and tint: both parts in one
+    std::array<std::array<platform::Image, 6>, 6> houses;     // per type and tint it takes: both parts in one
     std::array<std::vector<TBudynek>, 3> buildingsList;       // 0 near to 2 far
     std::array<platform::Image, 3> clouds;
     platform::Image menu_back;

@@ -87,15 +87,16 @@ void TTitleScreen::wgrajGfx() {
     helloLabel->centered = 1;
 }
 
-// Every house type in every tint as one picture: its back tinted, its front
-// laid over it. A front of another size than its back (the tree has none) is
-// left out.
+// Every house type in every tint it is given as one picture: its back tinted,
+// its front laid over it. Only the tree takes the tree's tint. A front of
+// another size than its back (the tree has none) is left out.
 void TTitleScreen::composeHouses() {
     for (size_t t = 0; t < buildings.size(); ++t) {
         platform::Pixmap back = platform::imagePixmap(buildings[t][0]);
         platform::Pixmap front = platform::imagePixmap(buildings[t][1]);
         bool sameSize = front.w == back.w && front.h == back.h;
         for (size_t c = 0; c < colors.size(); ++c) {
+            if ((t == TBudynek::kTree) != (c == TBudynek::kTree)) continue;
             platform::Pixmap house = back;
             for (size_t i = 0; i < house.pixels.size(); ++i)
                 house.pixels[i] = layOver(back.pixels[i], colors[c], sameSize ? front.pixels[i] : 0);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/button_image.h"
@@ -211,24 +212,24 @@ TEST_F(TitleContentTest, ComposedHousesLookAsTheirTwoPartsDrawnInTurn) {
         platform::drawImage(img, 400, 400);
     };
     const TColorRGB white{255, 255, 255};
-    for (size_t typ : {0, 3, 5})
-        for (size_t color : {1, 4}) {
-            SCOPED_TRACE(testing::Message() << "type " << typ << ", tint " << color);
-            sky();
-            turned(screen.buildings[typ][0], screen.colors[color]);
-            turned(screen.buildings[typ][1], white);
-            std::vector<uint32_t> inTurn = scene();
-            sky();
-            std::vector<uint32_t> bare = scene();
-            turned(screen.houses[typ][color], white);
-            std::vector<uint32_t> once = scene();
-            EXPECT_NE(once, bare) << "the house drew nothing";
-            int worst = 0;
-            for (size_t i = 0; i < once.size(); ++i)
-                for (int shift : {16, 8, 0})
-                    worst = std::max(worst, std::abs(int((once[i] >> shift) & 0xFF) - int((inTurn[i] >> shift) & 0xFF)));
-            EXPECT_LE(worst, 3);  // two blends round twice
-        }
+    const std::pair<size_t, size_t> drawnAs[] = {{0, 1}, {0, 4}, {3, 1}, {3, 4}, {5, 5}};  // the tree keeps its own tint
+    for (auto [typ, color] : drawnAs) {
+        SCOPED_TRACE(testing::Message() << "type " << typ << ", tint " << color);
+        sky();
+        turned(screen.buildings[typ][0], screen.colors[color]);
+        turned(screen.buildings[typ][1], white);
+        std::vector<uint32_t> inTurn = scene();
+        sky();
+        std::vector<uint32_t> bare = scene();
+        turned(screen.houses[typ][color], white);
+        std::vector<uint32_t> once = scene();
+        EXPECT_NE(once, bare) << "the house drew nothing";
+        int worst = 0;
+        for (size_t i = 0; i < once.size(); ++i)
+            for (int shift : {16, 8, 0})
+                worst = std::max(worst, std::abs(int((once[i] >> shift) & 0xFF) - int((inTurn[i] >> shift) & 0xFF)));
+        EXPECT_LE(worst, 3);  // two blends round twice
+    }
 }
 
 // The haze stops at the road's solid rows, which cover it whole: the scene
