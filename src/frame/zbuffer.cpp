@@ -24,6 +24,45 @@ void neutralState() {
     platform::setColor(255, 255, 255);
 }
 
+void drawItem(const TZBufferItem& it) {
+    if (!it.simple) {
+        platform::setAlpha(it.a);
+        platform::setRotation(it.rot);
+        platform::setScale(it.sx, it.sy);
+        platform::setColor(it.r, it.g, it.b);
+        if (it.blendmode) platform::setBlend(it.blendmode);
+    }
+    if (auto* image = std::get_if<platform::Image>(&it.obj)) {
+        platform::drawImage(*image, it.x + it.ax, it.y + it.ay, it.frame == -1 ? 0 : it.frame);
+    } else if (auto* text = std::get_if<std::string>(&it.obj); text && !text->empty()) {
+        TMyButton::drawMyText(*text, int(it.x + it.ax), int(it.y + it.ay), it.bmFont, 1);
+    }
+    if (it.blendmode) platform::setBlend(platform::BLEND_ALPHA);
+    if (!it.simple) neutralState();
+}
+
+// Lights side by side in a layer are drawn in one call: added light sums
+// the same in any order.
+bool isLight(const TZBufferItem& it) {
+    return !it.simple && it.blendmode == platform::BLEND_LIGHT && std::holds_alternative<platform::Image>(it.obj);
+}
+
+platform::Light lightOf(const TZBufferItem& it) {
+    platform::Light light;
+    light.img = &std::get<platform::Image>(it.obj);
+    light.x = it.x + it.ax;
+    light.y = it.y + it.ay;
+    light.frame = it.frame == -1 ? 0 : it.frame;
+    light.r = it.r;
+    light.g = it.g;
+    light.b = it.b;
+    light.alpha = it.a;
+    light.rotation = it.rot;
+    light.scaleX = it.sx;
+    light.scaleY = it.sy;
+    return light;
+}
+
 }  // namespace
 
 void TZBuffer::setup(int count) {
@@ -136,22 +175,16 @@ void TZBuffer::drawAllLayers() {
 void TZBuffer::drawLayer(int layer) {
     if (layer < 0 || layer >= ileWarstw) return;
     neutralState();
-    for (const auto& item : layers[layer]) {
-        const TZBufferItem& it = *item;
-        if (!it.simple) {
-            platform::setAlpha(it.a);
-            platform::setRotation(it.rot);
-            platform::setScale(it.sx, it.sy);
-            platform::setColor(it.r, it.g, it.b);
-            if (it.blendmode) platform::setBlend(it.blendmode);
+    const auto& items = layers[layer];
+    for (size_t i = 0; i < items.size();) {
+        if (!isLight(*items[i])) {
+            drawItem(*items[i++]);
+            continue;
         }
-        if (auto* image = std::get_if<platform::Image>(&it.obj)) {
-            platform::drawImage(*image, it.x + it.ax, it.y + it.ay, it.frame == -1 ? 0 : it.frame);
-        } else if (auto* text = std::get_if<std::string>(&it.obj); text && !text->empty()) {
-            TMyButton::drawMyText(*text, int(it.x + it.ax), int(it.y + it.ay), it.bmFont, 1);
-        }
-        if (it.blendmode) platform::setBlend(platform::BLEND_ALPHA);
-        if (!it.simple) neutralState();
+        lights.clear();
+        for (; i < items.size() && isLight(*items[i]); ++i) lights.push_back(lightOf(*items[i]));
+        platform::drawLights(lights.data(), lights.size());
+        platform::setBlend(platform::BLEND_ALPHA);
     }
     emptyLayer(layer);
 }

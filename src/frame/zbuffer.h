@@ -61,6 +61,7 @@ private:
     void emptyLayer(int layer);
     std::vector<std::unique_ptr<TZBufferItem>> spare;  // emptied items, reused next frame
     TZBufferItem dropped;  // handed out for a layer outside the queue; never drawn
+    std::vector<platform::Light> lights;  // a run of lights being drawn, reused
 };
 
 extern TZBuffer* zBuffer;

@@ -52,6 +52,20 @@ void drawImage(const Image& img, float x, float y, int frame = 0);
 void drawImageRect(const Image& img, float x, float y, float w, float h, int frame = 0);
 void drawSubImageRect(const Image& img, float x, float y, float w, float h,
                       float sx, float sy, float sw, float sh, int frame = 0);
+// A picture added as light, as BLEND_LIGHT draws it, with its own place,
+// frame, tint, fade, rotation and scale.
+struct Light {
+    const Image* img = nullptr;
+    float x = 0, y = 0;
+    int frame = 0;
+    int r = 255, g = 255, b = 255;
+    float alpha = 1;
+    float rotation = 0, scaleX = 1, scaleY = 1;
+};
+// Many lights at once, in no set order: added light sums the same in any.
+// The drawing state is as it was afterwards.
+void drawLights(const Light* lights, size_t count);
+
 void drawRect(float x, float y, float w, float h, bool filled = true);
 void drawLine(float x1, float y1, float x2, float y2);
 void drawOval(float x, float y, float w, float h);

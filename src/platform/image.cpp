@@ -226,6 +226,7 @@ void updateImage(const Image& img, const Pixmap& pm, int frame) {
                     size_t(w) * 4);
     img->textureStale = true;
     img->tintedKey = 0;
+    img->lightPixels.clear();
 }
 
 namespace {

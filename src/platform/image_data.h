@@ -33,6 +33,9 @@ struct ImageData {
     SDL_Texture* tinted = nullptr;
     uint32_t tintedGeneration = 0;
     uint32_t tintedKey = 0;
+    // The sheet's colours times their own alpha, 0x00RRGGBB, for adding it as
+    // light by our own code (see software_lights.cpp); empty until wanted.
+    std::vector<uint32_t> lightPixels;
 
     ImageData() = default;
     ImageData(const ImageData&) = delete;

@@ -94,4 +94,16 @@ TEST_F(ZBufferDrawTest, SimpleItemsDrawNeutralAndDrawingEmptiesTheQueue) {
     EXPECT_EQ(pixel(5, 5), kBlack);
 }
 
+// Lights are drawn together only while no other item comes between them.
+TEST_F(ZBufferDrawTest, ItemsBetweenLightsKeepTheirPlace) {
+    put(1, 0, 0, kRed)->blendmode = BLEND_LIGHT;
+    put(1, 0, 0, kGreen);
+    put(1, 0, 0, 0xFF0000FF)->blendmode = BLEND_LIGHT;
+    put(1, 5, 0, 0xFF0000FF)->blendmode = BLEND_LIGHT;
+    queue.drawAllLayers();
+    EXPECT_EQ(pixel(2, 5), 0xFF00FFFF);
+    EXPECT_EQ(pixel(23, 5), 0xFF0000FF);
+    EXPECT_EQ(getBlend(), BLEND_ALPHA);
+}
+
 }  // namespace

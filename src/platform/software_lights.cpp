@@ -1,0 +1,179 @@
+// Lights on the software renderer. SDL adds a tinted picture through a
+// blitter that costs several nanoseconds a pixel, and a burst of sparks lays
+// a hundred such pictures over one small area. Summing them by our own code
+// into a kept texture and adding that once costs a fraction. Added light sums
+// the same in any order, and a sum capped at full brightness caps the same.
+#include "platform/software_lights.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "platform/sdl_display.h"
+#include "platform/software_modulation.h"
+
+namespace platform::detail {
+
+namespace {
+
+constexpr int kTile = 16;
+
+// The sum of the lights so far: 0 where none fell. Tiles record where
+// lights fell, so only those are added to the target and cleared again.
+struct Sum {
+    SDL_Texture* texture = nullptr;
+    uint32_t generation = 0;
+    int w = 0, h = 0;
+    int tilesW = 0, tilesH = 0;
+    std::vector<uint8_t> touched;
+    std::vector<int> touchedTiles;
+    uint32_t* pixels = nullptr;  // while the batch is open
+    int pitch = 0;               // in pixels
+    SDL_Rect reach{};            // the drawing target: the renderer clips the adds further
+};
+Sum sum;
+
+// The texture, grown to hold at least w by h, all zero; kept for later batches.
+bool makeSum(int w, int h) {
+    if (sum.generation != rendererGeneration()) sum.texture = nullptr;  // freed with its renderer
+    if (sum.texture && w <= sum.w && h <= sum.h) return true;
+    if (sum.texture) SDL_DestroyTexture(sum.texture);
+    sum.w = std::max(sum.w, w);
+    sum.h = std::max(sum.h, h);
+    sum.texture = SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, sum.w, sum.h);
+    if (!sum.texture) return false;
+    sum.generation = rendererGeneration();
+    SDL_SetTextureBlendMode(sum.texture, SDL_BLENDMODE_ADD);
+    sum.tilesW = (sum.w + kTile - 1) / kTile;
+    sum.tilesH = (sum.h + kTile - 1) / kTile;
+    sum.touched.assign(size_t(sum.tilesW) * size_t(sum.tilesH), 1);
+    sum.touchedTiles.clear();
+    for (int i = 0; i < sum.tilesW * sum.tilesH; ++i) sum.touchedTiles.push_back(i);
+    return true;
+}
+
+SDL_Rect tileRect(int tile) {
+    return SDL_Rect{tile % sum.tilesW * kTile, tile / sum.tilesW * kTile, kTile, kTile};
+}
+
+// The tiles the last batch added are cleared for this one.
+void clearTouched() {
+    const SDL_Rect whole{0, 0, sum.w, sum.h};
+    for (int tile : sum.touchedTiles) {
+        SDL_Rect r = tileRect(tile), part;
+        if (SDL_IntersectRect(&r, &whole, &part))
+            for (int y = part.y; y < part.y + part.h; ++y)
+                std::memset(sum.pixels + size_t(y) * size_t(sum.pitch) + part.x, 0, size_t(part.w) * 4);
+        sum.touched[size_t(tile)] = 0;
+    }
+    sum.touchedTiles.clear();
+}
+
+void touch(const SDL_Rect& area) {
+    for (int ty = area.y / kTile; ty <= (area.y + area.h - 1) / kTile; ++ty)
+        for (int tx = area.x / kTile; tx <= (area.x + area.w - 1) / kTile; ++tx) {
+            int tile = ty * sum.tilesW + tx;
+            if (sum.touched[size_t(tile)]) continue;
+            sum.touched[size_t(tile)] = 1;
+            sum.touchedTiles.push_back(tile);
+        }
+}
+
+// The picture's colours times their own alpha, made once per picture.
+const std::vector<uint32_t>& lightPixelsOf(ImageData& img) {
+    if (!img.lightPixels.empty()) return img.lightPixels;
+    img.lightPixels.resize(img.pixels.size());
+    for (size_t i = 0; i < img.pixels.size(); ++i) {
+        uint32_t p = img.pixels[i], a = p >> 24;
+        img.lightPixels[i] = times((p >> 16) & 0xFF, a) << 16 | times((p >> 8) & 0xFF, a) << 8 | times(p & 0xFF, a);
+    }
+    return img.lightPixels;
+}
+
+// Light times a tint, both 0..255, over 255, rounded.
+inline uint32_t tinted(uint32_t light, uint32_t tint) {
+    uint32_t t = light * tint + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// Adds n light pixels, each channel times its tint, capped at full brightness.
+void addRow(const uint32_t* light, uint32_t* to, int n, SDL_Color tint) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), opaque = _mm_set1_epi32(int(0xFF000000u));
+    const __m128i factors = _mm_setr_epi16(tint.b, tint.g, tint.r, 0, tint.b, tint.g, tint.r, 0);
+    auto times = [&](__m128i channels) {
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(channels, factors), half);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    for (; x + 4 <= n; x += 4) {
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(light + x));
+        __m128i added = _mm_packus_epi16(times(_mm_unpacklo_epi8(s, zero)), times(_mm_unpackhi_epi8(s, zero)));
+        __m128i* at = reinterpret_cast<__m128i*>(to + x);
+        _mm_storeu_si128(at, _mm_or_si128(_mm_adds_epu8(_mm_loadu_si128(at), added), opaque));
+    }
+#endif
+    for (; x < n; ++x) {
+        uint32_t s = light[x], d = to[x];
+        uint32_t r = ((d >> 16) & 0xFF) + tinted((s >> 16) & 0xFF, tint.r);
+        uint32_t g = ((d >> 8) & 0xFF) + tinted((s >> 8) & 0xFF, tint.g);
+        uint32_t b = (d & 0xFF) + tinted(s & 0xFF, tint.b);
+        to[x] = 0xFF000000u | std::min(r, 255u) << 16 | std::min(g, 255u) << 8 | std::min(b, 255u);
+    }
+}
+
+}  // namespace
+
+bool beginLightsInSoftware() {
+    if (!softwareRenderer() || targetPerVirtualX() != 1.0f || targetPerVirtualY() != 1.0f) return false;
+    DisplaySize target = drawingTargetSize();
+    if (target.w <= 0 || target.h <= 0 || !makeSum(target.w, target.h)) return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    // Locking first lets the renderer finish the adds it queued from the last batch.
+    if (SDL_LockTexture(sum.texture, nullptr, &pixels, &pitch) != 0) return false;
+    sum.pixels = static_cast<uint32_t*>(pixels);
+    sum.pitch = pitch / 4;
+    clearTouched();
+    sum.reach = SDL_Rect{0, 0, target.w, target.h};
+    return true;
+}
+
+bool addLightInSoftware(ImageData& img, int frame, int x, int y, SDL_Color tint) {
+    if (img.kept || img.pixels.size() != size_t(img.sheetW) * size_t(img.sheetH)) return false;
+    SDL_Rect box{x, y, img.cellW, img.cellH}, part;
+    if (tint.a == 0 || !SDL_IntersectRect(&box, &sum.reach, &part)) return true;
+    const std::vector<uint32_t>& light = lightPixelsOf(img);
+    SDL_Point cell = img.cellOrigin(frame);
+    const SDL_Color faded{Uint8(times(tint.r, tint.a)), Uint8(times(tint.g, tint.a)), Uint8(times(tint.b, tint.a)), 255};
+    for (int row = part.y; row < part.y + part.h; ++row) {
+        size_t from = size_t(cell.y + row - y) * size_t(img.sheetW) + size_t(cell.x + part.x - x);
+        addRow(light.data() + from, sum.pixels + size_t(row) * size_t(sum.pitch) + part.x, part.w, faded);
+    }
+    touch(part);
+    return true;
+}
+
+void endLightsInSoftware() {
+    SDL_UnlockTexture(sum.texture);
+    sum.pixels = nullptr;
+    // Each row of tiles is added in runs of neighbouring touched tiles.
+    for (int ty = 0; ty < sum.tilesH; ++ty)
+        for (int tx = 0; tx < sum.tilesW;) {
+            if (!sum.touched[size_t(ty * sum.tilesW + tx)]) {
+                ++tx;
+                continue;
+            }
+            int first = tx;
+            while (tx < sum.tilesW && sum.touched[size_t(ty * sum.tilesW + tx)]) ++tx;
+            SDL_Rect run{first * kTile, ty * kTile, (tx - first) * kTile, kTile}, part;
+            if (SDL_IntersectRect(&run, &sum.reach, &part)) SDL_RenderCopy(renderer(), sum.texture, &part, &part);
+        }
+}
+
+}  // namespace platform::detail
