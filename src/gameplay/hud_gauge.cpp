@@ -7,23 +7,14 @@
 void THudGauge::setLayers(std::vector<Layer> newLayers) {
     layers = std::move(newLayers);
     kept = nullptr;
-    for (const Layer& l : layers)
-        if (l.img) {
-            kept = platform::createKeptImage(platform::imageWidth(l.img), platform::imageHeight(l.img));
-            break;
-        }
-    shown = TColorRGB{-1, -1, -1};
-}
-
-void THudGauge::drawLayers(TColorRGB tint) const {
+    lights.clear();
     for (const Layer& l : layers) {
-        if (l.tinted)
-            platform::setColor(tint.r, tint.g, tint.b);
-        else
-            platform::setColor(255, 255, 255);
-        platform::drawImage(l.img, 0, 0);
+        platform::Light light;
+        light.img = &l.img;
+        lights.push_back(light);
+        if (l.img && !kept) kept = platform::createKeptImage(platform::imageWidth(l.img), platform::imageHeight(l.img));
     }
-    platform::setColor(255, 255, 255);
+    shown = TColorRGB{-1, -1, -1};
 }
 
 // Light added onto opaque black keeps the sum of the layers in the picture,
@@ -31,19 +22,13 @@ void THudGauge::drawLayers(TColorRGB tint) const {
 const platform::Image& THudGauge::picture(TColorRGB tint) const {
     if (tint == shown && platform::keptImageHolds(kept)) return kept;
     if (!platform::beginKeptImage(kept, 0, 0, 0)) return kept;
-    const int blend = platform::getBlend();
-    const float alpha = platform::getAlpha(), rotation = platform::getRotation();
-    float sx = 1, sy = 1;
-    platform::getScale(sx, sy);
-    platform::setBlend(platform::BLEND_LIGHT);
-    platform::setAlpha(1.0f);
-    platform::setRotation(0);
-    platform::setScale(1, 1);
-    drawLayers(tint);
-    platform::setBlend(blend);
-    platform::setAlpha(alpha);
-    platform::setRotation(rotation);
-    platform::setScale(sx, sy);
+    for (size_t i = 0; i < layers.size(); ++i) {
+        bool tinted = layers[i].tinted;
+        lights[i].r = tinted ? tint.r : 255;
+        lights[i].g = tinted ? tint.g : 255;
+        lights[i].b = tinted ? tint.b : 255;
+    }
+    platform::drawLights(lights.data(), lights.size());
     platform::endKeptImage();
     shown = tint;
     ++composed;

@@ -25,9 +25,9 @@ public:
     int compositions() const { return composed; }
 
 private:
-    void drawLayers(TColorRGB tint) const;
-
     std::vector<Layer> layers;
+    // The layers as lights, given the tint afresh for each composing.
+    mutable std::vector<platform::Light> lights;
     // The kept picture only spares composing the layers every frame; drawing
     // fills it, and nothing but the look depends on it.
     mutable platform::Image kept;
