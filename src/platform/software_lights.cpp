@@ -95,34 +95,29 @@ const std::vector<uint32_t>& lightPixelsOf(ImageData& img) {
     return img.lightPixels;
 }
 
-// Light times a tint, both 0..255, over 255, rounded.
-inline uint32_t tinted(uint32_t light, uint32_t tint) {
-    uint32_t t = light * tint + 128;
-    return (t + (t >> 8)) >> 8;
-}
-
 // Adds n light pixels, each channel times its tint, capped at full brightness.
 void addRow(const uint32_t* light, uint32_t* to, int n, SDL_Color tint) {
     int x = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), opaque = _mm_set1_epi32(int(0xFF000000u));
+    // Four pixels at a time, as times() does one channel.
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), opaque = _mm_set1_epi32(int(0xFF000000u));
     const __m128i factors = _mm_setr_epi16(tint.b, tint.g, tint.r, 0, tint.b, tint.g, tint.r, 0);
-    auto times = [&](__m128i channels) {
-        __m128i t = _mm_add_epi16(_mm_mullo_epi16(channels, factors), half);
-        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    auto tinted = [&](__m128i channels) {
+        __m128i product = _mm_mullo_epi16(channels, factors);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, one), _mm_srli_epi16(product, 8)), 8);
     };
     for (; x + 4 <= n; x += 4) {
         __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(light + x));
-        __m128i added = _mm_packus_epi16(times(_mm_unpacklo_epi8(s, zero)), times(_mm_unpackhi_epi8(s, zero)));
+        __m128i added = _mm_packus_epi16(tinted(_mm_unpacklo_epi8(s, zero)), tinted(_mm_unpackhi_epi8(s, zero)));
         __m128i* at = reinterpret_cast<__m128i*>(to + x);
         _mm_storeu_si128(at, _mm_or_si128(_mm_adds_epu8(_mm_loadu_si128(at), added), opaque));
     }
 #endif
     for (; x < n; ++x) {
         uint32_t s = light[x], d = to[x];
-        uint32_t r = ((d >> 16) & 0xFF) + tinted((s >> 16) & 0xFF, tint.r);
-        uint32_t g = ((d >> 8) & 0xFF) + tinted((s >> 8) & 0xFF, tint.g);
-        uint32_t b = (d & 0xFF) + tinted(s & 0xFF, tint.b);
+        uint32_t r = ((d >> 16) & 0xFF) + times((s >> 16) & 0xFF, tint.r);
+        uint32_t g = ((d >> 8) & 0xFF) + times((s >> 8) & 0xFF, tint.g);
+        uint32_t b = (d & 0xFF) + times(s & 0xFF, tint.b);
         to[x] = 0xFF000000u | std::min(r, 255u) << 16 | std::min(g, 255u) << 8 | std::min(b, 255u);
     }
 }
