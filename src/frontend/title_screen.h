@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "frame/box_cover.h"
@@ -14,6 +15,22 @@
 class TForm;
 class TLabel;
 class TResources;
+
+// All the menu's drawing depends on: where it stands and each button's state.
+// Its box is the screen area the panel and the buttons cover.
+struct TMenuLook {
+    struct Button {
+        int visible = 0, over = 0, hold = 0;
+        float alpha = 0, xo = 0, yo = 0;
+        std::string text;
+        bool operator==(const Button&) const = default;
+    };
+    float xo = 0;
+    std::vector<Button> buttons;
+    bool onlyImageButtons = true;  // a form with other widgets is always drawn straight
+    PixelBox box;
+    bool operator==(const TMenuLook&) const = default;
+};
 
 class TTitleScreen {
 public:
@@ -29,6 +46,8 @@ public:
     void rysujStuff();
     // The sky and the far city, kept as one picture while the city stands still.
     void drawSkyAndCity();
+    // The panel and the form over it; kept as one layer while they stand still.
+    void drawMenu();
     // The scene without the menu, dimmed, behind the profile dialogs.
     void rysujBezMenu();
     void updateBuildings();
@@ -71,6 +90,7 @@ public:
     std::shared_ptr<TForm> form;
     std::shared_ptr<TLabel> helloLabel;
     float fade = 0, dFade = 0;
+    platform::Image menuLayer;  // the menu composed while it stands still
 
 private:
     void updateLogo(int now);
@@ -85,10 +105,13 @@ private:
     void hazeUnder(float alpha);
     int hazeFloor() const;
     void composeHouses();
+    void lookOfMenu(TMenuLook& look) const;
+    void drawMenuStraight();
 
     BoxCover hazeCover;  // where the scene covers the sky, in the layers drawn so far
     platform::Image skyAndCity;
     float skyAndCityY = 0;  // the city's height the kept picture shows
+    TMenuLook menuNow, menuBefore, menuKept;  // this frame's, the last frame's, the layer's
 };
 
 extern TTitleScreen* titleScreen;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "frame/degrees.h"
+#include "frame/button_image.h"
 #include "frame/fonts.h"
 #include "frame/form.h"
 #include "frame/label.h"
@@ -46,13 +47,63 @@ bool headlightsOn(int sinceFlash) {
 
 void TTitleScreen::rysuj() {
     rysujStuff();
+    drawMenu();
+    helloLabel->draw();
+    drawVersion();
+    drawFade();
+}
+
+// The menu is laid over the moving scene every frame. Once it has stood still
+// for a frame, its panel, buttons and captions are composed into a layer,
+// drawn from then on as one picture until the menu moves or a button changes.
+// A renderer that cannot lay such a layer over gets the menu drawn straight.
+void TTitleScreen::drawMenu() {
+    lookOfMenu(menuNow);
+    const bool steady = menuNow == menuBefore;
+    if (!steady) menuBefore = menuNow;
+    if (!menuLayer) menuLayer = platform::createKeptLayer(800, 600);
+    const bool kept = menuNow == menuKept && platform::keptImageHolds(menuLayer);
+    const bool composing = !kept && steady && menuNow.onlyImageButtons && platform::beginKeptLayer(menuLayer);
+    if (!kept) drawMenuStraight();
+    if (composing) {
+        platform::endKeptImage();
+        menuKept = menuNow;
+    }
+    const PixelBox& b = menuNow.box;
+    if (kept || composing) platform::drawKeptLayer(menuLayer, b.x, b.y, b.w, b.h);
+}
+
+void TTitleScreen::drawMenuStraight() {
     plainWhite(0.6f);
     platform::drawImage(menu_back, 493.0f + form->xo, 197);
     platform::setAlpha(1.0f);
     form->Draw();
-    helloLabel->draw();
-    drawVersion();
-    drawFade();
+}
+
+void TTitleScreen::lookOfMenu(TMenuLook& look) const {
+    look.xo = form->xo;
+    look.onlyImageButtons = true;
+    look.buttons.resize(form->controls.size());
+    PixelBox box = drawnBox(menu_back, 493.0f + form->xo, 197);
+    int right = box.x + box.w, bottom = box.y + box.h;
+    for (size_t i = 0; i < form->controls.size(); ++i) {
+        const auto* b = dynamic_cast<const TButtonImage*>(form->controls[i].get());
+        if (!b) {
+            look.onlyImageButtons = false;
+            continue;
+        }
+        TMenuLook::Button& seen = look.buttons[i];
+        seen.visible = b->visible, seen.over = b->over, seen.hold = b->hold, seen.alpha = b->alpha;
+        seen.xo = b->xo, seen.yo = b->yo;
+        seen.text = b->text;
+        const float left = float(b->x) + b->xo, top = float(b->y) + b->yo;
+        box.x = std::max(0, std::min(box.x, int(std::floor(left)) - 1));
+        box.y = std::max(0, std::min(box.y, int(std::floor(top)) - 1));
+        right = std::min(800, std::max(right, int(std::ceil(left)) + b->width + 1));
+        bottom = std::min(600, std::max(bottom, int(std::ceil(top)) + b->height + 1));
+    }
+    box.w = right - box.x, box.h = bottom - box.y;
+    look.box = box;
 }
 
 void TTitleScreen::rysujBezMenu() {

@@ -21,4 +21,16 @@ void endKeptImage();
 // drawing and once the renderer it was drawn for is gone.
 bool keptImageHolds(const Image& img);
 
+// A w by h see-through kept image: a layer of see-through drawings composed
+// once, then laid over whatever is below with drawKeptLayer. It is begun and
+// ended like any kept image, and starts clear.
+Image createKeptLayer(int w, int h);
+// As beginKeptImage, cleared to see-through. False, drawing nothing, where
+// the renderer cannot lay such a layer over a scene as its drawings would.
+bool beginKeptLayer(const Image& img);
+// The part (x, y, w, h) of the layer laid over the screen at the same place,
+// unscaled, leaving the pixels its drawings would have left drawn there in
+// turn with alpha blending, to a level's rounding.
+void drawKeptLayer(const Image& img, int x, int y, int w, int h);
+
 }  // namespace platform

@@ -3,35 +3,16 @@
 // software renderer makes, where a smooth one would cost a millisecond a frame.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/sdl_display.h"
 
+#include "offscreen_gl.h"
+
 using namespace platform;
 
-namespace {
-
-// Mesa's driver leaves memory behind at exit, which the leak checker reports.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kLeaksChecked = true;
-#elif defined(__has_feature)
-constexpr bool kLeaksChecked = __has_feature(address_sanitizer);
-#else
-constexpr bool kLeaksChecked = false;
-#endif
-
-}  // namespace
-
 TEST(DisplayStretch, SoftwareOpenGlStretchesTheCanvasPlainly) {
-    if (kLeaksChecked) GTEST_SKIP() << "OpenGL is not opened under the leak checker";
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_RENDER_DRIVER", "opengl", 1);
-    if (!openDisplay(1600, 1200, false)) GTEST_SKIP() << "no OpenGL on the offscreen driver";
-    SDL_RendererInfo info;
-    SDL_GetRendererInfo(detail::renderer(), &info);
-    if (std::string(info.name) != "opengl") GTEST_SKIP() << "renderer " << info.name;
+    if (std::string why = openOffscreenGl(1600, 1200); !why.empty()) GTEST_SKIP() << why;
     setVirtualResolution(800, 600);
     useCanvas(800, 600, 0, 0);
     setColor(0, 0, 255);
