@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "frame/delta_time.h"
 #include "frame/zbuffer.h"
@@ -137,11 +138,21 @@ void TSpark2::StepAll() {
 }
 
 void TSpark2::DrawAll() {
-    platform::setBlend(platform::BLEND_LIGHT);
-    spark2List.look([](const TSpark2& s) {
-        platform::setAlpha(s.alpha);
-        platform::setColor(s.r, s.g, s.b);
-        platform::setScale(s.scale, s.scale);
-        platform::drawImage(s.img, s.x, s.y, 0);
+    static std::vector<platform::Light> lights;  // reused frame after frame
+    lights.clear();
+    const float rotation = platform::getRotation();
+    spark2List.look([rotation](const TSpark2& s) {
+        platform::Light light;
+        light.img = &s.img;
+        light.x = s.x;
+        light.y = s.y;
+        light.r = s.r;
+        light.g = s.g;
+        light.b = s.b;
+        light.alpha = s.alpha;
+        light.rotation = rotation;
+        light.scaleX = light.scaleY = s.scale;
+        lights.push_back(light);
     });
+    platform::drawLights(lights.data(), lights.size());
 }

@@ -1,6 +1,6 @@
 // Sparks: small tinted images that drift, orbit or spin and fade over a life
 // counted in frames. TSpark goes through the draw queue; TSpark2 draws at once
-// with additive light (and leaves that blend mode set for its caller).
+// with additive light.
 #pragma once
 #include <array>
 #include <string>
@@ -52,8 +52,8 @@ public:
     static void destroyAll();
     // One step of every spark: moved and faded; one spent at the last step leaves now.
     static void StepAll();
-    // Every spark drawn at once over what is there; the light blending, and the
-    // last spark's alpha, colour and scale, stay set afterwards.
+    // Every spark added at once as light over what is there, turned as the
+    // drawing is; the drawing state stays as it was.
     static void DrawAll();
 
     bool spent = false;  // its life ran out at the last step, in which it is still drawn
