@@ -142,17 +142,8 @@ void TSpark2::DrawAll() {
     lights.clear();
     const float rotation = platform::getRotation();
     spark2List.look([rotation](const TSpark2& s) {
-        platform::Light light;
-        light.img = &s.img;
-        light.x = s.x;
-        light.y = s.y;
-        light.r = s.r;
-        light.g = s.g;
-        light.b = s.b;
-        light.alpha = s.alpha;
-        light.rotation = rotation;
-        light.scaleX = light.scaleY = s.scale;
-        lights.push_back(light);
+        lights.push_back({.img = &s.img, .x = s.x, .y = s.y, .r = s.r, .g = s.g, .b = s.b, .alpha = s.alpha,
+                          .rotation = rotation, .scaleX = s.scale, .scaleY = s.scale});
     });
     platform::drawLights(lights.data(), lights.size());
 }

@@ -48,19 +48,9 @@ bool isLight(const TZBufferItem& it) {
 }
 
 platform::Light lightOf(const TZBufferItem& it) {
-    platform::Light light;
-    light.img = &std::get<platform::Image>(it.obj);
-    light.x = it.x + it.ax;
-    light.y = it.y + it.ay;
-    light.frame = it.frame == -1 ? 0 : it.frame;
-    light.r = it.r;
-    light.g = it.g;
-    light.b = it.b;
-    light.alpha = it.a;
-    light.rotation = it.rot;
-    light.scaleX = it.sx;
-    light.scaleY = it.sy;
-    return light;
+    return {.img = &std::get<platform::Image>(it.obj), .x = it.x + it.ax, .y = it.y + it.ay,
+            .frame = it.frame == -1 ? 0 : it.frame, .r = it.r, .g = it.g, .b = it.b, .alpha = it.a,
+            .rotation = it.rot, .scaleX = it.sx, .scaleY = it.sy};
 }
 
 }  // namespace
