@@ -16,6 +16,7 @@
 
 #include "platform/sdl_display.h"
 #include "platform/software_modulation.h"
+#include "platform/software_scratch.h"
 
 namespace platform::detail {
 
@@ -26,9 +27,7 @@ constexpr int kTile = 16;
 // The sum of the lights so far: 0 where none fell. Tiles record where
 // lights fell, so only those are added to the target and cleared again.
 struct Sum {
-    SDL_Texture* texture = nullptr;
-    uint32_t generation = 0;
-    int w = 0, h = 0;
+    ScratchTexture texture;
     int tilesW = 0, tilesH = 0;
     std::vector<uint8_t> touched;
     std::vector<int> touchedTiles;
@@ -38,19 +37,14 @@ struct Sum {
 };
 Sum sum;
 
-// The texture, grown to hold at least w by h, all zero; kept for later batches.
+// The texture, at least w by h, with a tile record to match; a texture made
+// anew is cleared whole at the batch's start.
 bool makeSum(int w, int h) {
-    if (sum.generation != rendererGeneration()) sum.texture = nullptr;  // freed with its renderer
-    if (sum.texture && w <= sum.w && h <= sum.h) return true;
-    if (sum.texture) SDL_DestroyTexture(sum.texture);
-    sum.w = std::max(sum.w, w);
-    sum.h = std::max(sum.h, h);
-    sum.texture = SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, sum.w, sum.h);
-    if (!sum.texture) return false;
-    sum.generation = rendererGeneration();
-    SDL_SetTextureBlendMode(sum.texture, SDL_BLENDMODE_ADD);
-    sum.tilesW = (sum.w + kTile - 1) / kTile;
-    sum.tilesH = (sum.h + kTile - 1) / kTile;
+    if (!sum.texture.atLeast(w, h)) return false;
+    if (!sum.texture.madeAnew()) return true;
+    SDL_SetTextureBlendMode(sum.texture.texture(), SDL_BLENDMODE_ADD);
+    sum.tilesW = (sum.texture.width() + kTile - 1) / kTile;
+    sum.tilesH = (sum.texture.height() + kTile - 1) / kTile;
     sum.touched.assign(size_t(sum.tilesW) * size_t(sum.tilesH), 1);
     sum.touchedTiles.clear();
     for (int i = 0; i < sum.tilesW * sum.tilesH; ++i) sum.touchedTiles.push_back(i);
@@ -63,7 +57,7 @@ SDL_Rect tileRect(int tile) {
 
 // The tiles the last batch added are cleared for this one.
 void clearTouched() {
-    const SDL_Rect whole{0, 0, sum.w, sum.h};
+    const SDL_Rect whole{0, 0, sum.texture.width(), sum.texture.height()};
     for (int tile : sum.touchedTiles) {
         SDL_Rect r = tileRect(tile), part;
         if (SDL_IntersectRect(&r, &whole, &part))
@@ -131,7 +125,7 @@ bool beginLightsInSoftware() {
     void* pixels = nullptr;
     int pitch = 0;
     // Locking first lets the renderer finish the adds it queued from the last batch.
-    if (SDL_LockTexture(sum.texture, nullptr, &pixels, &pitch) != 0) return false;
+    if (SDL_LockTexture(sum.texture.texture(), nullptr, &pixels, &pitch) != 0) return false;
     sum.pixels = static_cast<uint32_t*>(pixels);
     sum.pitch = pitch / 4;
     clearTouched();
@@ -155,7 +149,7 @@ bool addLightInSoftware(ImageData& img, int frame, int x, int y, SDL_Color tint)
 }
 
 void endLightsInSoftware() {
-    SDL_UnlockTexture(sum.texture);
+    SDL_UnlockTexture(sum.texture.texture());
     sum.pixels = nullptr;
     // Each row of tiles is added in runs of neighbouring touched tiles.
     for (int ty = 0; ty < sum.tilesH; ++ty)
@@ -167,7 +161,7 @@ void endLightsInSoftware() {
             int first = tx;
             while (tx < sum.tilesW && sum.touched[size_t(ty * sum.tilesW + tx)]) ++tx;
             SDL_Rect run{first * kTile, ty * kTile, (tx - first) * kTile, kTile}, part;
-            if (SDL_IntersectRect(&run, &sum.reach, &part)) SDL_RenderCopy(renderer(), sum.texture, &part, &part);
+            if (SDL_IntersectRect(&run, &sum.reach, &part)) SDL_RenderCopy(renderer(), sum.texture.texture(), &part, &part);
         }
 }
 

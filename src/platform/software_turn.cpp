@@ -11,28 +11,13 @@
 
 #include "platform/sdl_display.h"
 #include "platform/software_modulation.h"
+#include "platform/software_scratch.h"
 
 namespace platform::detail {
 
 namespace {
 
-SDL_Texture* scratch = nullptr;
-int scratchW = 0, scratchH = 0;
-uint32_t scratchGeneration = 0;
-
-// The scratch texture, grown to hold at least w by h; kept for every later picture.
-SDL_Texture* scratchFor(int w, int h) {
-    if (scratchGeneration != rendererGeneration()) scratch = nullptr;  // freed with its renderer
-    if (scratch && w <= scratchW && h <= scratchH) return scratch;
-    if (scratch) SDL_DestroyTexture(scratch);
-    auto roundUp = [](int v) { return (v + 63) & ~63; };
-    scratchW = std::max(scratchW, roundUp(w));
-    scratchH = std::max(scratchH, roundUp(h));
-    scratch = SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                scratchW, scratchH);
-    scratchGeneration = rendererGeneration();
-    return scratch;
-}
+ScratchTexture scratch;  // kept for every later picture
 
 // Source coordinates of target pixel centres, in 16.16 fixed point: at the box's
 // top-left pixel, and their steps one pixel right and one pixel down.
@@ -144,7 +129,7 @@ bool drawTurnedInSoftware(const ImageData& img, const SDL_Rect& src, const Turne
     SDL_Rect box = boxOf(at);
     Walk walk;
     if (box.w <= 0 || box.h <= 0 || !walkFrom(src, at, SDL_Point{box.x, box.y}, walk)) return true;
-    SDL_Texture* tex = scratchFor(box.w, box.h);
+    SDL_Texture* tex = scratch.atLeast(box.w, box.h);
     SDL_Rect part{0, 0, box.w, box.h};
     void* pixels = nullptr;
     int pitch = 0;
