@@ -47,8 +47,6 @@ void prepareShapeState(SDL_Renderer* r) {
 // Fully transparent in a mode that only adds or blends: nothing would change.
 bool invisible() { return alphaByte() == 0 && state.blend != BLEND_SOLID && state.blend != BLEND_SHADE; }
 
-SDL_Color shapeColor() { return SDL_Color{Uint8(state.r), Uint8(state.g), Uint8(state.b), alphaByte()}; }
-
 // A point given relative to (x, y), scaled and rotated about (x, y), in real pixels.
 SDL_FPoint transformed(float x, float y, float dx, float dy) {
     float sx = dx * state.scaleX, sy = dy * state.scaleY;
@@ -61,7 +59,7 @@ SDL_FPoint transformed(float x, float y, float dx, float dy) {
 // would go through a scratch surface.
 void drawRotated(SDL_Texture* tex, const ImageData& img, const SDL_Rect& src, float x, float y,
                  float w, float h, float hx, float hy) {
-    SDL_Color c{Uint8(state.r), Uint8(state.g), Uint8(state.b), alphaByte()};
+    SDL_Color c = detail::drawingTint();
     SDL_FPoint corners[4] = {transformed(x, y, -hx, -hy), transformed(x, y, w - hx, -hy),
                              transformed(x, y, w - hx, h - hy), transformed(x, y, -hx, h - hy)};
     if (detail::drawTurnedInSoftware(img, src, {corners[0], corners[1], corners[3]}, c, sdlBlend(img.opaque)))
@@ -132,8 +130,7 @@ void drawTexturePart(ImageData& img, const SDL_Rect& src, float x, float y, floa
         return;
     }
     smoothUnlessExact(img, tex, wholePixels(dst, src));
-    SDL_Color tint{Uint8(state.r), Uint8(state.g), Uint8(state.b), alphaByte()};
-    tex = detail::tintedInSoftware(img, tex, src, dst.w * dst.h, tint, sdlBlend(img.opaque));
+    tex = detail::tintedInSoftware(img, tex, src, dst.w * dst.h, detail::drawingTint(), sdlBlend(img.opaque));
     SDL_FPoint center{handleX, handleY};
     int flip = (state.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (state.scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(detail::renderer(), tex, &src, &dst, 0, &center, SDL_RendererFlip(flip));
@@ -145,6 +142,10 @@ SDL_Rect cellRect(const ImageData& img, int frame) {
 }
 
 }  // namespace
+
+namespace detail {
+SDL_Color drawingTint() { return SDL_Color{Uint8(state.r), Uint8(state.g), Uint8(state.b), alphaByte()}; }
+}  // namespace detail
 
 void setColor(int r, int g, int b) {
     state.r = std::clamp(r, 0, 255);
@@ -214,7 +215,7 @@ void drawRect(float x, float y, float w, float h, bool filled) {
         SDL_RenderFillRectF(r, &area);
         return;
     }
-    SDL_Color c = shapeColor();
+    SDL_Color c = detail::drawingTint();
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{corners[i], c, SDL_FPoint{0, 0}};
     const int order[6] = {0, 1, 2, 0, 2, 3};
@@ -234,7 +235,7 @@ void drawOval(float x, float y, float w, float h) {
     if (!r) return;
     prepareShapeState(r);
     constexpr int kSegments = 48;
-    SDL_Color c = shapeColor();
+    SDL_Color c = detail::drawingTint();
     std::array<SDL_Vertex, kSegments + 1> v;
     std::array<int, kSegments * 3> order;
     v[0] = SDL_Vertex{transformed(x, y, w * 0.5f, h * 0.5f), c, SDL_FPoint{0, 0}};

@@ -1,9 +1,6 @@
 // Many pictures added as light in one call: summed by our own code where the
 // software renderer would add each through its slowest blitter, else drawn
 // one by one.
-#include <algorithm>
-#include <cmath>
-
 #include "platform/image_data.h"
 #include "platform/sdl_display.h"
 #include "platform/software_lights.h"
@@ -37,16 +34,17 @@ void drawOne(const Light& light) {
     drawImage(*light.img, light.x, light.y, light.frame);
 }
 
-// Summed when unturned at full size; placed as the software renderer places
-// a copy, its corner cut to whole pixels towards zero.
+// Summed when unturned at full size, tinted as the drawing state tints;
+// placed as the software renderer places a copy, its corner cut to whole
+// pixels towards zero.
 bool summed(const Light& light) {
     if (light.rotation != 0.0f || light.scaleX != 1.0f || light.scaleY != 1.0f) return false;
+    setColor(light.r, light.g, light.b);
+    setAlpha(light.alpha);
     ImageData& img = **light.img;
     SDL_FPoint at = detail::toTarget(light.x, light.y);
-    auto byte = [](int v) { return Uint8(std::clamp(v, 0, 255)); };
-    Uint8 fade = Uint8(std::lround(std::clamp(light.alpha, 0.0f, 1.0f) * 255.0f));
     return detail::addLightInSoftware(img, light.frame, int(at.x - img.handleX), int(at.y - img.handleY),
-                                      SDL_Color{byte(light.r), byte(light.g), byte(light.b), fade});
+                                      detail::drawingTint());
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ SDL_Texture* opaqueTarget(int w, int h);
 // until drawIntoScreen; false when the renderer refuses the texture.
 bool drawIntoTexture(SDL_Texture* texture, int w, int h);
 void drawIntoScreen();
+// The drawing state's colour and fade (clamped, as a byte) as SDL takes them.
+SDL_Color drawingTint();
 // Window coordinates of a pointer event in real drawable pixels.
 SDL_FPoint windowToReal(float x, float y);
 SDL_Point realToWindow(float x, float y);
