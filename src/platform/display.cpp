@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -46,6 +47,11 @@ int canvasW = 0, canvasH = 0;
 float canvasX = 0, canvasY = 0;
 SDL_Texture* canvas = nullptr;
 uint32_t canvasGeneration = 0;
+// On a software renderer the canvas is a surface of our own, drawn into by a
+// renderer made for it, so our code can blend into its pixels as well; the
+// frame is then stretched onto the window's own surface.
+bool inSoftware = false;  // the window's renderer works on the processor
+SDL_Surface* ownCanvas = nullptr;
 int barR = 0, barG = 0, barB = 0;
 Hook presentHook = nullptr;
 Hook frameObserver = nullptr;
@@ -67,7 +73,7 @@ DisplaySize realSize() {
 SDL_Texture* keptTarget = nullptr;
 int keptW = 0, keptH = 0;
 
-bool canvasOn() { return canvasW > 0 && canvas && theRenderer; }
+bool canvasOn() { return canvasW > 0 && (canvas || ownCanvas) && theRenderer; }
 
 // A virtual area in pixels of the display: (x0, y0) shifted, then scaled.
 SDL_Rect scaledRect(float x, float y, float w, float h, float x0, float y0, float kx, float ky) {
@@ -122,9 +128,58 @@ SDL_ScaleMode stretchMode() {
     return detail::softwareRenderer() || glInSoftware() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
 }
 
+// A renderer replaced: every texture made by the old one went with it.
+void replaceRenderer(SDL_Renderer* with) {
+    if (theRenderer) SDL_DestroyRenderer(theRenderer);
+    theRenderer = with;
+    canvas = nullptr;
+    ++generation;
+}
+
+void dropOwnCanvas() {
+    SDL_FreeSurface(ownCanvas);
+    ownCanvas = nullptr;
+}
+
+// Drawing goes to the window's own software renderer again.
+void drawOntoWindow() {
+    replaceRenderer(nullptr);
+    dropOwnCanvas();
+    replaceRenderer(SDL_CreateRenderer(theWindow, -1, SDL_RENDERER_SOFTWARE));
+}
+
+// The window's pixel format where it keeps blue, green and red in the low
+// three bytes, as our own drawing into the canvas expects; the final stretch
+// is then a plain copy.
+Uint32 ownCanvasFormat() {
+    Uint32 window = SDL_GetWindowPixelFormat(theWindow);
+    return window == SDL_PIXELFORMAT_ARGB8888 ? window : Uint32(SDL_PIXELFORMAT_RGB888);
+}
+
+// The canvas as a surface of our own; false, drawing onto the window as
+// before, when SDL makes none.
+bool makeOwnCanvas() {
+    if (ownCanvas && ownCanvas->w == canvasW && ownCanvas->h == canvasH) return true;
+    replaceRenderer(nullptr);
+    dropOwnCanvas();
+    ownCanvas = SDL_CreateRGBSurfaceWithFormat(0, canvasW, canvasH, 32, ownCanvasFormat());
+    SDL_Renderer* own = ownCanvas ? SDL_CreateSoftwareRenderer(ownCanvas) : nullptr;
+    if (own) {
+        SDL_SetSurfaceBlendMode(ownCanvas, SDL_BLENDMODE_NONE);
+        replaceRenderer(own);
+        return true;
+    }
+    diagnosticf("Drawing without a canvas of our own (%s)\n", SDL_GetError());
+    drawOntoWindow();
+    inSoftware = false;
+    return false;
+}
+
 // The canvas in the window's own pixel format, so the final stretch is a
 // plain copy; made again for a new renderer.
 void makeCanvas() {
+    if (inSoftware && canvasW > 0 && makeOwnCanvas()) return;
+    if (ownCanvas) drawOntoWindow();
     if (canvas && canvasGeneration == generation) return;
     canvas = nullptr;
     if (canvasW <= 0 || !theRenderer) return;
@@ -142,8 +197,16 @@ void makeCanvas() {
 void drawIntoTarget() {
     if (!theRenderer) return;
     makeCanvas();
-    SDL_SetRenderTarget(theRenderer, canvasOn() ? canvas : nullptr);
+    SDL_SetRenderTarget(theRenderer, canvas && canvasOn() ? canvas : nullptr);
     applyClip();
+}
+
+// The bars around the canvas in the window's pixels.
+std::array<SDL_Rect, 4> barsAround(const SDL_Rect& place) {
+    DisplaySize s = realSize();
+    int right = place.x + place.w, bottom = place.y + place.h;
+    return {SDL_Rect{0, 0, s.w, place.y}, SDL_Rect{0, bottom, s.w, s.h - bottom},
+            SDL_Rect{0, place.y, place.x, place.h}, SDL_Rect{right, place.y, s.w - right, place.h}};
 }
 
 // Only the bars around the canvas are filled on a software renderer, where a
@@ -156,21 +219,32 @@ void clearBars(const SDL_Rect& place) {
         SDL_RenderClear(theRenderer);
         return;
     }
-    DisplaySize s = realSize();
-    int right = place.x + place.w, bottom = place.y + place.h;
-    SDL_Rect bars[4] = {{0, 0, s.w, place.y},
-                        {0, bottom, s.w, s.h - bottom},
-                        {0, place.y, place.x, place.h},
-                        {right, place.y, s.w - right, place.h}};
-    for (const SDL_Rect& bar : bars)
+    for (const SDL_Rect& bar : barsAround(place))
         if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(theRenderer, &bar);
+}
+
+// Our own canvas, its drawing finished, stretched onto the window's surface.
+void showOwnCanvas(const SDL_Rect& place) {
+    SDL_RenderFlush(theRenderer);
+    SDL_Surface* window = SDL_GetWindowSurface(theWindow);
+    if (!window) return;
+    Uint32 bar = SDL_MapRGB(window->format, Uint8(barR), Uint8(barG), Uint8(barB));
+    for (const SDL_Rect& r : barsAround(place))
+        if (r.w > 0 && r.h > 0) SDL_FillRect(window, &r, bar);
+    SDL_Rect to = place;
+    SDL_BlitScaled(ownCanvas, nullptr, window, &to);
+    SDL_UpdateWindowSurface(theWindow);
 }
 
 // The canvas stretched once onto the display, the bars around it cleared.
 void showCanvas() {
+    SDL_Rect place = realRect(canvasX, canvasY, float(canvasW), float(canvasH));
+    if (ownCanvas) {
+        showOwnCanvas(place);
+        return;
+    }
     SDL_SetRenderTarget(theRenderer, nullptr);
     SDL_RenderSetClipRect(theRenderer, nullptr);
-    SDL_Rect place = realRect(canvasX, canvasY, float(canvasW), float(canvasH));
     clearBars(place);
     SDL_RenderCopy(theRenderer, canvas, nullptr, &place);
 }
@@ -203,6 +277,7 @@ bool createWindow(int w, int h, bool fullScreen) {
     if (!isHeadless() || SDL_GetHint(SDL_HINT_RENDER_DRIVER))
         theRenderer = SDL_CreateRenderer(theWindow, -1, 0);
     if (!theRenderer) theRenderer = SDL_CreateRenderer(theWindow, -1, SDL_RENDERER_SOFTWARE);
+    inSoftware = detail::softwareRenderer();
     if (!theRenderer) {
         SDL_DestroyWindow(theWindow);
         theWindow = nullptr;
@@ -218,6 +293,15 @@ namespace detail {
 
 SDL_Window* window() { return theWindow; }
 SDL_Renderer* renderer() { return theRenderer; }
+SDL_Surface* canvasPixels() { return keptTarget ? nullptr : ownCanvas; }
+
+SDL_Rect drawingReach() {
+    DisplaySize size = drawingTargetSize();
+    SDL_Rect whole{0, 0, size.w, size.h}, clip, reach;
+    if (!theRenderer || !SDL_RenderIsClipEnabled(theRenderer)) return whole;
+    SDL_RenderGetClipRect(theRenderer, &clip);
+    return SDL_IntersectRect(&whole, &clip, &reach) ? reach : SDL_Rect{0, 0, 0, 0};
+}
 uint32_t rendererGeneration() { return generation; }
 
 bool softwareRenderer() {
@@ -459,7 +543,7 @@ void setFrameObserver(Hook observer) { frameObserver = observer; }
 void present() {
     if (presentHook) presentHook();
     if (canvasOn()) showCanvas();
-    if (theRenderer) SDL_RenderPresent(theRenderer);
+    if (theRenderer && !ownCanvas) SDL_RenderPresent(theRenderer);
     finishDrawnTextFrame();
     if (canvasOn()) drawIntoTarget();
     paceFrame();
@@ -483,6 +567,8 @@ void closeDisplay() {
     canvas = nullptr;
     keptTarget = nullptr;
     if (theRenderer) SDL_DestroyRenderer(theRenderer);
+    dropOwnCanvas();
+    inSoftware = false;
     if (theWindow) SDL_DestroyWindow(theWindow);
     theRenderer = nullptr;
     theWindow = nullptr;

@@ -6,6 +6,7 @@
 
 #include "platform/image_data.h"
 #include "platform/sdl_display.h"
+#include "platform/software_blend.h"
 #include "platform/software_tint.h"
 #include "platform/software_turn.h"
 
@@ -129,10 +130,13 @@ void drawTexturePart(ImageData& img, const SDL_Rect& src, float x, float y, floa
         fillWithPixel(img.pixels[size_t(src.y) * size_t(img.sheetW) + size_t(src.x)], dst, img.opaque);
         return;
     }
+    int flip = (state.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (state.scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
+    if (!flip && sdlBlend(img.opaque) == SDL_BLENDMODE_BLEND &&
+        detail::blendInSoftware(img, src, dst, detail::drawingTint()))
+        return;
     smoothUnlessExact(img, tex, wholePixels(dst, src));
     tex = detail::tintedInSoftware(img, tex, src, dst.w * dst.h, detail::drawingTint(), sdlBlend(img.opaque));
     SDL_FPoint center{handleX, handleY};
-    int flip = (state.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (state.scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(detail::renderer(), tex, &src, &dst, 0, &center, SDL_RendererFlip(flip));
 }
 

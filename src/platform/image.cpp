@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/image_data.h"
 #include "platform/sdl_display.h"
+#include "platform/software_modulation.h"
 
 namespace platform {
 
@@ -29,6 +30,17 @@ SDL_Point ImageData::cellOrigin(int frame) const {
 bool ImageData::opaqueAt(int frame, int x, int y) const {
     SDL_Point at = cellOrigin(frame);
     return (pixels[size_t(at.y + y) * sheetW + at.x + x] >> 24) != 0;
+}
+
+const std::vector<uint32_t>& ImageData::premultipliedPixels() {
+    if (!premultiplied.empty()) return premultiplied;
+    premultiplied.resize(pixels.size());
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        uint32_t p = pixels[i], a = p >> 24;
+        premultiplied[i] = a << 24 | detail::times((p >> 16) & 0xFF, a) << 16 |
+                           detail::times((p >> 8) & 0xFF, a) << 8 | detail::times(p & 0xFF, a);
+    }
+    return premultiplied;
 }
 
 SDL_Texture* ImageData::currentTexture() {
@@ -226,7 +238,7 @@ void updateImage(const Image& img, const Pixmap& pm, int frame) {
                     size_t(w) * 4);
     img->textureStale = true;
     img->tintedKey = 0;
-    img->lightPixels.clear();
+    img->premultiplied.clear();
 }
 
 namespace {

@@ -33,9 +33,10 @@ struct ImageData {
     SDL_Texture* tinted = nullptr;
     uint32_t tintedGeneration = 0;
     uint32_t tintedKey = 0;
-    // The sheet's colours times their own alpha, 0x00RRGGBB, for adding it as
-    // light by our own code (see software_lights.cpp); empty until wanted.
-    std::vector<uint32_t> lightPixels;
+    // The sheet's colours times their own alpha, 0xAARRGGBB, for blending
+    // and adding it by our own code (see software_blend.cpp and
+    // software_lights.cpp); empty until wanted, emptied when pixels change.
+    std::vector<uint32_t> premultiplied;
 
     ImageData() = default;
     ImageData(const ImageData&) = delete;
@@ -47,6 +48,7 @@ struct ImageData {
     // then on to the next row.
     SDL_Point cellOrigin(int frame) const;
     bool opaqueAt(int frame, int x, int y) const;
+    const std::vector<uint32_t>& premultipliedPixels();
     // The texture for the current renderer, made or refreshed on demand; null without a display.
     SDL_Texture* currentTexture();
 

@@ -15,6 +15,12 @@ SDL_Window* window();
 SDL_Renderer* renderer();       // null while no display is open
 uint32_t rendererGeneration();  // changes whenever the renderer is replaced
 bool softwareRenderer();        // SDL's own pixel-by-pixel renderer
+// The canvas's own pixels while drawing goes there on a software renderer,
+// for our code to draw into beside the renderer, blue in the lowest byte,
+// then green and red; null otherwise.
+SDL_Surface* canvasPixels();
+// The drawing target's pixels within the renderer's clip.
+SDL_Rect drawingReach();
 float realPerVirtualX();  // the display's pixels per virtual unit
 float realPerVirtualY();
 // Pixels of the drawing target (the canvas, or the display) per virtual unit.

@@ -1,8 +1,9 @@
 // Lights on the software renderer. SDL adds a tinted picture through a
 // blitter that costs several nanoseconds a pixel, and a burst of sparks lays
-// a hundred such pictures over one small area. Summing them by our own code
-// into a kept texture and adding that once costs a fraction. Added light sums
-// the same in any order, and a sum capped at full brightness caps the same.
+// a hundred such pictures over one small area. Our own code adds them
+// straight into the canvas's pixels; into any other target, it sums them in
+// a kept texture and adds that once. Added light sums the same in any order,
+// and a sum capped at full brightness caps the same.
 #include "platform/software_lights.h"
 
 #include <algorithm>
@@ -34,6 +35,7 @@ struct Sum {
     uint32_t* pixels = nullptr;  // while the batch is open
     int pitch = 0;               // in pixels
     SDL_Rect reach{};            // the drawing target: the renderer clips the adds further
+    bool direct = false;         // pixels are the canvas's own: no sum to add
 };
 Sum sum;
 
@@ -78,17 +80,6 @@ void touch(const SDL_Rect& area) {
         }
 }
 
-// The picture's colours times their own alpha, made once per picture.
-const std::vector<uint32_t>& lightPixelsOf(ImageData& img) {
-    if (!img.lightPixels.empty()) return img.lightPixels;
-    img.lightPixels.resize(img.pixels.size());
-    for (size_t i = 0; i < img.pixels.size(); ++i) {
-        uint32_t p = img.pixels[i], a = p >> 24;
-        img.lightPixels[i] = times((p >> 16) & 0xFF, a) << 16 | times((p >> 8) & 0xFF, a) << 8 | times(p & 0xFF, a);
-    }
-    return img.lightPixels;
-}
-
 // Adds n light pixels, each channel times its tint, capped at full brightness.
 void addRow(const uint32_t* light, uint32_t* to, int n, SDL_Color tint) {
     int x = 0;
@@ -116,10 +107,24 @@ void addRow(const uint32_t* light, uint32_t* to, int n, SDL_Color tint) {
     }
 }
 
+// The canvas's own pixels take the lights as they come, after what the
+// renderer queued below them.
+void beginOnCanvas(SDL_Surface* canvas) {
+    SDL_RenderFlush(renderer());
+    sum.direct = true;
+    sum.pixels = static_cast<uint32_t*>(canvas->pixels);
+    sum.pitch = canvas->pitch / 4;
+    sum.reach = drawingReach();
+}
+
 }  // namespace
 
 bool beginLightsInSoftware() {
     if (!softwareRenderer() || targetPerVirtualX() != 1.0f || targetPerVirtualY() != 1.0f) return false;
+    if (SDL_Surface* canvas = canvasPixels()) {
+        beginOnCanvas(canvas);
+        return true;
+    }
     DisplaySize target = drawingTargetSize();
     if (target.w <= 0 || target.h <= 0 || !makeSum(target.w, target.h)) return false;
     void* pixels = nullptr;
@@ -137,20 +142,24 @@ bool addLightInSoftware(ImageData& img, int frame, int x, int y, SDL_Color tint)
     if (img.kept || img.pixels.size() != size_t(img.sheetW) * size_t(img.sheetH)) return false;
     SDL_Rect box{x, y, img.cellW, img.cellH}, part;
     if (tint.a == 0 || !SDL_IntersectRect(&box, &sum.reach, &part)) return true;
-    const std::vector<uint32_t>& light = lightPixelsOf(img);
+    const std::vector<uint32_t>& light = img.premultipliedPixels();
     SDL_Point cell = img.cellOrigin(frame);
     const SDL_Color faded{Uint8(times(tint.r, tint.a)), Uint8(times(tint.g, tint.a)), Uint8(times(tint.b, tint.a)), 255};
     for (int row = part.y; row < part.y + part.h; ++row) {
         size_t from = size_t(cell.y + row - y) * size_t(img.sheetW) + size_t(cell.x + part.x - x);
         addRow(light.data() + from, sum.pixels + size_t(row) * size_t(sum.pitch) + part.x, part.w, faded);
     }
-    touch(part);
+    if (!sum.direct) touch(part);
     return true;
 }
 
 void endLightsInSoftware() {
-    SDL_UnlockTexture(sum.texture.texture());
     sum.pixels = nullptr;
+    if (sum.direct) {
+        sum.direct = false;
+        return;
+    }
+    SDL_UnlockTexture(sum.texture.texture());
     // Each row of tiles is added in runs of neighbouring touched tiles.
     for (int ty = 0; ty < sum.tilesH; ++ty)
         for (int tx = 0; tx < sum.tilesW;) {

@@ -1,6 +1,7 @@
 // Inside the platform layer only: pictures added as light on SDL's software
-// renderer, summed by our own code into one kept texture that is added to the
-// drawing target once, over only the tiles the lights touched.
+// renderer by our own code, straight into the canvas's pixels, or summed into
+// one kept texture that is added to any other drawing target once, over only
+// the tiles the lights touched.
 #pragma once
 #include <SDL.h>
 
