@@ -19,6 +19,7 @@
 #include "platform/drawn_texts.h"
 #include "platform/input.h"
 #include "platform/sdl_display.h"
+#include "platform/software_stretch.h"
 
 namespace platform {
 
@@ -232,7 +233,7 @@ void showOwnCanvas(const SDL_Rect& place) {
     for (const SDL_Rect& r : barsAround(place))
         if (r.w > 0 && r.h > 0) SDL_FillRect(window, &r, bar);
     SDL_Rect to = place;
-    SDL_BlitScaled(ownCanvas, nullptr, window, &to);
+    if (!detail::stretchNearest(ownCanvas, window, place)) SDL_BlitScaled(ownCanvas, nullptr, window, &to);
     SDL_UpdateWindowSurface(theWindow);
 }
 

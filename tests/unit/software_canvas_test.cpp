@@ -10,6 +10,7 @@
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/sdl_display.h"
+#include "platform/software_stretch.h"
 
 #include "headless_display.h"
 
@@ -135,6 +136,30 @@ TEST(SoftwareCanvas, PresentedStretchedBetweenTheBars) {
     EXPECT_EQ(windowPixel(1700, 0), 0x00FF00u);
     useCanvas(0, 0, 0, 0);
     closeDisplay();
+}
+
+// Our stretch against SDL's own, on the sizes the game shows and an odd one:
+// the same source pixel in every target pixel.
+TEST(SoftwareCanvas, StretchPicksThePixelsSdlPicks) {
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_RGB888);
+    ASSERT_NE(from, nullptr);
+    auto* source = static_cast<uint32_t*>(from->pixels);
+    for (int i = 0; i < 800 * 600; ++i) source[i] = uint32_t(i) * 2654435761u & 0xFFFFFFu;
+    const SDL_Rect places[] = {{0, 0, 1024, 768}, {240, 0, 1440, 1080}, {7, 5, 1153, 871}, {0, 0, 800, 600}};
+    for (const SDL_Rect& place : places) {
+        SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGB888);
+        SDL_Surface* sdls = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGB888);
+        ASSERT_TRUE(detail::stretchNearest(from, ours, place));
+        SDL_Rect to = place;
+        SDL_BlitScaled(from, nullptr, sdls, &to);
+        const size_t n = size_t(ours->pitch / 4) * size_t(ours->h);
+        std::vector<uint32_t> a(static_cast<uint32_t*>(ours->pixels), static_cast<uint32_t*>(ours->pixels) + n);
+        std::vector<uint32_t> b(static_cast<uint32_t*>(sdls->pixels), static_cast<uint32_t*>(sdls->pixels) + n);
+        EXPECT_EQ(a, b) << "place " << place.x << "," << place.y << " " << place.w << "x" << place.h;
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(sdls);
+    }
+    SDL_FreeSurface(from);
 }
 
 }  // namespace
