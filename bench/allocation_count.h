@@ -1,8 +1,8 @@
 // Counts the program's heap allocations, for benchmarks that report how many a
 // frame makes: every malloc, calloc and realloc of the process, and so every
-// operator new, with those SDL makes inside its own code counted apart. It
-// replaces those functions, so a benchmark program includes it from its one
-// source file.
+// operator new, with those SDL makes inside its own code, or inside the X
+// libraries it presents through, counted apart. It replaces those functions,
+// so a benchmark program includes it from its one source file.
 #pragma once
 #include <link.h>
 
@@ -17,22 +17,33 @@ inline std::atomic<long> allocations{0};
 inline std::atomic<long> sdlAllocations{0};
 
 namespace allocation_count {
-inline uintptr_t sdlLow = 0, sdlHigh = 0;
+// The executable code of SDL's library and of the X libraries it shows a
+// window's surface through, found once.
+struct Code {
+    uintptr_t low = 0, high = 0;
+};
+inline Code libraries[8];
+inline int libraryCount = 0;
 inline bool looked = false;
 
-// The executable code of SDL's library, found once.
+inline bool sdlsOwn(const char* name) {
+    for (const char* library : {"libSDL2-", "libX11.", "libxcb.", "libxcb-shm.", "libXext."})
+        if (std::strstr(name, library)) return true;
+    return false;
+}
+
 inline void findSdl() {
     looked = true;
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void*) {
-            if (!info->dlpi_name || !std::strstr(info->dlpi_name, "libSDL2-")) return 0;
-            for (int i = 0; i < info->dlpi_phnum; ++i) {
+            if (!info->dlpi_name || !sdlsOwn(info->dlpi_name)) return 0;
+            for (int i = 0; i < info->dlpi_phnum && libraryCount < 8; ++i) {
                 const ElfW(Phdr)& p = info->dlpi_phdr[i];
                 if (p.p_type != PT_LOAD || !(p.p_flags & PF_X)) continue;
-                sdlLow = info->dlpi_addr + p.p_vaddr;
-                sdlHigh = sdlLow + p.p_memsz;
+                uintptr_t low = info->dlpi_addr + p.p_vaddr;
+                libraries[libraryCount++] = Code{low, low + p.p_memsz};
             }
-            return 1;
+            return 0;
         },
         nullptr);
 }
@@ -41,7 +52,11 @@ inline void count(void* caller) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (!looked) findSdl();
     auto at = reinterpret_cast<uintptr_t>(caller);
-    if (at >= sdlLow && at < sdlHigh) sdlAllocations.fetch_add(1, std::memory_order_relaxed);
+    for (int i = 0; i < libraryCount; ++i)
+        if (at >= libraries[i].low && at < libraries[i].high) {
+            sdlAllocations.fetch_add(1, std::memory_order_relaxed);
+            return;
+        }
 }
 }  // namespace allocation_count
 
