@@ -48,10 +48,14 @@ int canvasW = 0, canvasH = 0;
 float canvasX = 0, canvasY = 0;
 SDL_Texture* canvas = nullptr;
 uint32_t canvasGeneration = 0;
-// On a software renderer the canvas is a surface of our own, drawn into by a
-// renderer made for it, so our code can blend into its pixels as well; the
-// frame is then stretched onto the window's own surface.
-bool inSoftware = false;  // the window's renderer works on the processor
+// Where the window's renderer works on the processor (SDL's software one,
+// or OpenGL rasterized by it), the canvas is a surface of our own, drawn into
+// by a software renderer made for it, so our code can blend into its pixels
+// as well; the frame is then stretched onto the window's own surface. OpenGL
+// on the processor draws a sprite far slower than the software renderer, and
+// shows a frame through a texture upload and its own stretch.
+bool onProcessor = false;
+bool softwareWindow = false;  // the window's renderer is SDL's software one
 SDL_Surface* ownCanvas = nullptr;
 int barR = 0, barG = 0, barB = 0;
 Hook presentHook = nullptr;
@@ -122,6 +126,13 @@ bool glInSoftware() {
                     std::strstr(name, "Software Rasterizer"));
 }
 
+// Video drivers that keep a window's pixels in memory of their own.
+bool surfaceOfItsOwn() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "dummy") == 0 ||
+                      std::strcmp(driver, "offscreen") == 0);
+}
+
 // A renderer that works pixel by pixel on the processor spends far longer on
 // a smooth stretch of the whole screen than on a plain one; a graphics card
 // smooths it for free.
@@ -142,11 +153,11 @@ void dropOwnCanvas() {
     ownCanvas = nullptr;
 }
 
-// Drawing goes to the window's own software renderer again.
+// Drawing goes to a renderer of the window's own kind again.
 void drawOntoWindow() {
     replaceRenderer(nullptr);
     dropOwnCanvas();
-    replaceRenderer(SDL_CreateRenderer(theWindow, -1, SDL_RENDERER_SOFTWARE));
+    replaceRenderer(SDL_CreateRenderer(theWindow, -1, softwareWindow ? SDL_RENDERER_SOFTWARE : 0));
 }
 
 // The window's pixel format where it keeps blue, green and red in the low
@@ -172,14 +183,14 @@ bool makeOwnCanvas() {
     }
     diagnosticf("Drawing without a canvas of our own (%s)\n", SDL_GetError());
     drawOntoWindow();
-    inSoftware = false;
+    onProcessor = false;
     return false;
 }
 
 // The canvas in the window's own pixel format, so the final stretch is a
 // plain copy; made again for a new renderer.
 void makeCanvas() {
-    if (inSoftware && canvasW > 0 && makeOwnCanvas()) return;
+    if (onProcessor && canvasW > 0 && makeOwnCanvas()) return;
     if (ownCanvas) drawOntoWindow();
     if (canvas && canvasGeneration == generation) return;
     canvas = nullptr;
@@ -274,11 +285,15 @@ bool createWindow(int w, int h, bool fullScreen) {
     theWindow = SDL_CreateWindow(windowTitleText()->c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                  flags);
     if (!theWindow) return false;
+    // A window's surface, where drawing is done on the processor, is kept as
+    // the video driver keeps it, not as a texture of yet another renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Headless draws in software, unless a render driver is asked for by name.
     if (!isHeadless() || SDL_GetHint(SDL_HINT_RENDER_DRIVER))
         theRenderer = SDL_CreateRenderer(theWindow, -1, 0);
     if (!theRenderer) theRenderer = SDL_CreateRenderer(theWindow, -1, SDL_RENDERER_SOFTWARE);
-    inSoftware = detail::softwareRenderer();
+    softwareWindow = detail::softwareRenderer();
+    onProcessor = softwareWindow || (glInSoftware() && surfaceOfItsOwn());
     if (!theRenderer) {
         SDL_DestroyWindow(theWindow);
         theWindow = nullptr;
@@ -569,7 +584,7 @@ void closeDisplay() {
     keptTarget = nullptr;
     if (theRenderer) SDL_DestroyRenderer(theRenderer);
     dropOwnCanvas();
-    inSoftware = false;
+    onProcessor = false;
     if (theWindow) SDL_DestroyWindow(theWindow);
     theRenderer = nullptr;
     theWindow = nullptr;

@@ -1,6 +1,7 @@
-// The canvas stretched onto the display by OpenGL rasterized on the processor
-// (Mesa's llvmpipe, on SDL's offscreen driver): a plain stretch, as SDL's own
-// software renderer makes, where a smooth one would cost a millisecond a frame.
+// OpenGL rasterized on the processor (Mesa's llvmpipe, on SDL's offscreen
+// driver) draws nothing of the game while the canvas is up: the canvas is a
+// surface of our own, stretched plainly onto the window's surface, as with
+// SDL's own software renderer. Without the canvas, OpenGL draws again.
 #include <gtest/gtest.h>
 
 #include "platform/display.h"
@@ -11,10 +12,22 @@
 
 using namespace platform;
 
-TEST(DisplayStretch, SoftwareOpenGlStretchesTheCanvasPlainly) {
+namespace {
+
+uint32_t windowPixel(SDL_Surface* window, int x, int y) {
+    uint32_t p = static_cast<const uint32_t*>(window->pixels)[size_t(y) * size_t(window->pitch / 4) + size_t(x)];
+    Uint8 r, g, b;
+    SDL_GetRGB(p, window->format, &r, &g, &b);
+    return uint32_t(r) << 16 | uint32_t(g) << 8 | b;
+}
+
+}  // namespace
+
+TEST(DisplayStretch, OpenGlOnTheProcessorShowsOurOwnCanvasPlainly) {
     if (std::string why = openOffscreenGl(1600, 1200); !why.empty()) GTEST_SKIP() << why;
     setVirtualResolution(800, 600);
     useCanvas(800, 600, 0, 0);
+    ASSERT_NE(detail::canvasPixels(), nullptr);
     setColor(0, 0, 255);
     drawRect(0, 0, 800, 600);
     setColor(255, 0, 0);
@@ -22,11 +35,13 @@ TEST(DisplayStretch, SoftwareOpenGlStretchesTheCanvasPlainly) {
     present();
     // Canvas column 9, doubled onto display columns 18 and 19: a smooth
     // stretch would mix the blue of column 10 into column 19.
-    SDL_SetRenderTarget(detail::renderer(), nullptr);
-    uint32_t seen = 0;
-    SDL_Rect at{19, 300, 1, 1};
-    ASSERT_EQ(SDL_RenderReadPixels(detail::renderer(), &at, SDL_PIXELFORMAT_ARGB8888, &seen, 4), 0);
-    EXPECT_EQ(seen | 0xFF000000u, 0xFFFF0000u);
+    SDL_Surface* window = SDL_GetWindowSurface(detail::window());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(windowPixel(window, 19, 300), 0xFF0000u);
+    EXPECT_EQ(windowPixel(window, 20, 300), 0x0000FFu);
     useCanvas(0, 0, 0, 0);
+    SDL_RendererInfo info;
+    ASSERT_EQ(SDL_GetRendererInfo(detail::renderer(), &info), 0);
+    EXPECT_STREQ(info.name, "opengl");
     closeDisplay();
 }
