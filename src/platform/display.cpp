@@ -287,7 +287,7 @@ bool createWindow(int w, int h, bool fullScreen) {
     if (!theWindow) return false;
     // A window's surface, where drawing is done on the processor, is kept as
     // the video driver keeps it, not as a texture of yet another renderer.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (surfaceOfItsOwn()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Headless draws in software, unless a render driver is asked for by name.
     if (!isHeadless() || SDL_GetHint(SDL_HINT_RENDER_DRIVER))
         theRenderer = SDL_CreateRenderer(theWindow, -1, 0);
