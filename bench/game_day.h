@@ -4,6 +4,7 @@
 // the heap allocations per frame.
 #pragma once
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -82,6 +83,14 @@ inline void fillTheDay() {
 }
 
 // Processor time spent so far by every thread of the process.
+// Pages the process has touched for the first time since it started: each
+// one costs the kernel a fault and a cleared page.
+inline long pageFaults() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt + u.ru_majflt;
+}
+
 inline double processorMs() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -92,26 +101,32 @@ inline double processorMs() {
 // time. Allocations per frame on average and in the median frame, the
 // steady one (arrivals and plannings allocate in the frames they happen),
 // and in that frame those made outside SDL's own code. The processor time of
-// every thread of the process per frame, a renderer's own threads included,
-// which a busy machine sways far less than the frame's wall time.
+// every thread of the process per frame, on average and at the 99th
+// percentile: a renderer's own threads are included, and a busy machine
+// sways it far less than the frame's wall time. Page faults per frame.
 template <class Step>
 void measureFrames(benchmark::State& state, Step step) {
     using clock = std::chrono::steady_clock;
-    std::vector<double> times;
+    std::vector<double> times, processor;
     std::vector<long> made, ours;
     times.reserve(size_t(state.max_iterations));
+    processor.reserve(size_t(state.max_iterations));
     made.reserve(size_t(state.max_iterations));
     ours.reserve(size_t(state.max_iterations));
     long before = allocations.load();
     double processorBefore = processorMs();
+    const long faultsBefore = pageFaults();
     for (auto _ : state) {
         long count = allocations.load(), bySdl = sdlAllocations.load();
+        const double processorStart = processorMs();
         auto start = clock::now();
         step();
         times.push_back(std::chrono::duration<double, std::micro>(clock::now() - start).count());
+        processor.push_back((processorMs() - processorStart) * 1000.0);
         made.push_back(allocations.load() - count);
         ours.push_back(made.back() - (sdlAllocations.load() - bySdl));
     }
+    state.counters["faults/frame"] = double(pageFaults() - faultsBefore) / double(state.iterations());
     state.counters["allocs/frame"] =
         benchmark::Counter(double(allocations.load() - before) / double(state.iterations()));
     std::sort(made.begin(), made.end());
@@ -123,4 +138,6 @@ void measureFrames(benchmark::State& state, Step step) {
     state.counters["p99_us"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
     state.counters["worst_us"] = times.back();
     state.counters["cpu_us/frame"] = (processorMs() - processorBefore) * 1000.0 / double(state.iterations());
+    std::sort(processor.begin(), processor.end());
+    state.counters["cpu_p99_us"] = processor[std::min(processor.size() - 1, processor.size() * 99 / 100)];
 }
