@@ -82,7 +82,6 @@ inline void fillTheDay() {
         cab.dodajZadanie(buildings[i].get());
 }
 
-// Processor time spent so far by every thread of the process.
 // Pages the process has touched for the first time since it started: each
 // one costs the kernel a fault and a cleared page.
 inline long pageFaults() {
@@ -91,6 +90,7 @@ inline long pageFaults() {
     return u.ru_minflt + u.ru_majflt;
 }
 
+// Processor time spent so far by every thread of the process.
 inline double processorMs() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
