@@ -7,10 +7,6 @@
 
 #include <cstdint>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "platform/sdl_display.h"
 #include "platform/software_modulation.h"
 
@@ -24,12 +20,8 @@ namespace {
 void blendRow(const uint32_t* from, uint32_t* to, int n, SDL_Color k) {
     int x = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), full = _mm_set1_epi16(255);
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
     const __m128i factors = _mm_setr_epi16(k.b, k.g, k.r, k.a, k.b, k.g, k.r, k.a);
-    auto timesEach = [&](__m128i channels, __m128i by) {
-        __m128i product = _mm_mullo_epi16(channels, by);
-        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, one), _mm_srli_epi16(product, 8)), 8);
-    };
     auto over = [&](__m128i s, __m128i d) {
         __m128i top = timesEach(s, factors);
         __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(top, 0xFF), 0xFF);

@@ -11,10 +11,6 @@
 #include <cstring>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "platform/sdl_display.h"
 #include "platform/software_modulation.h"
 #include "platform/software_scratch.h"
@@ -85,12 +81,9 @@ void addRow(const uint32_t* light, uint32_t* to, int n, SDL_Color tint) {
     int x = 0;
 #if defined(__SSE2__)
     // Four pixels at a time, as times() does one channel.
-    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), opaque = _mm_set1_epi32(int(0xFF000000u));
+    const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(int(0xFF000000u));
     const __m128i factors = _mm_setr_epi16(tint.b, tint.g, tint.r, 0, tint.b, tint.g, tint.r, 0);
-    auto tinted = [&](__m128i channels) {
-        __m128i product = _mm_mullo_epi16(channels, factors);
-        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, one), _mm_srli_epi16(product, 8)), 8);
-    };
+    auto tinted = [&](__m128i channels) { return timesEach(channels, factors); };
     for (; x + 4 <= n; x += 4) {
         __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(light + x));
         __m128i added = _mm_packus_epi16(tinted(_mm_unpacklo_epi8(s, zero)), tinted(_mm_unpackhi_epi8(s, zero)));

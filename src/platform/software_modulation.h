@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform::detail {
 
 // A channel times a modulation, both 0..255, over 255.
@@ -13,6 +17,15 @@ inline uint32_t times(uint32_t channel, uint32_t mod) {
     uint32_t x = channel * mod;
     return (x + 1 + (x >> 8)) >> 8;
 }
+
+#if defined(__SSE2__)
+// times() on eight 16-bit channels at once, each by its own modulation.
+inline __m128i timesEach(__m128i channels, __m128i mods) {
+    const __m128i one = _mm_set1_epi16(1);
+    __m128i product = _mm_mullo_epi16(channels, mods);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, one), _mm_srli_epi16(product, 8)), 8);
+}
+#endif
 
 // The tint and fade as one table per channel, so a pixel costs four lookups.
 class Modulation {
