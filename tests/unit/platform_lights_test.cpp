@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 #include "platform/display.h"
 #include "platform/draw.h"
 
 #include "headless_display.h"
+#include "screen_compare.h"
 
 using namespace platform;
 
@@ -98,16 +98,8 @@ protected:
 
 TEST_F(LightsTest, TogetherLooksAsOneByOne) {
     std::vector<uint32_t> expected = drawn(false), actual = drawn(true);
-    ASSERT_EQ(actual.size(), expected.size());
-    int lit = 0;
-    for (size_t i = 0; i < actual.size(); ++i) {
-        if (expected[i] != 0xFF285ADCu) ++lit;
-        for (int shift : {16, 8, 0}) {
-            int a = int(actual[i] >> shift & 0xFF), e = int(expected[i] >> shift & 0xFF);
-            ASSERT_LE(std::abs(a - e), 4) << "pixel " << i % 800 << "," << i / 800 << " shift " << shift;
-        }
-    }
-    EXPECT_GT(lit, 4000);
+    EXPECT_TRUE(channelsWithin(actual, expected, 4));
+    EXPECT_GT(pixelsOtherThan(expected, 0xFF285ADCu), 4000);
 }
 
 TEST_F(LightsTest, DrawingStateIsKept) {

@@ -13,6 +13,7 @@
 #include "platform/software_stretch.h"
 
 #include "headless_display.h"
+#include "screen_compare.h"
 
 using namespace platform;
 
@@ -93,16 +94,8 @@ TEST(SoftwareCanvas, OurBlendingLooksAsSdlsOnTheWindow) {
     useCanvas(0, 0, 0, 0);
     ASSERT_EQ(detail::canvasPixels(), nullptr);
     std::vector<uint32_t> sdl = scene(picture, light);
-    ASSERT_EQ(own.size(), sdl.size());
-    int differing = 0;
-    for (size_t i = 0; i < own.size(); ++i) {
-        if (own[i] != 0xFF1E3C5Au) ++differing;
-        for (int shift : {16, 8, 0}) {
-            int a = int(own[i] >> shift & 0xFF), e = int(sdl[i] >> shift & 0xFF);
-            ASSERT_LE(std::abs(a - e), 3) << "pixel " << i % 800 << "," << i / 800 << " shift " << shift;
-        }
-    }
-    EXPECT_GT(differing, 24000);
+    EXPECT_TRUE(channelsWithin(own, sdl, 3));
+    EXPECT_GT(pixelsOtherThan(own, 0xFF1E3C5Au), 24000);
     closeDisplay();
 }
 

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 #include "frame/form.h"
@@ -16,16 +14,9 @@
 
 #include "headless_display.h"
 #include "offscreen_gl.h"
+#include "screen_compare.h"
 
 namespace {
-
-int worstChannel(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
-    int worst = 0;
-    for (size_t i = 0; i < a.size(); ++i)
-        for (int shift : {16, 8, 0})
-            worst = std::max(worst, std::abs(int((a[i] >> shift) & 0xFF) - int((b[i] >> shift) & 0xFF)));
-    return worst;
-}
 
 // Which button is pointed at and which held (-1 none), and how far the menu
 // is slid out.
@@ -70,7 +61,7 @@ TEST(TitleMenuLayer, LaidOverTheSceneAsTheMenuDrawnStraight) {
         show(screen, look);
         for (int i = 0; i < 3; ++i) {  // changed, composed, kept
             SCOPED_TRACE(i);
-            EXPECT_LE(worstChannel(straight, frame(screen)), 1);
+            EXPECT_TRUE(channelsWithin(frame(screen), straight, 1));
         }
         EXPECT_TRUE(platform::keptImageHolds(screen.menuLayer));
     }
