@@ -26,17 +26,17 @@ inline Code libraries[8];
 inline int libraryCount = 0;
 inline bool looked = false;
 
-inline bool sdlsOwn(const char* name) {
+inline bool countedAsSdl(const char* name) {
     for (const char* library : {"libSDL2-", "libX11.", "libxcb.", "libxcb-shm.", "libXext."})
         if (std::strstr(name, library)) return true;
     return false;
 }
 
-inline void findSdl() {
+inline void findLibraries() {
     looked = true;
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void*) {
-            if (!info->dlpi_name || !sdlsOwn(info->dlpi_name)) return 0;
+            if (!info->dlpi_name || !countedAsSdl(info->dlpi_name)) return 0;
             for (int i = 0; i < info->dlpi_phnum && libraryCount < 8; ++i) {
                 const ElfW(Phdr)& p = info->dlpi_phdr[i];
                 if (p.p_type != PT_LOAD || !(p.p_flags & PF_X)) continue;
@@ -50,7 +50,7 @@ inline void findSdl() {
 
 inline void count(void* caller) {
     allocations.fetch_add(1, std::memory_order_relaxed);
-    if (!looked) findSdl();
+    if (!looked) findLibraries();
     auto at = reinterpret_cast<uintptr_t>(caller);
     for (int i = 0; i < libraryCount; ++i)
         if (at >= libraries[i].low && at < libraries[i].high) {
