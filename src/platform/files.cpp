@@ -307,4 +307,12 @@ bool makeFolders(const std::string& path, unsigned mode) {
 
 bool deleteFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
+bool enterProgramFolder() {
+    char path[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0 || n >= ssize_t(sizeof path - 1)) return false;
+    const std::string folder = folderOf(std::string(path, size_t(n)));
+    return ::chdir(folder.c_str()) == 0;
+}
+
 }  // namespace platform

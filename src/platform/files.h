@@ -44,5 +44,8 @@ FileType fileType(const std::string& path);
 int64_t fileSize(const std::string& path);  // -1 when missing
 bool makeFolders(const std::string& path, unsigned mode = 0700);  // parents too
 bool deleteFile(const std::string& path);
+// Makes the folder of the running executable the working directory;
+// false when it cannot be found or entered.
+bool enterProgramFolder();
 
 }  // namespace platform
