@@ -37,6 +37,10 @@ int GetTSCGroupCount(const TSCDoc& doc, const std::string& path, const std::stri
 // read no further than this: beyond it the file holds nothing to read.
 int GetTSCHighestKey(const TSCDoc& doc, const std::string& path, const std::string& prefix);
 int GetTSCHighestGroup(const TSCDoc& doc, const std::string& path, const std::string& prefix);
+// Every such N the file holds, ascending: the records a reader walks when the
+// stored count cannot be trusted.
+std::vector<int> GetTSCKeyNumbers(const TSCDoc& doc, const std::string& path, const std::string& prefix);
+std::vector<int> GetTSCGroupNumbers(const TSCDoc& doc, const std::string& path, const std::string& prefix);
 void SetTSCString(const TSCDoc& doc, const std::string& path, const std::string& name, const std::string& value,
                   int index = 0, int check = 0);
 void SetTSCNumber(const TSCDoc& doc, const std::string& path, const std::string& name, float value,

@@ -37,6 +37,16 @@ int highestNumbered(const Entries& entries, const std::string& prefix) {
     return highest;
 }
 
+template <class Entries>
+std::vector<int> heldNumbers(const Entries& entries, const std::string& prefix) {
+    std::vector<int> numbers;
+    for (const auto* entry : entries)
+        if (const int n = numberAfter(entry->Name, prefix)) numbers.push_back(n);
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
+}
+
 std::string shortNumber(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", double(value));
@@ -81,4 +91,12 @@ int GetTSCHighestKey(const TSCDoc& doc, const std::string& path, const std::stri
 
 int GetTSCHighestGroup(const TSCDoc& doc, const std::string& path, const std::string& prefix) {
     return highestNumbered(doc->GetGroupList(path), prefix);
+}
+
+std::vector<int> GetTSCKeyNumbers(const TSCDoc& doc, const std::string& path, const std::string& prefix) {
+    return heldNumbers(doc->GetKeyList(path), prefix);
+}
+
+std::vector<int> GetTSCGroupNumbers(const TSCDoc& doc, const std::string& path, const std::string& prefix) {
+    return heldNumbers(doc->GetGroupList(path), prefix);
 }

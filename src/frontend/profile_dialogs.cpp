@@ -200,7 +200,7 @@ bool TProfileDialogs::actOnRename(std::string& text, int typed, const std::strin
     formRename->setLabel("2", text);
     if (formRename->Button("2")->click) return true;
     if (!confirmed || !TProfiles::checkName(text) || !profiles->checkNameList2(text, oldName)) return false;
-    profiles->renameProfile(oldName, text);
+    if (!profiles->renameProfile(oldName, text)) return true;
     if (button) button->text = text;
     selected = text;
     return true;

@@ -122,6 +122,12 @@ int createTemporary(const std::string& path, std::string& tmpPath) {
     return -1;
 }
 
+ChangeObserver changeObserver = nullptr;
+
+void changed(const std::string& path) {
+    if (changeObserver) changeObserver(path);
+}
+
 std::string tooLarge(int64_t limit) { return "it is larger than " + std::to_string(limit >> 20) + " MB"; }
 
 // Opened without blocking, so that a FIFO in a file's place cannot hold the
@@ -178,6 +184,7 @@ bool writeFileAtomic(const std::string& path, const std::string& bytes) {
         return false;
     }
     syncFolder(folderOf(path));
+    changed(path);
     return true;
 }
 
@@ -305,7 +312,13 @@ bool makeFolders(const std::string& path, unsigned mode) {
     return fileType(path) == FileType::folder;
 }
 
-bool deleteFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool deleteFile(const std::string& path) {
+    if (::unlink(path.c_str()) != 0) return false;
+    changed(path);
+    return true;
+}
+
+void setChangeObserver(ChangeObserver observer) { changeObserver = observer; }
 
 bool enterProgramFolder() {
     char path[4096];

@@ -145,9 +145,10 @@ public:
     std::string profilesUrl;
 
     void wczytajListe();
-    void zapiszListe();
+    // Both false, with a line saying so, when the file could not be written.
+    bool zapiszListe();
     void saveAll();
-    void zapisz(const std::string& name);
+    bool zapisz(const std::string& name);
     void zapiszLevele(const TSCDoc& doc) const;
     int wgrajGwiazdy(const std::string& name);
     void wgraj(const std::string& name);
@@ -157,8 +158,9 @@ public:
     void zamienNazwe(const std::string& oldName, const std::string& newName);
     void pickFirstProfile();
     // Gives a profile a new name: the lists, its progress file and, when it
-    // is the current one, the profile itself.
-    void renameProfile(const std::string& oldName, const std::string& newName);
+    // is the current one, the profile itself. False, with nothing changed,
+    // when a file could not be written.
+    bool renameProfile(const std::string& oldName, const std::string& newName);
 
     static int checkName(const std::string& name);
     static int charOk(int c);
@@ -175,6 +177,10 @@ private:
     void makeCurrent(std::unique_ptr<TProfile> p);
     bool readListFile();
     void rebuildList();
+    std::vector<std::string> namesOnDisk() const;
+    int takeBack(const std::vector<std::string>& names);
+    bool saveDocument(const TSCDoc& doc, const std::string& path, const std::string& what);
+    bool writeRenamed(const std::string& oldName, const std::string& newName);
     void dropName(const std::string& name);
 };
 

@@ -16,14 +16,7 @@ float floatKey(const TSCDoc& doc, const std::string& g, const std::string& key) 
     return GetTSCNumber(doc, g, key);
 }
 
-// A damaged count must not make the reader loop or allocate without end.
-int keyCount(const TSCDoc& doc, const std::string& g, const std::string& countKey, const std::string& prefix) {
-    return std::min(intKey(doc, g, countKey), GetTSCHighestKey(doc, g, prefix));
-}
-
-int groupCount(const TSCDoc& doc, const std::string& g, const std::string& countKey, const std::string& prefix) {
-    return std::min(intKey(doc, g, countKey), GetTSCHighestGroup(doc, g, prefix));
-}
+std::string numbered(const std::string& prefix, int n) { return prefix + std::to_string(n); }
 
 void setNumber(const TSCDoc& doc, const std::string& g, const std::string& key, float value, int index = 0) {
     SetTSCNumber(doc, g, key, value, index, index);
@@ -126,13 +119,23 @@ void readHeader(const TSCDoc& doc, TProfile& p, const std::string& fileName) {
     readInts(doc, "profile", p, headerKeys);
 }
 
+// Records are read from the keys and groups the file holds, whatever its
+// counts say: a damaged count must lose no award or day.
+
+// A gap within the stored count is a placeholder, never more of them than
+// awards held, so a hostile key number cannot flood the list.
 void readAwards(const TSCDoc& doc, TProfile& p) {
     const char* g = "profile::awards";
-    const int count = keyCount(doc, g, "awards", "award");
+    const std::vector<int> held = GetTSCKeyNumbers(doc, g, "award");
+    const int counted = doc->ResolveKey(g, "awards") ? intKey(doc, g, "awards") : 0;
     p.awardy.clear();
-    for (int i = 1; i <= count; ++i) {
-        const std::string key = "award" + std::to_string(i);
-        p.awardy.push_back(doc->ResolveKey(g, key) ? TAward::getAwardById(intKey(doc, g, key)) : nullptr);
+    size_t gaps = 0;
+    int last = 0;
+    for (int n : held) {
+        for (int gap = last + 1; gap < n && gap <= counted && gaps < held.size(); ++gap, ++gaps)
+            p.awardy.push_back(nullptr);
+        p.awardy.push_back(TAward::getAwardById(intKey(doc, g, numbered("award", n))));
+        last = n;
     }
 }
 
@@ -174,9 +177,8 @@ bool stageExists(int stageId) {
 
 void readStagesAndWeeks(const TSCDoc& doc, TProfile& p) {
     p.stagesList.clear();
-    const int stages = groupCount(doc, "profile::stages", "i", "stage");
-    for (int n = 1; n <= stages; ++n) {
-        const std::string g = "profile::stages::stage" + std::to_string(n);
+    for (int n : GetTSCGroupNumbers(doc, "profile::stages", "stage")) {
+        const std::string g = "profile::stages::" + numbered("stage", n);
         TStageData& s = p.stagesList.emplace_back();
         s.stageId = intKey(doc, g, "stageId");
         s.manualFilling = intKey(doc, g, "manualFilling");
@@ -185,9 +187,8 @@ void readStagesAndWeeks(const TSCDoc& doc, TProfile& p) {
         s.bylNiezadowolony = intKey(doc, g, "bylNiezadowolony");
     }
     p.myWeeks.clear();
-    const int weeks = keyCount(doc, "profile::myWeeks", "i", "week");
-    for (int n = 1; n <= weeks; ++n)
-        if (TWeekData* w = campaignWeek(intKey(doc, "profile::myWeeks", "week" + std::to_string(n))))
+    for (int n : GetTSCKeyNumbers(doc, "profile::myWeeks", "week"))
+        if (TWeekData* w = campaignWeek(intKey(doc, "profile::myWeeks", numbered("week", n))))
             p.myWeeks.push_back(w);
 }
 
@@ -195,10 +196,10 @@ void readStagesAndWeeks(const TSCDoc& doc, TProfile& p) {
 
 // ---- Writing ----
 
-void TProfiles::zapisz(const std::string& name) {
-    if (!wybrany) return;
+bool TProfiles::zapisz(const std::string& name) {
+    if (!wybrany) return false;
     const std::string fileName = name.empty() ? wybrany->nazwa : name;
-    if (!isValidProfileName(fileName)) return;
+    if (!isValidProfileName(fileName)) return false;
     TSCDoc doc = CreateTSCFile();
     writeHeader(doc, *wybrany);
     writeAwards(doc, *wybrany);
@@ -207,11 +208,7 @@ void TProfiles::zapisz(const std::string& name) {
     zapiszLevele(doc);
     if (upgradeManager) upgradeManager->saveToTSC(doc);
     else TUpgradeManager().saveToTSC(doc);
-    try {
-        SaveTSCFile(doc, profileFile(fileName));
-    } catch (const DataError& error) {
-        platform::diagnostic(std::string("The profile could not be saved: ") + error.what() + "\n");
-    }
+    return saveDocument(doc, profileFile(fileName), "The profile");
 }
 
 // Each stage lists its days up to the highest one recorded; a day without a
@@ -250,16 +247,13 @@ void TProfiles::zapiszLevele(const TSCDoc& doc) const {
 
 void TProfiles::pobierzLevele(TProfile& p, const TSCDoc& doc) {
     p.availableStages = intKey(doc, "profile::levels", "stages");
-    const int stages = groupCount(doc, "profile::levels", "stages", "stage");
-    for (int s = 1; s <= stages; ++s) {
-        const std::string g = "profile::levels::stage" + std::to_string(s);
+    for (int s : GetTSCGroupNumbers(doc, "profile::levels", "stage")) {
+        const std::string g = "profile::levels::" + numbered("stage", s);
         // A record past the days of a stage the map knows names no day to play.
         const int stageDays = profileLinks.stageDays ? profileLinks.stageDays(s) : 0;
-        int days = keyCount(doc, g, "levels", "lvl");
-        if (stageDays > 0) days = std::min(days, stageDays);
-        for (int d = 1; d <= days; ++d) {
-            const std::string key = "lvl" + std::to_string(d);
-            if (!doc->ResolveKey(g, key)) continue;
+        for (int d : GetTSCKeyNumbers(doc, g, "lvl")) {
+            if (stageDays > 0 && d > stageDays) break;
+            const std::string key = numbered("lvl", d);
             TLevel* l = p.znajdzLevel(s, d);
             if (!l) {
                 l = &p.levelsList.emplace_back();
@@ -330,24 +324,36 @@ void TProfiles::usun(const std::string& name) {
     zapiszListe();
 }
 
-// The file is written under the new name before the old one goes, so a crash
-// in between leaves both, never neither.
-void TProfiles::renameProfile(const std::string& oldName, const std::string& newName) {
-    if (!isValidProfileName(oldName) || !isValidProfileName(newName)) return;
-    zamienNazwe(oldName, newName);
-    const std::string oldPath = profileFile(oldName), newPath = profileFile(newName);
+// The progress file under the new name, the current profile's from memory.
+bool TProfiles::writeRenamed(const std::string& oldName, const std::string& newName) {
     if (wybrany && sameNameIgnoringCase(wybrany->nazwa, oldName)) {
+        const std::string was = wybrany->nazwa;
         wybrany->nazwa = newName;
-        zapisz(newName);
-    } else if (TSCDoc doc = readProfileFile(oldName)) {
-        SetTSCString(doc, "profile", "name", newName, 0, 1);
-        try {
-            SaveTSCFile(doc, newPath);
-        } catch (const DataError& error) {
-            platform::diagnostic(std::string("The renamed profile could not be saved: ") + error.what() + "\n");
-            return;
-        }
+        if (zapisz(newName)) return true;
+        wybrany->nazwa = was;
+        return false;
     }
-    if (oldPath != newPath && platform::fileType(newPath) == platform::FileType::file) platform::deleteFile(oldPath);
-    zapiszListe();
+    TSCDoc doc = readProfileFile(oldName);
+    if (!doc) return false;
+    SetTSCString(doc, "profile", "name", newName, 0, 1);
+    return saveDocument(doc, profileFile(newName), "The renamed profile");
+}
+
+// The new file first, then the list naming it, and only then does the old
+// file go: a kill after any step leaves every listed name with its file, and
+// a file the list does not name is taken back at the next start.
+bool TProfiles::renameProfile(const std::string& oldName, const std::string& newName) {
+    if (!isValidProfileName(oldName) || !isValidProfileName(newName)) return false;
+    const std::string oldPath = profileFile(oldName), newPath = profileFile(newName);
+    const bool isCurrent = wybrany && sameNameIgnoringCase(wybrany->nazwa, oldName);
+    if (!writeRenamed(oldName, newName)) return false;
+    zamienNazwe(oldName, newName);
+    if (!zapiszListe()) {
+        zamienNazwe(newName, oldName);
+        if (isCurrent) wybrany->nazwa = oldName;
+        if (oldPath != newPath) platform::deleteFile(newPath);
+        return false;
+    }
+    if (oldPath != newPath) platform::deleteFile(oldPath);
+    return true;
 }

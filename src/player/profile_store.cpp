@@ -148,6 +148,12 @@ bool TProfiles::readListFile() {
         lista.push_back(name);
         dostepneProfile.push_back(name);
     }
+    // A file the list does not name is a player a kill cut off mid-rename.
+    if (const int back = takeBack(namesOnDisk()); back > 0) {
+        platform::diagnostic(std::to_string(back) + " profile files that " + listFile() +
+                             " did not name are taken back into it\n");
+        changed = true;
+    }
     std::string active = GetTSCString(doc, listGroup, "active");
     if (std::find(lista.begin(), lista.end(), active) == lista.end()) {
         changed |= !active.empty();
@@ -158,41 +164,60 @@ bool TProfiles::readListFile() {
     return true;
 }
 
-// From the progress files that read well, in name order; the first one plays.
-void TProfiles::rebuildList() {
+// The valid names of the progress files in the folder, in name order.
+std::vector<std::string> TProfiles::namesOnDisk() const {
     std::error_code error;
     std::vector<std::string> names;
+    const size_t prefix = std::string(filePrefix).size(), suffix = std::string(fileSuffix).size();
     for (const auto& entry : std::filesystem::directory_iterator(profilesUrl, error)) {
         const std::string file = entry.path().filename().string();
-        const size_t prefix = std::string(filePrefix).size(), suffix = std::string(fileSuffix).size();
         if (file.size() <= prefix + suffix || file.rfind(filePrefix, 0) != 0 ||
             file.compare(file.size() - suffix, suffix, fileSuffix) != 0)
             continue;
         const std::string name = file.substr(prefix, file.size() - prefix - suffix);
-        if (isValidProfileName(name) && readProfileFile(name)) names.push_back(name);
+        if (isValidProfileName(name)) names.push_back(name);
     }
     std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Lists those of names not listed yet (letter case aside) whose files read well.
+int TProfiles::takeBack(const std::vector<std::string>& names) {
+    int added = 0;
     for (const std::string& name : names)
-        if (checkNameList(name)) {
+        if (checkNameList(name) && readProfileFile(name)) {
             lista.push_back(name);
             dostepneProfile.push_back(name);
+            ++added;
         }
+    return added;
+}
+
+// From the progress files that read well, in name order; the first one plays.
+void TProfiles::rebuildList() {
+    takeBack(namesOnDisk());
     platform::diagnostic("The profile list is rebuilt from " + std::to_string(lista.size()) + " profile files\n");
     pickFirstProfile();
     zapiszListe();
 }
 
-void TProfiles::zapiszListe() {
+bool TProfiles::saveDocument(const TSCDoc& doc, const std::string& path, const std::string& what) {
+    try {
+        SaveTSCFile(doc, path);
+        return true;
+    } catch (const DataError& error) {
+        platform::diagnostic(what + " could not be saved: " + error.what() + "\n");
+        return false;
+    }
+}
+
+bool TProfiles::zapiszListe() {
     TSCDoc doc = CreateTSCFile();
     CreateTSCGroup(doc, "", listGroup);
     SetTSCNumber(doc, listGroup, "q", float(lista.size()));
     SetTSCString(doc, listGroup, "active", wybrany ? wybrany->nazwa : "");
     for (size_t i = 0; i < lista.size(); ++i) SetTSCString(doc, listGroup, "p" + std::to_string(i + 1), lista[i]);
-    try {
-        SaveTSCFile(doc, listFile());
-    } catch (const DataError& error) {
-        platform::diagnostic(std::string("The profile list could not be saved: ") + error.what() + "\n");
-    }
+    return saveDocument(doc, listFile(), "The profile list");
 }
 
 void TProfiles::saveAll() {

@@ -311,3 +311,31 @@ TEST_F(HostileFiles, NumbersBeyondRangeReadAsZero) {
     EXPECT_EQ(profile->miles, 0);
     EXPECT_EQ(profile->timePlayed, 0);
 }
+
+// A count of -1, or none at all, still reads every record the file holds,
+// and the next save writes them all back.
+TEST_F(HostileFiles, DamagedCountsLoseNoRecord) {
+    const std::string whole = fileBytes(fixture);
+    for (std::string count : {"awards=5.00000000", "\ti=2.00000000", "stages=2.00000000", "levels=4.00000000",
+                              "levels=1.00000000"})
+        for (const std::string damaged : {"=-1", "=0", ""}) {
+            std::string text = whole;
+            const std::string key = count.substr(0, count.find('='));
+            text.replace(text.find(count), count.size(), damaged.empty() ? "" : key + damaged);
+            folder.write("profiles/profile-Ola.txt", text);
+            testing::internal::CaptureStdout();
+            for (int load = 0; load < 2; ++load) {
+                store.wgraj("Ola");
+                ASSERT_NE(profile, nullptr);
+                const std::string row = count + " as \"" + damaged + "\", load " + std::to_string(load);
+                EXPECT_EQ(profile->awardy.size(), key == "awards" ? 4u : 5u) << row;  // the placeholder needs the count
+                EXPECT_EQ(profile->countAwards(1), 2) << row;
+                EXPECT_EQ(profile->stagesList.size(), 2u) << row;
+                EXPECT_EQ(profile->levelsList.size(), 4u) << row;
+                EXPECT_NE(profile->znajdzLevel(1, 4), nullptr) << row;
+                EXPECT_NE(profile->znajdzLevel(2, 1), nullptr) << row;
+                store.zapisz("");
+            }
+            testing::internal::GetCapturedStdout();
+        }
+}
