@@ -190,6 +190,8 @@ expect texts-inside
 expect texts-apart
 click 224 101
 wait 10
+move 154 172
+wait 10
 shot 24_shop_tippers.png
 expect screen shop
 expect texts-inside

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/level_services.h"
+#include "gameplay/tips.h"
 #include "profile_fixture.h"
 
 class Upgrades : public ProfileStoreTest {
@@ -57,6 +58,29 @@ TEST_F(Upgrades, EveryPowerUpIsNamedForWhatItDoes) {
         EXPECT_EQ(item->name, kind.name) << kind.id;
         EXPECT_NE(item->opis.find(kind.saying), std::string::npos) << kind.id << ": " << item->opis;
         EXPECT_EQ(item->imgURL, "gfx/shop/items/powerup" + std::to_string(kind.id) + ".png") << kind.id;
+    }
+}
+
+// Each tipper is sold under the name and words of the way its coins move:
+// the shop once sold them as copper, silver and gold coins while they gave
+// parachutes, balloons and a magnet.
+TEST_F(Upgrades, EveryTipperIsNamedForWhatItDoes) {
+    const struct {
+        int id;
+        const char* name;
+        const char* saying;  // a phrase its description must hold
+        const char* mode;    // how its coins move in play
+    } kinds[] = {{33, "Parachute tipper", "parachute", "PARACHUTE"},
+                 {34, "Balloon tipper", "balloon", "BALOON"},
+                 {35, "Magnet tipper", "magnet", "MAGNET"}};
+    for (const auto& kind : kinds) {
+        const TUpgradeItem* item = TUpgradeItem::getItemById(kind.id);
+        ASSERT_NE(item, nullptr) << kind.id;
+        EXPECT_EQ(item->name, kind.name) << kind.id;
+        EXPECT_NE(item->opis.find(kind.saying), std::string::npos) << kind.id << ": " << item->opis;
+        EXPECT_EQ(TTips::checkTipper(kind.id), kind.mode) << kind.id;
+        for (const char* coin : {"copper", "silver", "gold"})
+            EXPECT_EQ(item->opis.find(coin), std::string::npos) << kind.id << " promises " << coin << " coins";
     }
 }
 
