@@ -165,6 +165,11 @@ wait 60
 click 400 184
 wait 60
 expect screen level
+key L
+wait 70
+shot 20_out_of_fuel.png
+expect screen level
+expect texts-inside
 key Q
 wait 5
 key M
