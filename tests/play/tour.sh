@@ -171,7 +171,8 @@ shot 20_out_of_fuel.png
 expect screen level
 expect texts-inside
 key Q
-wait 5
+wait 20
+shot 20_goal_caption.png
 key M
 wait 200
 shot 20_summary.png

@@ -1,8 +1,15 @@
 // Floating captions and the help strip: one client caption per building,
-// lives and fades of each effect, and the strip's fades, holds and band.
+// lives and fades of each effect, and the strip's fades, holds and band;
+// the words of the captions flashed on reaching a goal.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "frame/delta_time.h"
+#include "frame/texts.h"
 #include "player/profile.h"
 #include "gameplay/captions.h"
 #include "gameplay/help_tip.h"
@@ -171,4 +178,31 @@ TEST_F(HelpStrip, EachDayShowsTheTipTheProfileCounterNames) {
     EXPECT_EQ(display.actTip, nullptr);  // no third tip
     EXPECT_EQ(player.actTip, 3);
     profileLinks.showTip = nullptr;
+}
+
+// The caption flashed on reaching goal i names the grade that the goals form
+// and the summary give goal i: it once flashed "SUPREME!" on the fourth goal
+// of a day that the summary then graded "Master".
+TEST(Captions, GoalCaptionsNameTheGradeOfTheirGoal) {
+    const std::string content = std::string(VANTRO_FIXTURES) + "/../../content/";
+    auto texts = loadTextFile(content + "data/texts.txt");
+    std::ifstream manifestFile(content + "art/manifest.txt");
+    std::stringstream manifest;
+    manifest << manifestFile.rdbuf();
+    const char* outputs[4] = {"goal", "expert", "master", "supreme"};
+    for (int goal = 0; goal < 4; ++goal) {
+        const std::string output = std::string("gfx/fonts/") + outputs[goal] + "-score.png";
+        std::smatch source;
+        const std::string all = manifest.str();
+        ASSERT_TRUE(std::regex_search(all, source, std::regex(R"((\S+\.svg)\s+)" + output))) << output;
+        std::ifstream svgFile(content + "art/" + source[1].str());
+        std::stringstream svg;
+        svg << svgFile.rdbuf();
+        const std::string drawing = svg.str();
+        std::smatch words;
+        ASSERT_TRUE(std::regex_search(drawing, words, std::regex(R"(>([^<>]+)</text>)"))) << source[1];
+        std::string grade = getText(*texts, 493 + goal);
+        for (char& c : grade) c = char(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_EQ(words[1].str(), grade + "!") << "goal " << goal + 1;
+    }
 }
