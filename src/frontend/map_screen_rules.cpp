@@ -53,9 +53,7 @@ int TMapScreen::getWeekStarsNeed() const {
 
 std::string TMapScreen::getLevelTxtData2(int id, int day) const {
     const TMapStage* m = getMapStageByStageNr(id);
-    std::string weekNo = day <= kWeekDays ? "1" : "2";
-    int inWeek = day > kWeekDays ? day - kWeekDays : day;
-    return (m ? m->title : "") + "\n" + txtWeek + " " + weekNo + " - " + txtLevel + " " + std::to_string(inWeek);
+    return (m ? m->title : "") + "\n" + txtLevel + " " + std::to_string(day);
 }
 
 std::string TMapScreen::getLevelTxtData(int id, int day) const {

@@ -9,6 +9,8 @@ void TStageTitle::setTitle(const std::string& newTitle, int day) {
     n = day;
 }
 
+std::string TStageTitle::caption() const { return title + " - " + txtLevel + " " + std::to_string(n); }
+
 void TStageTitle::update() {
     a = approach(a, da, 0.025f * frameDelta);
     y = 8;
@@ -23,7 +25,7 @@ void TStageTitle::draw() const {
     platform::setColor(255, 255, 0);
     if (font) {
         font->setAlign(platform::TextAlign::centre);
-        font->draw(title + " - " + txtLevel + " " + std::to_string(n), platform::imageWidth(back) / 2 + 35, 12);
+        font->draw(caption(), platform::imageWidth(back) / 2 + 35, 12);
     }
     platform::setColor(255, 255, 255);
 }

@@ -17,6 +17,7 @@ public:
     std::string txtLevel;  // the word before the day
 
     void setTitle(const std::string& newTitle, int day);
+    std::string caption() const;  // the stage and its day, as the level names them
     void start() { da = 1; }
     void finish() { da = 0; }
     void reset() { a = da = 0; }

@@ -15,8 +15,9 @@ public:
     virtual int stageId() const = 0;
     // 1 when a day was chosen and loaded; 0 when the player left.
     virtual int mainLoop() = 0;
-    // The caption of a stage's day: "town - week - day" on one line, and its
-    // two-line form that the in-level menu shows.
+    // The caption of a stage's day: "town - day", the day counted through the
+    // stage as the map's title bar counts it, and its two-line form that the
+    // in-level menu shows.
     virtual std::string getLevelTxtData(int stageId, int day) const = 0;
     virtual std::string getLevelTxtData2(int stageId, int day) const = 0;
 };

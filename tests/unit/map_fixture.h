@@ -62,7 +62,7 @@ protected:
         addMarker(9, "HIDDEN", 0);
         addMarker(10, "VTRPEDIA", 0);
         map.txtWeek = "Week";
-        map.txtLevel = "Day";
+        map.txtLevel = map.title.txtLevel = "Day";
     }
     void TearDown() override {
         for (auto it = restore.rbegin(); it != restore.rend(); ++it) (*it)();

@@ -182,10 +182,16 @@ TEST_F(MapRules, VisitEndStoresTheChoiceAndSavesEvenWithoutAStage) {
     EXPECT_TRUE(takeSavedFile());
 }
 
-TEST_F(MapRules, DayCaptionsNameTheWeekAndTheDayWithinIt) {
-    EXPECT_EQ(map.getLevelTxtData(1, 3), "Stage 1 - Week 1 - Day 3");
-    EXPECT_EQ(map.getLevelTxtData(1, 10), "Stage 1 - Week 2 - Day 3");
-    EXPECT_EQ(map.getLevelTxtData2(2, 8), "Stage 2\nWeek 2 - Day 1");
+// The map's title bar and the level name a day alike: the map once showed
+// "Day 10" while the level it started called itself "Week 2 - Day 3".
+TEST_F(MapRules, DayCaptionsCountDaysThroughTheStageAsTheTitleBarDoes) {
+    EXPECT_EQ(map.getLevelTxtData(1, 3), "Stage 1 - Day 3");
+    EXPECT_EQ(map.getLevelTxtData2(2, 8), "Stage 2\nDay 8");
+    for (int day : {3, 10}) {
+        map.setClicked(map.markerOf(1));
+        map.setClickedLevel(day);
+        EXPECT_EQ(map.title.caption(), map.getLevelTxtData(1, day)) << day;
+    }
 }
 
 TEST_F(MapRules, DeveloperKeyRecordsEveryDayAtFiveStars) {
