@@ -204,6 +204,8 @@ expect texts-inside
 expect texts-apart
 click 316 101
 wait 10
+move 381 172
+wait 10
 shot 25_shop_assistants.png
 expect screen shop
 expect texts-inside
