@@ -153,6 +153,7 @@ private:
     void announceGoal(int reached);
     void queueGoalBar() const;
     void stepWheel();
+    void cutComboMeter();
     void stepComboGlow();
     void stepFuelBlink();
     void update_turbo();

@@ -18,6 +18,7 @@
 
 namespace {
 constexpr int kLayer = 6;
+constexpr float kComboMeterTop = 155.0f;  // the combo dial's end
 constexpr int kBarX = 239, kBarY = 4, kBarHeight = 10;
 
 QueuedImage hudItem(const platform::Image& img, float x, float y, int simple = 1) {
@@ -139,6 +140,7 @@ void THUD::updateLooks() {
     whitethingY -= 0.25f;
     if (whitethingY < 1.0f) whitethingY = 7.0f;
     stepWheel();
+    cutComboMeter();
     stepComboGlow();
     stepFuelBlink();
 }
@@ -197,6 +199,13 @@ void THUD::gearSetAlpha(QueuedImage& item) const {
     queueImage(next);
 }
 
+// The dial ends at 155: the cab's meter is cut back to it every frame, so a
+// trail that lifted it past the top leaves the next frame at level 6.
+void THUD::cutComboMeter() {
+    TTaxi* cab = taxiManager ? taxiManager->wybranaTaxowa : nullptr;
+    if (cab) cab->comboKiller = std::min(cab->comboKiller, kComboMeterTop);
+}
+
 // The dial glows up while the combo changes; the new combo's colour and sound
 // come once the glow is full.
 void THUD::stepComboGlow() {
@@ -216,7 +225,7 @@ void THUD::rysujComboMeter() const {
     const TTaxi* cab = taxiManager ? taxiManager->wybranaTaxowa : nullptr;
     if (!cab) return;
     QueuedImage needle = hudItem(wskazowki[0], 740, 588, 0);
-    needle.rot = float(int(std::min(cab->comboKiller, 155.0f) - 183));
+    needle.rot = float(int(cab->comboKiller - 183));
     queueImage(needle);
     const TColorHLS& c = comboColors[std::clamp(oldCombo, 1, 5) - 1];
     comboGauge.queue(kLayer, 593, 516, hslToRgb(float(c.h), float(c.s), float(std::min(255, c.l + comboStep))));

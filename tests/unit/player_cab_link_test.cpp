@@ -2,6 +2,8 @@
 // stop sign removes its stop, the passengers' unqueued destinations, and a
 // finished sparkle trail feeding the combo meter.
 #include "cab_world.h"
+#include "gameplay/level_figures.h"
+#include "gameplay/level_services.h"
 #include "gameplay/player_cab_link.h"
 #include "gameplay/selected_cab.h"
 
@@ -17,6 +19,15 @@ protected:
         CabWorld::TearDown();
     }
     TTaxi* cab = nullptr;
+    LevelServices scene;
+
+    // One frame of play: the cab, then the trails and the scene's own steps.
+    void frame() {
+        platform::stepClock(1000.0 / 60.0);
+        cab->update();
+        scene.updateParticles();
+        scene.updateScene();
+    }
 };
 
 TEST_F(PlayerCabLink, ABuildingClickQueuesAStopAndThePressedSignRemovesIt) {
@@ -53,4 +64,27 @@ TEST_F(PlayerCabLink, AFinishedTrailFeedsTheMeterAndUnlinkingStopsIt) {
     unlinkPlayerCab();
     EXPECT_EQ(selectedCab, nullptr);
     EXPECT_FALSE(comboPointsHook);
+}
+
+// A trail that lifts the meter past the dial's end is cut back to 155 in the
+// same frame, so no streak climbs past level 6 nor makes a coin worth more.
+TEST_F(PlayerCabLink, AStreakOfTrailsKeepsTheComboAtSixAndCoinsWithinTheirWorth) {
+    levelFigures = TLevelFigures{};
+    cab->comboKiller = 150;
+    int highest = 0;
+    for (int trail = 0; trail < 12; ++trail) {
+        b("b1")->emitters(0, 20);
+        for (int f = 0; f < 120; ++f) {
+            frame();
+            highest = std::max(highest, cab->combo);
+            ASSERT_LE(cab->comboKiller, 155.0f) << "trail " << trail << ", frame " << f;
+        }
+        EXPECT_EQ(cab->combo, 6) << "trail " << trail;
+    }
+    EXPECT_EQ(highest, 6);
+    EXPECT_EQ(levelFigures.highestCombo, 6);
+    TTip gold;
+    gold.coin = 0;
+    gold.collectTip();
+    EXPECT_EQ(levelFigures.cashFromTips, 3 * 6);
 }
