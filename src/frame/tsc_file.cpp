@@ -56,7 +56,9 @@ void TTSCFile::LoadFromText(std::string_view text) {
     KeyList.clear();
     GroupList.clear();
     ClearIndex();
-    Parser.Parse(Lexer.Lex(text));
+    std::vector<TTSCToken> tokens = Lexer.Lex(text);
+    if (numberWords) joinNumberWords(tokens);
+    Parser.Parse(std::move(tokens));
     KeyList.splice(KeyList.end(), Parser.KeyList);
     GroupList = std::move(Parser.GroupList);
     Parser.GroupList.clear();

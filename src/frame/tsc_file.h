@@ -38,6 +38,9 @@ public:
     void CreateGroup(const std::string& path, const std::string& name);
 
     std::string url;  // the file last loaded, named by every error about its content
+    // A player's own file, edited by hand, may hold numbers in the forms a C
+    // reader takes ("1e30", "-inf", "nan"): read then as numbers, not as damage.
+    bool numberWords = false;
     TTSCLexer Lexer;
     TTSCParser Parser;
     std::list<TTSCKey> KeyList;

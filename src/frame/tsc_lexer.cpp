@@ -1,6 +1,8 @@
 // Lexing the data-file language character by character.
 #include "frame/tsc_lexer.h"
 
+#include <charconv>
+
 #include "frame/tsc_number.h"
 #include "platform/utf8.h"
 
@@ -178,4 +180,39 @@ void TTSCLexer::LexNumber() {
 
 void TTSCLexer::NewToken(int id, std::string value) {
     TokenList.push_back(TTSCToken{id, std::move(value), TokenLine, TokenChar});
+}
+
+namespace {
+
+bool isCNumber(const std::string& text) {
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    return result.ptr == text.data() + text.size() && result.ec != std::errc::invalid_argument;
+}
+
+// A token's place is that of the character after it: the word follows the
+// number with nothing between them.
+bool joinsPrevious(const TTSCToken& previous, const TTSCToken& word) {
+    return previous.ID == tokNumber && previous.Line == word.Line &&
+           word.Char - static_cast<int>(word.Value.size()) == previous.Char &&
+           isCNumber(previous.Value + word.Value);
+}
+
+}  // namespace
+
+void joinNumberWords(std::vector<TTSCToken>& tokens) {
+    std::vector<TTSCToken> joined;
+    joined.reserve(tokens.size());
+    for (TTSCToken& token : tokens) {
+        if (token.ID == tokIdent && !joined.empty()) {
+            TTSCToken& previous = joined.back();
+            if (joinsPrevious(previous, token)) {
+                previous.Value += token.Value;
+                continue;
+            }
+            if ((previous.ID == tokEquals || previous.ID == tokComma) && isCNumber(token.Value)) token.ID = tokNumber;
+        }
+        joined.push_back(std::move(token));
+    }
+    tokens = std::move(joined);
 }

@@ -7,6 +7,11 @@
 
 #include "frame/tsc_types.h"
 
+// Makes one number token of each value written in a C reader's number form
+// that the lexer split or took for a name: "1e30" (lexed as "1" and "e30"),
+// "-inf" and "nan".
+void joinNumberWords(std::vector<TTSCToken>& tokens);
+
 class TTSCLexer {
 public:
     // Tokens of text (UTF-8); the text's last character is never examined.

@@ -12,10 +12,6 @@
 
 namespace {
 
-float floatKey(const TSCDoc& doc, const std::string& g, const std::string& key) {
-    return GetTSCNumber(doc, g, key);
-}
-
 std::string numbered(const std::string& prefix, int n) { return prefix + std::to_string(n); }
 
 void setNumber(const TSCDoc& doc, const std::string& g, const std::string& key, float value, int index = 0) {

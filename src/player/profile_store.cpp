@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "frame/tsc_number.h"
 #include "player/profile_keys.h"
 #include "player/upgrade_manager.h"
 #include "platform/diagnostics.h"
@@ -96,6 +97,7 @@ void TProfiles::makeCurrent(std::unique_ptr<TProfile> p) {
 TSCDoc TProfiles::readProfileFile(const std::string& name) {
     const std::string path = profileFile(name);
     TSCDoc doc = CreateTSCFile();
+    doc->numberWords = true;
     try {
         LoadTSCFile(doc, path);
     } catch (const DataError& error) {

@@ -299,17 +299,30 @@ TEST_F(HostileFiles, HugeCountsReadOnlyWhatTheFileHolds) {
     EXPECT_NE(profile->znajdzLevel(2, 1), nullptr);
 }
 
-// Numbers no int can hold read as 0: a damaged progress file never ends the
-// game nor reaches an undefined conversion.
-TEST_F(HostileFiles, NumbersBeyondRangeReadAsZero) {
-    std::string text = fileBytes(fixture);
-    text.replace(text.find("miles=5021.00000"), 16, "miles=\"nan\"");
-    text.replace(text.find("timePlayed=3600.00000"), 21, "timePlayed=100000000000");
-    folder.write("profiles/profile-Ola.txt", text);
-    store.wgraj("Ola");
-    ASSERT_NE(profile, nullptr);
-    EXPECT_EQ(profile->miles, 0);
-    EXPECT_EQ(profile->timePlayed, 0);
+// A hand-edited number out of range, in any form a C reader takes, is held
+// to the range, the player kept, and one line names the key.
+TEST_F(HostileFiles, NumbersBeyondRangeAreHeldAndThePlayerKept) {
+    const struct {
+        const char* miles;
+        int expected;
+    } rows[] = {{"inf", 1000000000}, {"1e30", 1000000000}, {"-inf", -1000000000}, {"nan", 0},
+                {"\"nan\"", 0},     {"1.0e30", 1000000000}, {"-1E30", -1000000000}, {"100000000000", 1000000000}};
+    const std::string whole = fileBytes(fixture);
+    for (const auto& row : rows) {
+        std::string text = whole;
+        text.replace(text.find("miles=5021.00000"), 16, std::string("miles=") + row.miles);
+        folder.write("profiles/profile-Ola.txt", text);
+        store.wgraj("");
+        testing::internal::CaptureStdout();
+        store.wgraj("Ola");
+        const std::string said = testing::internal::GetCapturedStdout();
+        ASSERT_NE(profile, nullptr) << row.miles;
+        EXPECT_EQ(profile->miles, row.expected) << row.miles;
+        EXPECT_EQ(profile->customers, 140) << row.miles;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find("profile::stats::miles"), std::string::npos) << said;
+        EXPECT_FALSE(exists(folder.file("profiles/profile-Ola.txt.damaged"))) << row.miles;
+    }
 }
 
 // A count of -1, or none at all, still reads every record the file holds,
