@@ -1,9 +1,7 @@
 // Emitter timing and the sparkle trail.
 #include "frame/emitters.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "frame/combo_particles.h"
 #include "frame/sparks.h"
@@ -18,40 +16,11 @@ int now() { return int(platform::millis()); }
 
 constexpr int kThrowEvery = 100;  // ms
 
-// How many throws' light one spark gathers this frame, and the light of the
-// throws not made into sparks yet.
-float throwsPerSpark = 1;
-float owedLight = 0;
-
-// The throws every emitter still has to make: each becomes a live spark
-// that outlasts its emitter.
-long throwsAhead() {
-    const int t = now();
-    long ahead = 0;
-    emitterList.walk([&](const TEmitter& e) {
-        const int from = std::max({t, e.time, e.emTime});
-        if (from <= e.lifeTime) ahead += (e.lifeTime - from) / kThrowEvery + 1;
-    });
-    return ahead;
-}
-
-// One spark per throw while the sparks to come fit under the cap with those
-// alive; in a crowd of trails, the share that makes them fit.
-float shareUnderTheCap() {
-    const size_t live = sparkList.size();
-    if (live >= kMostLiveSparks) return std::numeric_limits<float>::infinity();
-    return std::max(1.0f, float(throwsAhead()) / float(kMostLiveSparks - live));
-}
-
 void throwSpark(const TEmitter& e) {
-    owedLight += 1;
-    if (owedLight < throwsPerSpark || sparkList.size() >= kMostLiveSparks) return;
     TSpark* s = TSpark::Create(comboParticleImage, float(int(e.x + float(platform::rndInt(-5, 5)))),
                                float(int(e.y + float(platform::rndInt(-5, 5)))), 1.0f,
                                float(e.partLife), e.rr, e.gg, e.bb, platform::BLEND_LIGHT, 0);
     s->setVelocity(float(platform::rnd(-0.2, 0.2)), float(platform::rnd(-0.2, 0.2)));
-    s->light = owedLight;
-    owedLight = 0;
 }
 }  // namespace
 
@@ -105,7 +74,5 @@ void emitSparkleTrail(float x1, float y1, float x2, float y2, int r, int g, int 
 }
 
 void updateEmitters() {
-    if (emitterList.empty()) owedLight = 0;  // no trail is left to carry it
-    throwsPerSpark = shareUnderTheCap();
     emitterList.walk([](TEmitter& e) { e.update(); });
 }

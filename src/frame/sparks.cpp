@@ -16,18 +16,10 @@ namespace {
 
 double radians(int degrees) { return degrees * std::numbers::pi / 180.0; }
 
-// A long sparkle trail keeps well over a thousand additive sparks alive, each
-// a blended sprite. Past this many only every k-th of them is drawn, k times
-// as bright: added light sums the same, so the trail looks the same at a
-// bounded cost. Each spark's own number picks it, so none flickers.
-constexpr size_t kDrawnLightSparks = 300;
-unsigned sparksMade = 0;
-
 template <class T>
 T* createOn(ParticleList<T>& list, const platform::Image& image, float x, float y, float scale,
             float lifetime, int r, int g, int b, int blending, int showUp) {
     T* s = list.make();
-    s->number = sparksMade++;
     s->img = image;
     s->x = x;
     s->y = y;
@@ -101,17 +93,11 @@ bool TSpark::allDestroyed() { return sparkList.empty(); }
 void TSpark::destroyAll() { sparkList.clear(); }
 
 void TSpark::UpdateAll() {
-    unsigned stride = unsigned((sparkList.size() + kDrawnLightSparks - 1) / kDrawnLightSparks);
-    sparkList.walk([stride](TSpark& s) {
+    sparkList.walk([](TSpark& s) {
         s.move();
         s.updateAlpha();
-        bool light = s.blending == platform::BLEND_LIGHT;
-        if (!light || stride <= 1)
-            zBuffer->addImage(s.lll, s.img, s.x, s.y, 0, s.alpha * s.light, s.r, s.g, s.b,
-                              float(s.arcus), s.scale, s.scale, 0, s.blending);
-        else if (s.number % stride == 0)
-            zBuffer->addImage(s.lll, s.img, s.x, s.y, 0, s.alpha * s.light * float(stride), s.r, s.g,
-                              s.b, float(s.arcus), s.scale, s.scale, 0, s.blending);
+        zBuffer->addImage(s.lll, s.img, s.x, s.y, 0, s.alpha, s.r, s.g, s.b, float(s.arcus), s.scale,
+                          s.scale, 0, s.blending);
         if (!s.age()) s.Destroy();
     });
 }

@@ -34,8 +34,6 @@ public:
     int blending = 0;
     int showUp = 0;  // 0 fade out, 1 fade in, hold, fade out, else alpha unchanged
     int lll = 5;     // draw-queue layer
-    unsigned number = 0;  // order of making, picks the sparks drawn of a crowd
-    float light = 1;      // how many sparks' light it carries: emitters give it more when crowded
 
     // Movement and alpha of one frame; false once the life has run out.
     void move();
@@ -58,10 +56,6 @@ public:
 
     bool spent = false;  // its life ran out at the last step, in which it is still drawn
 };
-
-// Emitters never keep more sparks alive than this: in a crowd of trails each
-// spark they throw carries the light of the throws left out.
-constexpr size_t kMostLiveSparks = 4000;
 
 extern ParticleList<TSpark> sparkList;
 extern ParticleList<TSpark2> spark2List;

@@ -165,29 +165,6 @@ TEST_F(Particles, SparkleTrailLaysOneEmitterPerThreePixelsAndAFinalOne) {
     }
 }
 
-// Sixty-four trails at once stay under the live spark cap, yet give the light
-// of sixty-four lone trails: the drawn alpha summed over their whole life.
-TEST_F(Particles, CrowdedTrailsKeepTheirLightUnderTheLiveSparkCap) {
-    auto play = [&](int trails, size_t& most) {
-        for (int i = 0; i < trails; ++i) emitSparkleTrail(20, 580, 780, 30, 255, 220, 120, 0);
-        double light = 0;
-        most = 0;
-        while (!emitterList.empty() || !TSpark::allDestroyed()) {
-            updateEmitters();
-            TSpark::UpdateAll();
-            most = std::max(most, sparkList.size());
-            for (float a : takeAlphas(5)) light += std::max(a, 0.0f);
-            platform::stepClock(1000.0 / 60.0);
-        }
-        return light;
-    };
-    size_t lone = 0, crowd = 0;
-    const double one = play(1, lone), many = play(64, crowd);
-    EXPECT_LT(lone, kMostLiveSparks);
-    EXPECT_LE(crowd, kMostLiveSparks);
-    EXPECT_NEAR(many / one, 64.0, 64.0 * 0.05);
-}
-
 TEST_F(Particles, ElementsMayRemoveThemselvesAndOthersDuringTheWalk) {
     std::vector<TEmitter*> e;
     for (int i = 0; i < 4; ++i) e.push_back(createEmitter(0, 0, 0, 0, 0, 0, 0, 0));
