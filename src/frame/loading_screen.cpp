@@ -122,4 +122,5 @@ void TLoadingScreen::fadeMeDown() {
         platform::present();
         if (a > 1) a = 1;
     }
+    platform::setClearColor(0, 0, 0);  // what follows starts on black
 }

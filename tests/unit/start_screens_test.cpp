@@ -9,8 +9,10 @@
 
 #include "frame/branding.h"
 #include "frame/delta_time.h"
+#include "frame/global_snd.h"
 #include "frame/loading_screen.h"
 #include "frame/mouse.h"
+#include "frame/options.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/input.h"
@@ -147,4 +149,27 @@ TEST(LoadingScreen, ShakeAlternatesEveryFiftyMsAndStopsAfterASecond) {
     EXPECT_EQ(screen.ax, 0.0f);
     ASSERT_GE(tilts.size(), 19u);
     for (size_t i = 1; i + 1 < tilts.size(); ++i) EXPECT_NE(tilts[i] > 0, tilts[i - 1] > 0);
+}
+
+TEST(LoadingScreen, FadesOutToBlackAndLeavesABlackClearColour) {
+    ASSERT_TRUE(openHeadlessDisplay());
+    resetDrawingState();
+    platform::useSteppedClock(500000);
+    if (!frameTimer) frameTimer = new TDeltaTime(60);
+    platform::setPresentHook([] { platform::stepClock(1000.0 / 60); });  // a frame per presentation
+    TOptions settings;
+    settings.soundVol = 0;
+    options = &settings;
+    TGlobalSnd sound;
+    globalSnd = &sound;
+    platform::setClearColor(40, 90, 220);
+    TLoadingScreen screen;
+    screen.fadeMeDown();
+    int r = -1, g = -1, b = -1;
+    platform::getClearColor(r, g, b);
+    EXPECT_EQ((std::vector<int>{r, g, b}), (std::vector<int>{0, 0, 0}));
+    platform::setPresentHook(nullptr);
+    globalSnd = nullptr;
+    options = nullptr;
+    platform::closeDisplay();
 }
