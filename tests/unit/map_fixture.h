@@ -61,7 +61,6 @@ protected:
         addMarker(8, "HIDDEN", 7);
         addMarker(9, "HIDDEN", 0);
         addMarker(10, "VTRPEDIA", 0);
-        map.txtWeek = "Week";
         map.txtLevel = map.title.txtLevel = "Day";
     }
     void TearDown() override {

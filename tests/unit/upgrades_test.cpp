@@ -61,7 +61,7 @@ TEST_F(Upgrades, EveryPowerUpIsNamedForWhatItDoes) {
     }
 }
 
-// Each tipper is sold under the name and words of the way its coins move:
+// Each tipper is sold under the name, words and picture of the way its coins move:
 // the shop once sold them as copper, silver and gold coins while they gave
 // parachutes, balloons and a magnet.
 TEST_F(Upgrades, EveryTipperIsNamedForWhatItDoes) {
@@ -79,6 +79,7 @@ TEST_F(Upgrades, EveryTipperIsNamedForWhatItDoes) {
         EXPECT_EQ(item->name, kind.name) << kind.id;
         EXPECT_NE(item->opis.find(kind.saying), std::string::npos) << kind.id << ": " << item->opis;
         EXPECT_EQ(TTips::checkTipper(kind.id), kind.mode) << kind.id;
+        EXPECT_EQ(item->imgURL, "gfx/shop/items/tipper" + std::to_string(kind.id) + ".png") << kind.id;
         for (const char* coin : {"copper", "silver", "gold"})
             EXPECT_EQ(item->opis.find(coin), std::string::npos) << kind.id << " promises " << coin << " coins";
     }
