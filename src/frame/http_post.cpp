@@ -1,7 +1,11 @@
 // Building, sending and reading back one multipart form post.
 #include "frame/http_post.h"
 
+#include <algorithm>
 #include <cctype>
+#include <utility>
+
+#include "platform/files.h"
 
 const std::string tsendhttp::boundary = "---------------------------23281168279961";
 
@@ -16,6 +20,22 @@ bool forgesField(const std::string& text) {
 }
 
 std::string delimiter() { return "--" + tsendhttp::boundary; }
+
+// Files sent are small records; anything larger is not one of them.
+constexpr int64_t kMostFileBytes = platform::dataFileLimit;
+
+const std::pair<const char*, const char*> kContentTypes[] = {
+    {"gif", "image/gif"},  {"png", "image/png"},   {"jpg", "image/jpg"},          {"jpeg", "image/jpg"},
+    {"bmp", "image/bmp"},  {"txt", "text/txt"},    {"htm", "text/htm"},           {"html", "text/html"},
+    {"doc", "text/doc"},   {"css", "text/css"},    {"exe", "application/exe"},    {"zip", "application/zip"},
+    {"rar", "application/rar"},
+};
+
+std::string contentType(const thttpinput& in) { return "Content-Type: " + in.filecontenttype; }
+
+std::string fileDisposition(const thttpinput& in) {
+    return disposition + '"' + in.name + "\"; filename=\"" + in.filename + '"';
+}
 
 // A host name goes into the request line and the Host header: letters,
 // digits, dots and hyphens only.
@@ -61,8 +81,35 @@ uint32_t parseDottedQuad(const std::string& text) {
 thttpinput* tsendhttp::addinput(const std::string& name, const std::string& value) {
     if (forgesField(name) || forgesField(value) || name.find('"') != std::string::npos)
         return nullptr;
-    inputs.push_back({name, value});
+    thttpinput in;
+    in.name = name;
+    in.value = value;
+    inputs.push_back(in);
     return &inputs.back();
+}
+
+thttpinput* tsendhttp::addfile(const std::string& name, const std::string& path) {
+    const std::string fileName = path.substr(path.find_last_of('/') + 1);
+    if (forgesField(name) || forgesField(fileName) || name.find('"') != std::string::npos ||
+        fileName.find('"') != std::string::npos || !platform::isReadableFile(path, kMostFileBytes))
+        return nullptr;
+    thttpinput in;
+    in.mode = 1;
+    in.name = name;
+    in.filepath = path;
+    in.filename = fileName;
+    in.filecontenttype = contentTypeOf(fileName);
+    inputs.push_back(in);
+    return &inputs.back();
+}
+
+std::string tsendhttp::contentTypeOf(const std::string& fileName) {
+    const size_t dot = fileName.find_last_of('.');
+    std::string ext = dot == std::string::npos ? "" : fileName.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    for (const auto& [known, type] : kContentTypes)
+        if (ext == known) return type;
+    return "text/plain";
 }
 
 uint32_t tsendhttp::ressolvename(const std::string& name) {
@@ -73,9 +120,16 @@ uint32_t tsendhttp::ressolvename(const std::string& name) {
 
 size_t tsendhttp::bodyLength() const {
     size_t length = 0;
-    for (const thttpinput& in : inputs)
+    for (const thttpinput& in : inputs) {
+        if (in.mode == 1) {
+            const int64_t bytes = platform::fileSize(in.filepath);
+            length += delimiter().size() + fileDisposition(in).size() + contentType(in).size() +
+                      size_t(std::max<int64_t>(bytes, 0)) + 5 * 2;
+            continue;
+        }
         length +=
             delimiter().size() + disposition.size() + in.name.size() + 2 + in.value.size() + 4 * 2;
+    }
     return length + delimiter().size() + 2 + 2 * 2;
 }
 
@@ -90,6 +144,11 @@ std::string tsendhttp::request(const std::string& host, int port, const std::str
     out += crlf;
     for (const thttpinput& in : inputs) {
         out += delimiter() + crlf;
+        if (in.mode == 1) {
+            out += fileDisposition(in) + crlf + contentType(in) + crlf + crlf;
+            out += platform::readBytes(in.filepath, kMostFileBytes).value_or("") + crlf;
+            continue;
+        }
         out += disposition + '"' + in.name + '"' + crlf;
         out += crlf;
         out += in.value + crlf;

@@ -1,5 +1,5 @@
-// An HTTP/1.0 multipart form post of text fields, for the play-log uploader.
-// Values that could forge a field (line breaks, the boundary) are refused.
+// An HTTP/1.0 multipart form post of text fields and files, for the play-log
+// uploader. Values that could forge a field (line breaks, the boundary) are refused.
 #pragma once
 #include <cstdint>
 #include <list>
@@ -9,7 +9,9 @@
 #include "platform/net.h"
 
 struct thttpinput {
+    int mode = 0;  // 0 a text field, 1 a file
     std::string name;
+    std::string filepath, filename, filecontenttype;
     std::string value;
 };
 
@@ -20,6 +22,11 @@ public:
     // Appends a text field; nullptr (nothing added) when the name or value
     // holds a line break or the boundary, or the name holds a double quote.
     thttpinput* addinput(const std::string& name, const std::string& value);
+    // Appends a file field when path names a readable file, typed by its
+    // extension; nullptr (nothing added) otherwise or when a name could forge a field.
+    thttpinput* addfile(const std::string& name, const std::string& path);
+    // The content type of a file field for a file name's extension, in any case.
+    static std::string contentTypeOf(const std::string& fileName);
 
     // An IPv4 address in host order: a dotted quad read strictly, any other
     // text looked up as a host name; 0 when neither works.

@@ -1,6 +1,8 @@
 // Play-log records and their queue.
 #include "frame/play_log.h"
 
+#include "platform/diagnostics.h"
+
 int playLogging = 0;
 std::list<TLog> playLogQueue;
 std::function<void(TLog&)> playLogFiller;
@@ -9,6 +11,7 @@ TLog createPlayLog(int) {
     TLog log;
     if (!playLogging) return log;
     if (playLogFiller) playLogFiller(log);
+    else platform::diagnostic("A play-log record has nothing to fill it; it is queued empty\n");
     playLogQueue.push_back(log);
     return log;
 }

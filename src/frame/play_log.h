@@ -35,8 +35,8 @@ struct TLog {
 extern int playLogging;  // 0: nothing is recorded or sent
 extern std::list<TLog> playLogQueue;
 
-// The level's figures live in gameplay; it installs this to fill a record
-// (the version text included).
+// Fills a record from the day just played (the version text included);
+// start-up installs it, since the day's figures live in gameplay.
 extern std::function<void(TLog&)> playLogFiller;
 
 // Switch off: a new empty record, nothing queued. On: filled and queued.

@@ -8,6 +8,7 @@
 #include "frame/loading_screen.h"
 #include "frame/mouse.h"
 #include "frame/options.h"
+#include "frame/play_log.h"
 #include "frame/playlog_sender.h"
 #include "frame/program.h"
 #include "frame/song_manager.h"
@@ -40,6 +41,7 @@
 #include "gameplay/miasto.h"
 #include "gameplay/obiekt.h"
 #include "gameplay/paths.h"
+#include "gameplay/play_log_record.h"
 #include "gameplay/power_ups.h"
 #include "gameplay/shop.h"
 #include "gameplay/street_loader.h"
@@ -103,6 +105,7 @@ void createGlobals() {
     make(levelSequencer);
     make(tips);
     make(upgradeManager);
+    playLogFiller = fillPlayLog;
     make(shopScreen);
     shop = shopScreen;
     mouse->chosenTipper = [] { return profile ? profile->wybranyTipper : 0; };
@@ -144,6 +147,7 @@ void destroyGlobals() {
     shop = nullptr;
     creditsRoll = nullptr;
     messagePopUp = nullptr;
+    playLogFiller = nullptr;
     while (!destroyers.empty()) {
         destroyers.back()();
         destroyers.pop_back();

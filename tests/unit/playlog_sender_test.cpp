@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/random.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -140,6 +141,49 @@ TEST(HttpPost, RefusesValuesThatCouldForgeAField) {
     }
     EXPECT_EQ(post.addinput("pla\"yer", "1"), nullptr);
     EXPECT_TRUE(post.inputs.empty());
+}
+
+TEST(HttpPost, FileFieldsAreTypedByTheirExtension) {
+    struct Case {
+        const char* file;
+        const char* type;
+    } cases[] = {
+        {"a.gif", "image/gif"},        {"a.png", "image/png"},       {"a.jpg", "image/jpg"},
+        {"a.JPEG", "image/jpg"},       {"a.bmp", "image/bmp"},       {"a.txt", "text/txt"},
+        {"a.htm", "text/htm"},         {"a.html", "text/html"},      {"a.doc", "text/doc"},
+        {"a.css", "text/css"},         {"a.exe", "application/exe"}, {"a.zip", "application/zip"},
+        {"a.Rar", "application/rar"},  {"a.tsc", "text/plain"},      {"a.tar.gz", "text/plain"},
+        {"readme", "text/plain"},      {"a.", "text/plain"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(tsendhttp::contentTypeOf(c.file), c.type) << c.file;
+}
+
+// A file field: its delimiter, its disposition with the file name, its type,
+// the file's bytes and five line ends; a missing file or a forging name adds nothing.
+TEST(HttpPost, AFileFieldCarriesTheFileAndCountsItsBytes) {
+    TempFolder folder("vantro-post");
+    const std::string path = folder.path + "/day.txt";
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::fputs("score=110\n", f);
+    std::fclose(f);
+    tsendhttp post;
+    EXPECT_EQ(post.addfile("log", folder.path + "/none.txt"), nullptr);
+    EXPECT_EQ(post.addfile("lo\"g", path), nullptr);
+    EXPECT_EQ(post.addfile("log\r\n", path), nullptr);
+    EXPECT_TRUE(post.inputs.empty());
+    const size_t empty = post.bodyLength();
+    const thttpinput* in = post.addfile("log", path);
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ((std::vector<std::string>{in->filename, in->filecontenttype}),
+              (std::vector<std::string>{"day.txt", "text/txt"}));
+    // 43 delimiter, 62 disposition, 22 type, 10 bytes, 10 for five line ends.
+    EXPECT_EQ(post.bodyLength() - empty, 147u);
+    const std::string request = post.request("example.org", 80, "/log.php");
+    EXPECT_NE(request.find("Content-Disposition: form-data; name=\"log\"; filename=\"day.txt\"\r\n"
+                           "Content-Type: text/txt\r\n\r\nscore=110\n\r\n"),
+              std::string::npos);
+    const size_t body = request.find("\r\n\r\n") + 4;
+    EXPECT_EQ(request.size() - body, post.bodyLength());
 }
 
 TEST(HttpPost, ResolvesOnlyWellFormedAddresses) {
