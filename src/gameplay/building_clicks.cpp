@@ -35,8 +35,14 @@ void lightDestinationOf(const TKlient& k) {
 }  // namespace
 
 void TObiekt::update() {
-    if (mouse->summaryShowing && mouse->summaryShowing()) return;
-    if (miasto->stanGry != stan::play || mouse->id != 0) return;
+    // Under the menu, a dialog or the summary no building is pointed at, so
+    // a click there is the panel's, never a stop for the cab.
+    if ((mouse->summaryShowing && mouse->summaryShowing()) || miasto->stanGry != stan::play) {
+        onOver = 0;
+        kolor = 255;
+        return;
+    }
+    if (mouse->id != 0) return;
     if (!boxHolds(mouse->x, mouse->y))
         for (TKlient* k : klienci)
             if (pointerOnClient(*k, cxp, cyp)) clientPointedAt(*k);

@@ -108,11 +108,13 @@ TEST(PlayScript, RefusesMalformedLinesNamingTheLine) {
 struct FakeView : GameView {
     std::string shown, error, why = "no such key";
     double cash = 0;
+    int queued = 0;
     std::optional<double> stored;
     std::vector<platform::DrawnText> drawn;
 
     std::string screen() const override { return shown; }
     double money() const override { return cash; }
+    int stops() const override { return queued; }
     std::optional<double> profileNumber(const std::string&, std::string& whyNot) const override {
         whyNot = why;
         return stored;
@@ -201,6 +203,8 @@ TEST_F(ScriptPlayerTest, AnExpectThatHoldsCarriesOnAndOneThatFailsEndsTheRunNami
         {"expect money > 14", cash, "expected money > 14, saw 14"},
         {"expect money <= 13.5", cash, "expected money <= 13.5, saw 14"},
         {"expect money != 0", [](FakeView&) {}, "expected money != 0, saw 0"},
+        {"expect stops = 0", [](FakeView&) {}, ""},
+        {"expect stops = 0", [](FakeView& v) { v.queued = 1; }, "expected stops = 0, saw 1"},
         {"expect profile profile::stats::customers >= 1", stored, ""},
         {"expect profile profile::stats::customers < 3", stored,
          "expected profile profile::stats::customers < 3, saw 3"},

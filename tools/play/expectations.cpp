@@ -56,6 +56,7 @@ std::string failedExpectation(const Command& c, const GameView& view) {
             return "expected screen " + c.text + ", saw " + (seen.empty() ? "no screen" : seen);
         }
         case Check::money: return compared(c, "money", view.money());
+        case Check::stops: return compared(c, "stops", view.stops());
         case Check::profile: {
             std::string why;
             std::optional<double> seen = view.profileNumber(c.text, why);

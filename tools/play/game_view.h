@@ -16,6 +16,7 @@ public:
     virtual ~GameView() = default;
     virtual std::string screen() const = 0;  // "" before any screen
     virtual double money() const = 0;        // of the level being played
+    virtual int stops() const = 0;           // the player's cab's, queued or under way
     // The number at GROUP::KEY in the current player's progress file as it
     // is on disk now; nothing, with the reason in `why`, when there is none.
     virtual std::optional<double> profileNumber(const std::string& key, std::string& why) const = 0;

@@ -6,6 +6,7 @@
 #include "frame/screen_name.h"
 #include "frame/tsc.h"
 #include "gameplay/level_figures.h"
+#include "gameplay/taxi_manager.h"
 #include "platform/diagnostics.h"
 #include "player/profile.h"
 
@@ -22,6 +23,12 @@ LiveView::LiveView() {
 std::string LiveView::screen() const { return screenName(); }
 
 double LiveView::money() const { return levelFigures.levelScore; }
+
+int LiveView::stops() const {
+    const TTaxi* cab = taxiManager ? taxiManager->wybranaTaxowa : nullptr;
+    if (!cab) return 0;
+    return int(cab->nastepneZadania.size()) + (cab->aktualneZadanie ? 1 : 0);
+}
 
 std::optional<double> LiveView::profileNumber(const std::string& key, std::string& why) const {
     if (!profiles || !profile) {

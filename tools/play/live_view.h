@@ -11,6 +11,7 @@ public:
     LiveView();  // starts catching error lines and recording drawn texts
     std::string screen() const override;
     double money() const override;
+    int stops() const override;
     std::optional<double> profileNumber(const std::string& key, std::string& why) const override;
     std::string firstError() const override { return firstError_; }
     std::span<const platform::DrawnText> texts() const override;

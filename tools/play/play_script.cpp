@@ -81,6 +81,10 @@ std::string readExpect(Command& c, const std::string& rest) {
         c.check = Check::money;
         return readComparison(c, in, "money");
     }
+    if (what == "stops") {
+        c.check = Check::stops;
+        return readComparison(c, in, "stops");
+    }
     if (what == "profile") {
         c.check = Check::profile;
         in >> c.text;

@@ -4,6 +4,7 @@
 //   expect screen NAME    title, map, shop, level, summary, awards, stats,
 //                         options, credits or dialog (a dialog or pop-up)
 //   expect money OP N     the money of the level being played
+//   expect stops OP N     the stops of the player's cab, queued or under way
 //   expect profile GROUP::KEY OP N   a number in the current player's
 //                         progress file as it is on disk now
 //   expect no-error       no "ERROR: " line so far
@@ -19,7 +20,7 @@ namespace play {
 enum class Op { wait, move, click, rclick, wheel, key, hold, release, type, shot, inactive, active, close, end, fail, expect };
 
 // What an expect line looks at.
-enum class Check { screen, money, profile, noError, textsInside, textsApart };
+enum class Check { screen, money, stops, profile, noError, textsInside, textsApart };
 enum class Compare { equal, notEqual, less, lessOrEqual, greater, greaterOrEqual };
 
 struct Command {
@@ -30,8 +31,8 @@ struct Command {
     int key = -1;       // key, hold, release
     std::string text;   // type: the characters; shot: the file; expect: the screen or the key
     Check check = Check::noError;       // expect
-    Compare compare = Compare::equal;   // expect money and profile
-    double number = 0;                  // expect money and profile
+    Compare compare = Compare::equal;   // expect money, stops and profile
+    double number = 0;                  // expect money, stops and profile
 };
 
 // The operator's spelling ("=", ">="...) and whether `seen OP wanted` holds.
