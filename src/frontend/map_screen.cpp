@@ -90,6 +90,8 @@ void TMapScreen::loadStages(const std::string& file) {
         m->typ = GetTSCString(doc, g, "typ");
         const char* keys[] = {"gfxNormal", "gfxOver", "gfxSelect", "gfxLocked"};
         for (int k = 0; k < 4; ++k) {
+            // A marker may go without its locked look: its absence is no fault to report.
+            if (k == TMapStage::gfxLocked && !doc->ResolveKey(g, keys[k])) continue;
             const std::string path = GetTSCString(doc, g, keys[k]);
             m->gfx[k] = path.empty() ? nullptr : loadCentred(path);
         }

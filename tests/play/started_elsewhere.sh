@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game started by its full path from another folder finds its content:
 # it makes its own folder the working directory, sets up the player's data
-# folder and is still running a while later, with nothing on standard error.
+# folder and is still running a while later, with nothing on standard error
+# and no complaint about a missing key on standard output.
 set -uo pipefail
 runner="$1"; game="$(cd "$2" && pwd)"; work="$3"
 rm -rf "$work"; mkdir -p "$work/elsewhere"
@@ -22,4 +23,5 @@ fi
 stop
 [ -f "$work/home/Vantro/options.tsc" ] || { echo "no options file was written"; exit 1; }
 [ -s "$work/stderr" ] && { echo "the game complained:"; cat "$work/stderr"; exit 1; }
+if grep "^The key " "$work/stdout"; then echo "a normal start complained of missing keys"; exit 1; fi
 echo "started elsewhere: ok"
