@@ -5,6 +5,7 @@
 #include "frame/fonts.h"
 #include "frame/mouse.h"
 #include "platform/draw.h"
+#include "platform/drawn_texts.h"
 
 std::shared_ptr<TButton> TButton::Create(int x, int y, int width, int height,
                                          const std::string& id, const std::string& text) {
@@ -68,6 +69,7 @@ void TButton::Draw() {
         frame(float(x + 1), float(y + 1), float(x + width - 1), float(y + height - 1));
     }
     platform::setColor(255, 255, 255);
+    platform::CaptionOf caption({float(x), float(y), float(x + width), float(y + height)});
     drawText(text, float(x + width / 2 - textWidth(text) / 2),
              float(y + height / 2 - textHeight(text) / 2));
 }

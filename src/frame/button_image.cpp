@@ -5,6 +5,7 @@
 #include "frame/global_snd.h"
 #include "frame/mouse.h"
 #include "frame/resources.h"
+#include "platform/drawn_texts.h"
 
 namespace {
 
@@ -137,6 +138,7 @@ void TButtonImage::DrawImages() const {
 void TButtonImage::DrawCaption() const {
     const FontRef& f = over && hasFont(fontOnOver) ? fontOnOver : font;
     float cx = float(x) + xo + float(width / 2), cy = float(y) + yo + float(height / 2);
+    platform::CaptionOf caption({float(x) + xo, float(y) + yo, float(x + width) + xo, float(y + height) + yo});
     if (auto bm = std::get_if<BitmapFontPtr>(&f); bm && *bm) {
         drawBitmapText(*bm, trimmed(text), int(cx), int(cy) - bitmapLineHeight(*bm) / 2,
                        TextAlign::centre);

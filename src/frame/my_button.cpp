@@ -7,6 +7,7 @@
 #include "frame/global_snd.h"
 #include "frame/mouse.h"
 #include "frame/tsc_types.h"
+#include "platform/drawn_texts.h"
 
 void TMyButton::drawMyText(const std::string& text, int x, int y, const BitmapFontPtr& font,
                            int centred) {
@@ -48,6 +49,8 @@ void TMyButton::update() {
 void TMyButton::draw(int) {
     if (!active) return;
     platform::drawImage(img[over && !clicked ? 1 : 0], float(x), float(y));
+    platform::CaptionOf caption({float(x) - float(w) / 2, float(y) - float(h) / 2, float(x) + float(w) / 2,
+                                  float(y) + float(h) / 2});
     drawMyText(txt, x, y - 13, font, 1);
 }
 

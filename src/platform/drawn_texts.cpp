@@ -16,6 +16,8 @@ struct FrameTexts {
 bool recording = false;
 FrameTexts frames[2];
 int building = 0;
+bool inCaption = false;
+Box captionBox;
 
 uint64_t idOf(std::string_view text) {
     uint64_t h = 1469598103934665603ull;  // FNV-1a
@@ -35,10 +37,17 @@ void noteDrawnText(std::string_view text, float left, float top, float right, fl
     FrameTexts& f = frames[building];
     if (!recording || f.count == kMostTexts) return;
     DrawnText& d = f.texts[f.count++];
-    d = {left, top, right, bottom, idOf(text), {}};
+    d = {left, top, right, bottom, idOf(text), {}, inCaption, captionBox};
     size_t n = std::min(text.size(), sizeof d.start - 1);
     std::copy_n(text.data(), n, d.start);
 }
+
+CaptionOf::CaptionOf(Box box) {
+    inCaption = true;
+    captionBox = box;
+}
+
+CaptionOf::~CaptionOf() { inCaption = false; }
 
 void forgetDrawnTexts() { frames[building].count = 0; }
 

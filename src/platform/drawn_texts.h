@@ -9,16 +9,30 @@
 
 namespace platform {
 
+struct Box {
+    float left = 0, top = 0, right = 0, bottom = 0;  // logical pixels
+};
+
 struct DrawnText {
     float left = 0, top = 0, right = 0, bottom = 0;  // logical pixels
     uint64_t id = 0;       // the same for the same characters
     char start[48] = {};   // the first characters, for messages
+    bool captions = false; // drawn as the caption of a button, whose box follows
+    Box button;
 };
 
 void recordDrawnTexts(bool on);
 bool drawnTextsRecorded();
 // A text drawn in the frame being built; texts past the store's size are not kept.
 void noteDrawnText(std::string_view text, float left, float top, float right, float bottom);
+// While one lives, the texts noted are the caption of the button covering `box`.
+class CaptionOf {
+public:
+    explicit CaptionOf(Box box);
+    ~CaptionOf();
+    CaptionOf(const CaptionOf&) = delete;
+    CaptionOf& operator=(const CaptionOf&) = delete;
+};
 // Drops the texts noted so far in the frame being built: a screen that covers
 // the whole frame calls it before drawing over what stands behind.
 void forgetDrawnTexts();

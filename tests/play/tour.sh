@@ -10,8 +10,8 @@
 # and the three awards it earns; the shop of the second day with each tab,
 # that day's goals, and the way back to the map; the awards room with an
 # entry chosen, the statistics, and the title's Quit. Each screen is named and
-# photographed; the text checks stand where the screen's texts already keep
-# inside the screen and apart.
+# photographed; the text checks (inside the screen, apart, and each button's
+# caption inside its button) stand where the screen's texts already keep so.
 set -euo pipefail
 runner="$1"; game="$2"; work="$3"
 . "$(dirname "$0")/play_helpers.bash"
@@ -24,18 +24,21 @@ wait 400
 shot 01_name.png
 expect screen dialog
 expect texts-inside
+expect captions-fit
 expect texts-apart
 key Return
 wait 30
 shot 02_title.png
 expect screen title
 expect texts-inside
+expect captions-fit
 expect texts-apart
 click 688 373
 wait 30
 shot 07_options.png
 expect screen options
 expect texts-inside
+expect captions-fit
 expect texts-apart
 click 610 448
 wait 30
@@ -44,6 +47,7 @@ wait 200
 shot 08_credits.png
 expect screen credits
 expect texts-inside
+expect captions-fit
 expect texts-apart
 click 400 300
 wait 60
@@ -53,12 +57,14 @@ wait 30
 shot 03_players.png
 expect screen dialog
 expect texts-inside
+expect captions-fit
 expect texts-apart
 click 467 382
 wait 30
 shot 04_new_player.png
 expect screen dialog
 expect texts-inside
+expect captions-fit
 expect texts-apart
 PLAY
   play_typed_name Ala
@@ -68,6 +74,7 @@ wait 30
 shot 05_rename.png
 expect screen dialog
 expect texts-inside
+expect captions-fit
 expect texts-apart
 key Escape
 wait 30
@@ -76,6 +83,7 @@ wait 30
 shot 06_delete.png
 expect screen dialog
 expect texts-inside
+expect captions-fit
 expect texts-apart
 click 340 418
 wait 30
@@ -100,35 +108,42 @@ click 60 570
 wait 60
 shot 11_stage_goals.png
 expect screen dialog
+expect texts-inside
+expect captions-fit
 click 268 481
 wait 90
 shot 12_help.png
 expect screen dialog
 expect texts-inside
+expect captions-fit
 expect texts-apart
 click 640 490
 wait 40
 shot 13_help_page2.png
 expect screen dialog
 expect texts-inside
+expect captions-fit
 expect texts-apart
 click 400 490
 wait 60
 shot 14_day_goals.png
 expect screen dialog
 expect texts-inside
+expect captions-fit
 expect texts-apart
 click 400 454
 wait 400
 shot 15_level.png
 expect screen level
 expect texts-inside
+expect captions-fit
 expect texts-apart
 rclick 400 300
 wait 60
 shot 15_right_click_help.png
 expect screen dialog
 expect texts-inside
+expect captions-fit
 expect texts-apart
 click 400 300
 wait 60
@@ -138,12 +153,14 @@ wait 80
 shot 16_menu.png
 expect screen dialog
 expect texts-inside
+expect captions-fit
 expect texts-apart
 click 400 346
 wait 40
 shot 17_question.png
 expect screen dialog
 expect texts-inside
+expect captions-fit
 click 480 400
 wait 40
 click 400 400
@@ -151,6 +168,7 @@ wait 40
 shot 18_level_options.png
 expect screen options
 expect texts-inside
+expect captions-fit
 expect texts-apart
 click 400 421
 wait 60
@@ -159,6 +177,7 @@ wait 40
 shot 19_tips.png
 expect screen dialog
 expect texts-inside
+expect captions-fit
 expect texts-apart
 click 400 421
 wait 60
@@ -170,6 +189,7 @@ wait 70
 shot 20_out_of_fuel.png
 expect screen level
 expect texts-inside
+expect captions-fit
 key Q
 wait 20
 shot 20_goal_caption.png
@@ -178,11 +198,13 @@ wait 200
 shot 20_summary.png
 expect screen summary
 expect texts-inside
+expect captions-fit
 click 558 518
 wait 150
 shot 21_award.png
 expect screen dialog
 expect texts-inside
+expect captions-fit
 expect texts-apart
 PLAY
   play_awards_to_map 22_map_after.png
@@ -193,6 +215,7 @@ wait 60
 shot 23_shop.png
 expect screen shop
 expect texts-inside
+expect captions-fit
 expect texts-apart
 click 224 101
 wait 10
@@ -201,6 +224,7 @@ wait 10
 shot 24_shop_tippers.png
 expect screen shop
 expect texts-inside
+expect captions-fit
 expect texts-apart
 click 316 101
 wait 10
@@ -209,18 +233,21 @@ wait 10
 shot 25_shop_assistants.png
 expect screen shop
 expect texts-inside
+expect captions-fit
 expect texts-apart
 click 403 101
 wait 10
 shot 26_shop_power_ups.png
 expect screen shop
 expect texts-inside
+expect captions-fit
 expect texts-apart
 click 165 530
 wait 60
 shot 27_day2_goals.png
 expect screen dialog
 expect texts-inside
+expect captions-fit
 expect texts-apart
 click 400 454
 wait 90
@@ -240,6 +267,7 @@ wait 10
 shot 29_awards_room.png
 expect screen awards
 expect texts-inside
+expect captions-fit
 expect texts-apart
 click 744 38
 wait 90

@@ -13,7 +13,7 @@ using namespace platform;
 namespace {
 
 const std::string kFontDir = std::string(VANTRO_GAME_DIR) + "/gfx/fonts/";
-const char* const kGameFonts[] = {"whitesmall_22.fnt", "whitesmall_15.fnt", "money_big_20.fnt", "arial.fnt",
+const char* const kGameFonts[] = {"whitesmall_22.fnt", "whitesmall_20.fnt", "whitesmall_15.fnt", "money_big_20.fnt", "arial.fnt",
                                   "tick_28.fnt"};
 
 BitmapFont gameFont(const std::string& name) {

@@ -31,9 +31,10 @@ TEST(PlayScript, ReadsEveryCommand) {
         "expect screen map\n"
         "expect money >= 12.5\n"
         "expect profile profile::stats::customers != 0\n"
-        "expect texts-apart\n");
+        "expect texts-apart\n"
+        "expect captions-fit\n");
     ASSERT_EQ(s.errorLine, 0) << s.error;
-    ASSERT_EQ(s.commands.size(), 17u);
+    ASSERT_EQ(s.commands.size(), 18u);
     const Command& c = s.commands[0];
     EXPECT_EQ(c.op, Op::wait);
     EXPECT_EQ(c.frames, 30);
@@ -55,6 +56,7 @@ TEST(PlayScript, ReadsEveryCommand) {
     EXPECT_EQ(s.commands[15].text, "profile::stats::customers");
     EXPECT_EQ(s.commands[15].compare, Compare::notEqual);
     EXPECT_EQ(s.commands[16].check, Check::textsApart);
+    EXPECT_EQ(s.commands[17].check, Check::captionsFit);
 }
 
 TEST(PlayScript, RefusesAScriptThatChecksNothing) {
@@ -126,6 +128,15 @@ struct FakeView : GameView {
 platform::DrawnText drawnText(const char* text, float left, float top, float right, float bottom) {
     platform::DrawnText t{left, top, right, bottom, std::hash<std::string>{}(text), {}};
     std::snprintf(t.start, sizeof t.start, "%s", text);
+    return t;
+}
+
+// A caption drawn at the text's rectangle on a button covering `button`.
+platform::DrawnText caption(const char* text, float left, float top, float right, float bottom,
+                            platform::Box button) {
+    platform::DrawnText t = drawnText(text, left, top, right, bottom);
+    t.captions = true;
+    t.button = button;
     return t;
 }
 
@@ -228,6 +239,20 @@ TEST_F(ScriptPlayerTest, AnExpectThatHoldsCarriesOnAndOneThatFailsEndsTheRunNami
         {"expect texts-apart",
          [](FakeView& v) { v.drawn = {drawnText("Fare", 10, 10, 50, 30), drawnText("Tip", 49, 29, 80, 50)}; },
          "expected texts apart, saw \"Fare\" at (10,10)-(50,30) over \"Tip\" at (49,29)-(80,50)"},
+        {"expect captions-fit",
+         [](FakeView& v) {
+             // A caption just clear of its button's 4-pixel rim fits; a plain text may lie anywhere.
+             v.drawn = {caption("Play", 104, 24, 176, 36, {100, 20, 180, 40}), drawnText("Far", -9, 0, 900, 9)};
+         },
+         ""},
+        {"expect captions-fit",
+         [](FakeView& v) { v.drawn = {caption("Back to the map", 330, 440, 500, 470, {340, 430, 490, 480})}; },
+         "expected every caption inside its button clear of its rim, saw \"Back to the map\" at (330,440)-(500,470) "
+         "on a button at (340,430)-(490,480)"},
+        {"expect captions-fit",
+         [](FakeView& v) { v.drawn = {caption("Go", 10, 12, 40, 27, {0, 10, 50, 30})}; },
+         "expected every caption inside its button clear of its rim, saw \"Go\" at (10,12)-(40,27) on a button at "
+         "(0,10)-(50,30)"},
     };
     for (const Case& c : cases) {
         view = FakeView{};

@@ -46,6 +46,19 @@ std::string textsApart(std::span<const platform::DrawnText> texts) {
                 return "expected texts apart, saw " + describe(texts[i]) + " over " + describe(texts[j]);
     return "";
 }
+// A caption keeps clear of its button's rim, this many pixels wide.
+constexpr float kRim = 4;
+
+std::string captionsFit(std::span<const platform::DrawnText> texts) {
+    for (const platform::DrawnText& t : texts) {
+        const platform::Box& b = t.button;
+        if (t.captions && (t.left < b.left + kRim || t.top < b.top + kRim || t.right > b.right - kRim ||
+                           t.bottom > b.bottom - kRim))
+            return "expected every caption inside its button clear of its rim, saw " + describe(t) + " on a button at (" +
+                   number(b.left) + "," + number(b.top) + ")-(" + number(b.right) + "," + number(b.bottom) + ")";
+    }
+    return "";
+}
 }  // namespace
 
 std::string failedExpectation(const Command& c, const GameView& view) {
@@ -71,6 +84,7 @@ std::string failedExpectation(const Command& c, const GameView& view) {
         }
         case Check::textsInside: return textsInside(view.texts());
         case Check::textsApart: return textsApart(view.texts());
+        case Check::captionsFit: return captionsFit(view.texts());
     }
     return "";
 }

@@ -94,7 +94,8 @@ std::string readExpect(Command& c, const std::string& rest) {
         return readComparison(c, in, "profile " + c.text);
     }
     const std::pair<const char*, Check> bare[] = {
-        {"no-error", Check::noError}, {"texts-inside", Check::textsInside}, {"texts-apart", Check::textsApart}};
+        {"no-error", Check::noError}, {"texts-inside", Check::textsInside}, {"texts-apart", Check::textsApart},
+        {"captions-fit", Check::captionsFit}};
     for (const auto& [word, check] : bare)
         if (what == word) {
             c.check = check;

@@ -10,6 +10,8 @@
 //   expect no-error       no "ERROR: " line so far
 //   expect texts-inside   every text of the last frame inside 800 by 600
 //   expect texts-apart    no two different texts of the last frame overlap
+//   expect captions-fit   every button's caption in the last frame lies
+//                         inside its button
 // A false check ends the run with status 1, naming its line.
 #pragma once
 #include <string>
@@ -20,7 +22,7 @@ namespace play {
 enum class Op { wait, move, click, rclick, wheel, key, hold, release, type, shot, inactive, active, close, end, fail, expect };
 
 // What an expect line looks at.
-enum class Check { screen, money, stops, profile, noError, textsInside, textsApart };
+enum class Check { screen, money, stops, profile, noError, textsInside, textsApart, captionsFit };
 enum class Compare { equal, notEqual, less, lessOrEqual, greater, greaterOrEqual };
 
 struct Command {
