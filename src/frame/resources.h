@@ -20,17 +20,16 @@ struct TResourcesObject {
 
 class TResources {
 public:
-    virtual ~TResources() = default;
     static std::shared_ptr<TResources> Create(const std::string& path);
-    virtual void Load();
-    virtual void AddObject(const TBlock& block);
-    virtual void Add(const std::string& id, TResourcesObject::Object object);
+    void Load();
+    void AddObject(const TBlock& block);
+    void Add(const std::string& id, TResourcesObject::Object object);
     // Missing: "0" gives no image, any other id an empty 0 by 0 image.
-    virtual platform::Image Image(const std::string& id) const;
+    platform::Image Image(const std::string& id) const;
     // Missing: an empty sound that plays nothing.
-    virtual platform::Sound Sound(const std::string& id) const;
+    platform::Sound Sound(const std::string& id) const;
     // Missing: the current image font.
-    virtual FontRef Font(const std::string& id) const;
+    FontRef Font(const std::string& id) const;
 
     std::vector<TResourcesObject> list;
     std::string config;

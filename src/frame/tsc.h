@@ -1,6 +1,7 @@
 // The data-file language as the rest of the game uses it: shared documents
 // and the procedural functions that load, query, set and save them.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,10 @@ int GetTSCCount(const TSCDoc& doc, const std::string& path, const std::string& n
 // A count of the numbered subgroups path::prefix1, prefix2...: read no further
 // than the highest one the file holds; a negative count, or fewer groups than
 // minimum, raises DataError.
+// Visits the numbered record groups path::prefix1 ... prefixN, N the count
+// stored under path::countKey (read as GetTSCCount does, up to limit).
+void ForEachTSCRecord(const TSCDoc& doc, const std::string& path, const std::string& countKey, int limit,
+                      const std::string& prefix, const std::function<void(const std::string& group)>& visit);
 int GetTSCGroupCount(const TSCDoc& doc, const std::string& path, const std::string& name, const std::string& prefix,
                      int minimum = 0);
 // The highest N among the keys, or the subgroups, of a group named prefix+N

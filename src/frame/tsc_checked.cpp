@@ -76,6 +76,12 @@ int GetTSCCount(const TSCDoc& doc, const std::string& path, const std::string& n
     return count;
 }
 
+void ForEachTSCRecord(const TSCDoc& doc, const std::string& path, const std::string& countKey, int limit,
+                      const std::string& prefix, const std::function<void(const std::string& group)>& visit) {
+    const int count = GetTSCCount(doc, path, countKey, limit);
+    for (int i = 1; i <= count; ++i) visit(path + "::" + prefix + std::to_string(i));
+}
+
 int GetTSCGroupCount(const TSCDoc& doc, const std::string& path, const std::string& name, const std::string& prefix,
                      int minimum) {
     const int count = std::min(GetTSCCount(doc, path, name, INT_MAX), GetTSCHighestGroup(doc, path, prefix));

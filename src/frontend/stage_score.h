@@ -28,11 +28,10 @@ public:
     std::array<std::string, 5> txtGoals;
     BitmapFontPtr font, titleFont;
 
-    virtual ~TStageScore() = default;
     void setup();
     void prepare(const std::shared_ptr<TMapStage>& marker, int day, int passed);
     // 1 play, 0 back.
-    virtual int mainloop(const std::shared_ptr<TMapStage>& marker, int day, int passed);
+    int mainloop(const std::shared_ptr<TMapStage>& marker, int day, int passed);
     void update();
     void draw();
     // After a frame: the buttons' clicks set the result and start the fade out.

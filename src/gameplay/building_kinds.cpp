@@ -10,9 +10,7 @@ TManagerObiektow* managerObiektow = nullptr;
 void TManagerObiektow::wgrajDefinicjeObiektow() {
     TSCDoc doc = CreateTSCFile();
     LoadTSCFile(doc, "data/buildings.tsc");
-    int n = GetTSCCount(doc, "buildings", "quantity", 1000);
-    for (int i = 1; i <= n; ++i) {
-        std::string path = "buildings::b" + std::to_string(i);
+    ForEachTSCRecord(doc, "buildings", "quantity", 1000, "b", [&](const std::string& path) {
         auto d = std::make_unique<TDefinicjaObiektu>();
         d->real_id = GetTSCString(doc, path, "real_id");
         d->caption = GetTSCString(doc, path, "caption");
@@ -29,7 +27,7 @@ void TManagerObiektow::wgrajDefinicjeObiektow() {
         d->sy = GetTSCInt(doc, path, "sy");
         d->wgrajGrafike();
         listaObiektow.push_back(std::move(d));
-    }
+    });
 }
 
 TDefinicjaObiektu* TManagerObiektow::znajdzObiekt(const std::string& realId) const {

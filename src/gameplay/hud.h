@@ -149,6 +149,12 @@ public:
     static int fuelNeedleAngle(float fuel, float capacity);
 
 private:
+    struct PictureRow;
+    static const PictureRow kPictures[];
+    void loadFarePictures();
+    void loadGaugePictures();
+    void loadGearPictures();
+    void loadSummaryPictures();
     // The caption and sound of a goal just reached; nothing for -1.
     void announceGoal(int reached);
     void queueGoalBar() const;

@@ -38,16 +38,14 @@ constexpr int kComboHues[5] = {18, 42, 85, 152, 197};
 // The help strip's tips, their shared picture and font.
 void loadHelpStrip(const TSCDoc& doc, const TTxtFile& texts, const BitmapFontPtr& font) {
     helpTipList.clear();
-    const int count = GetTSCCount(doc, "tips", "i", 1000);
-    for (int n = 1; n <= count; ++n) {
-        const std::string group = "tips::tip" + std::to_string(n);
+    ForEachTSCRecord(doc, "tips", "i", 1000, "tip", [&](const std::string& group) {
         auto tip = std::make_unique<THelpTip>();
         tip->id = GetTSCInt(doc, group, "id");
         tip->txt = getText(texts, GetTSCInt(doc, group, "txt"));
         tip->tipTime = GetTSCInt(doc, group, "time");
         tip->y = GetTSCInt(doc, group, "y");
         helpTipList.push_back(std::move(tip));
-    }
+    });
     THelpTip::picture = loadCentred("gfx/map2/map_playv1.png");
     THelpTip::font = font;
 }
@@ -59,29 +57,66 @@ void loadSmallStarImages() {
     for (int i = 0; i < 5; ++i) smallStarImages[i] = load("gfx/star_" + std::to_string(i + 1) + "_small.png");
 }
 
+// The display's single pictures: where each is kept, its file, and whether
+// it is drawn from its centre.
+struct THUD::PictureRow {
+    platform::Image THUD::*slot;
+    const char* path;
+    bool centred;
+};
+
+const THUD::PictureRow THUD::kPictures[] = {
+    {&THUD::tlo, "gfx/hud/hud_top_back.png", false},
+    {&THUD::dol, "gfx/hud/hud_bottom_back.png", false},
+    {&THUD::div, "gfx/hud/hud_progbar_divider.png", false},
+    {&THUD::bar, "gfx/bar-small.png", false},
+    {&THUD::dolar, "gfx/hud/fare/dollarsign.png", false},
+    {&THUD::podkreslenie, "gfx/hud/fare/underscore.png", false},
+    {&THUD::menu, "gfx/hud/menu_button_top.png", false},
+    {&THUD::menuTlo, "gfx/hud/menu_button_bottom.png", false},
+    {&THUD::kierownica, "gfx/hud/steering_wheel.png", true},
+    {&THUD::emptySeat, "gfx/hud/emptyseat.png", false},
+    {&THUD::tipCatchImg, "gfx/helpTip-back.png", true},
+    {&THUD::zegarImg, "gfx/hud/hud_combo_back.png", true},
+    {&THUD::gearBase, "gfx/hud/gear/base.png", false},
+    {&THUD::gearStick, "gfx/hud/gear/stick.png", false},
+    {&THUD::clockBg, "gfx/hud/clock/back.png", false},
+    {&THUD::clockSep, "gfx/hud/clock/colon.png", false},
+    {&THUD::endFormBack, "gfx/summary-back.png", true},
+    {&THUD::endFormBar, "gfx/summary-bar.png", false},
+    {&THUD::levelFail, "gfx/summary-back2.png", true},
+    {&THUD::goalsSplash, "gfx/gui/stagegoal_splash_a.png", true},
+    {&THUD::goalPurple, "gfx/gui/stageGoal_panel.png", false},
+};
+
 void THUD::wgrajGfx() {
-    const int smooth = platform::IMG_FILTER;
-    tlo = load("gfx/hud/hud_top_back.png");
-    dol = load("gfx/hud/hud_bottom_back.png");
+    for (const PictureRow& row : kPictures) this->*row.slot = row.centred ? loadCentred(row.path) : load(row.path);
+    loadFarePictures();
+    loadGaugePictures();
+    loadGearPictures();
+    loadSummaryPictures();
+    fontPorada = loadBitmapFontFile(BDIR + "gfx/fonts/whitesmall_22.fnt");
+    font = loadBitmapFontFile(BDIR + "gfx/fonts/whitesmall_15.fnt");
+    loadLevelEndForm();
+    wczytajHelpTips();
+}
+
+// The fare's digits, the progress bar's marker and the goal bars' colours.
+void THUD::loadFarePictures() {
     whitething = load("gfx/hud/hud_progbar_whitething.png");
     platform::setImageHandle(whitething, float(platform::imageWidth(whitething)), 0);
-    div = load("gfx/hud/hud_progbar_divider.png");
-    bar = load("gfx/bar-small.png");
     loadDigits(scoreFont, "gfx/hud/fare/numstrip.png", 19, 30);
     loadDigits(centsFont, "gfx/hud/fare/numstrip_cents.png", 12, 14);
-    dolar = load("gfx/hud/fare/dollarsign.png");
-    podkreslenie = load("gfx/hud/fare/underscore.png");
-    menu = load("gfx/hud/menu_button_top.png");
-    menuTlo = load("gfx/hud/menu_button_bottom.png");
     for (int k = 0; k < 6; ++k)
         for (int f = 0; f < 2; ++f) paski[k][f] = solid(kBarColours[k][f][0], kBarColours[k][f][1], kBarColours[k][f][2]);
+}
 
-    kierownica = loadCentred("gfx/hud/steering_wheel.png");
+// The combo and fuel dials: needles, layers, the combo words and multipliers.
+void THUD::loadGaugePictures() {
     wskazowki[0] = load("gfx/hud/combo_needle.png");
     platform::setImageHandle(wskazowki[0], 2, 3);
     wskazowki[1] = load("gfx/hud/gas_needle.png");
     platform::setImageHandle(wskazowki[1], 2, 2);
-    emptySeat = load("gfx/hud/emptyseat.png");
     const char* gasFiles[4] = {"gas_tank", "gas_e", "gas_f", "huegas"};
     for (int i = 0; i < 4; ++i) gas[i] = load("gfx/hud/" + std::string(gasFiles[i]) + ".png");
     combos[0] = load("gfx/hud/huecombo.png");
@@ -92,36 +127,26 @@ void THUD::wgrajGfx() {
     for (const platform::Image& img : combos) comboLayers.push_back({img, true});
     comboGauge.setLayers(std::move(comboLayers));
     for (int i = 0; i < 4; ++i) comboImg[i] = loadCentred("gfx/gui/word_" + std::to_string(i + 2) + "x.png");
-    tipCatchImg = loadCentred("gfx/helpTip-back.png");
-    zegarImg = loadCentred("gfx/hud/hud_combo_back.png");
     for (int i = 0; i < 4; ++i) comboMulti[i] = loadCentred("gfx/hud/combo_x" + std::to_string(i + 1) + ".png");
+}
 
-    gearBase = load("gfx/hud/gear/base.png");
-    gearStick = load("gfx/hud/gear/stick.png");
+// The gear lever's smoothed cap and icons, and the clock's digits.
+void THUD::loadGearPictures() {
+    const int smooth = platform::IMG_FILTER;
     gearTop[0] = loadCentred("gfx/hud/gear/top_cap.png", smooth);
     gearTop[1] = loadCentred("gfx/hud/gear/top_head.png", smooth);
     for (int i = 0; i < 3; ++i) {
         gearIcons[i] = loadCentred("gfx/hud/gear/icon_dark" + std::to_string(i) + ".png", smooth);
         gearIcons[i + 3] = loadCentred("gfx/hud/gear/icon_light" + std::to_string(i) + ".png", smooth);
     }
-
-    clockBg = load("gfx/hud/clock/back.png");
-    clockSep = load("gfx/hud/clock/colon.png");
     for (int d = 0; d < 10; ++d) clockDigits[d] = load("gfx/hud/clock/" + std::to_string(d) + ".png");
+}
 
-    endFormBack = loadCentred("gfx/summary-back.png");
-    endFormBar = load("gfx/summary-bar.png");
-    levelFail = loadCentred("gfx/summary-back2.png");
-    goalsSplash = loadCentred("gfx/gui/stagegoal_splash_a.png");
-    goalPurple = load("gfx/gui/stageGoal_panel.png");
+// The goal labels and the grade stars of the goals form and the summary.
+void THUD::loadSummaryPictures() {
     const char* labels[4] = {"goal", "expert", "master", "supreme"};
     for (int i = 0; i < 4; ++i) scoreLabels[i] = load("gfx/fonts/" + std::string(labels[i]) + "-score.png");
     for (int i = 0; i < 6; ++i) gradeStars[i] = loadCentred("gfx/map2/map_star" + std::to_string(i) + ".png");
-
-    fontPorada = loadBitmapFontFile(BDIR + "gfx/fonts/whitesmall_22.fnt");
-    font = loadBitmapFontFile(BDIR + "gfx/fonts/whitesmall_15.fnt");
-    loadLevelEndForm();
-    wczytajHelpTips();
 }
 
 // The hint and grade texts and the help strip's tips.

@@ -2,7 +2,8 @@
 // in the order they ask it: the level's clear and load, music and effects,
 // one frame of play, the in-level menu with its dialogs, the scene, and the
 // frame around it. The base class does it with the game's own subsystems.
-// Tests replace the instance with a recorder to see the order of the calls.
+// Tests replace the instance with a recorder to see the order of the calls:
+// what the recorder or the same-day check replaces is virtual, the rest not.
 #pragma once
 #include <functional>
 #include <string>
@@ -53,13 +54,13 @@ public:
     virtual void runCredits();
     virtual void createPlayLog(int reason);
     // The shop's copies of the upgrades: restored when a level restarts.
-    virtual void restoreShopCopies();
+    void restoreShopCopies();
 
     // One frame of play: stop signs, power-ups, cabs, buildings, clients,
     // captions, tip coins, sparks, assistants, the helicopter, in that order.
     virtual void updatePlay();
     virtual void updateBuildings();
-    virtual void updateTip();
+    void updateTip();
     virtual void setMagnet(bool on);
     virtual void clearWaitingClients();
     virtual void updateParticles();
@@ -75,17 +76,17 @@ public:
     virtual void resetMenuForm();
     virtual void setMenuFormAlpha(float alpha);
     virtual void drawMenuForm() const;
-    virtual void runHelpTips();
-    virtual void runTipsPanel();
+    void runHelpTips();
+    void runTipsPanel();
     virtual bool askYesOrNo(int text);
-    virtual void runInGameOptions();
+    void runInGameOptions();
     // The how-to-play pop-up over the held level, until it is clicked away.
-    virtual void runRightClickHelp();
+    void runRightClickHelp();
     virtual void spawnCountdown(int index);
-    virtual void giveBackPickedPowerUp();
-    virtual void setAssistant(int slot);
-    virtual void dropTipCoin();
-    virtual void startHelicopter();
+    void giveBackPickedPowerUp();
+    void setAssistant(int slot);
+    void dropTipCoin();
+    void startHelicopter();
 
     // The scene: map background, decor and streets; the world on the draw
     // queue (trails, buildings, weather, clients, cabs); what is queued above

@@ -77,9 +77,7 @@ void TMiasto::wgrajMape(const std::string& name) {
 
 void TMiasto::wgrajObiekty(const TSCDoc& doc) {
     mapa->listaObiektowNaMapie.clear();
-    int m = GetTSCCount(doc, "city::buildings", "quantity", 10000);
-    for (int i = 1; i <= m; ++i) {
-        std::string path = "city::buildings::no_" + std::to_string(i);
+    ForEachTSCRecord(doc, "city::buildings", "quantity", 10000, "no_", [&](const std::string& path) {
         auto e = std::make_unique<TObiektNaMapie>();
         e->real_id = GetTSCString(doc, path, "real_id");
         e->id_on_map = GetTSCString(doc, path, "id_on_map");
@@ -90,12 +88,12 @@ void TMiasto::wgrajObiekty(const TSCDoc& doc) {
         if (!e->tdo) {
             platform::diagnosticf("Building %s is of the unknown kind \"%s\"; skipped\n", e->id_on_map.c_str(),
                         e->real_id.c_str());
-            continue;
+            return;
         }
         if (!e->tdo->img) e->tdo->wgrajGrafike();
         std::string id = e->id_on_map;
         mapa->listaObiektowNaMapie.push_back(std::move(e));
         mapa->dodajObiekt(id, GetTSCInt(doc, path, "ax"), GetTSCInt(doc, path, "ay"),
                           GetTSCInt(doc, path, "roadPos", 0), GetTSCNumber(doc, path, "roadPos", 1));
-    }
+    });
 }
