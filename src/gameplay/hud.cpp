@@ -231,6 +231,6 @@ void THUD::startSummary() {
 }
 
 void THUD::dajAwardy() {
-    if (sprawdzIleGwiazdek() < 0) return;
+    if (!levelFigures.passed()) return;
     hudServices->awardChecks();
 }

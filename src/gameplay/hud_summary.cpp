@@ -73,7 +73,7 @@ void THUD::revealSummary() {
     const float starsA = rules.starsA;
     const int count = rules.count;
     TForm& form = *levelEndForm;
-    if (sprawdzIleGwiazdek() < 0) {
+    if (!levelFigures.passed()) {
         form.setGlobalAlpha(0);
         form.setGlobalButtonAlpha(starsA);
         return;
@@ -101,7 +101,7 @@ void THUD::updateSummaryButtons() {
 // one its filled labels and, once its panel is open, the continue alone.
 void THUD::settleSummaryForm() {
     TForm& form = *levelEndForm;
-    const bool passed = sprawdzIleGwiazdek() >= 0;
+    const bool passed = levelFigures.passed();
     if (passed && rules.podmienDane) podmienDaneNaFormularzu();
     if (passed && !rules.summaryPanelOpen()) return;
     showButton(form, "201", !passed);

@@ -58,6 +58,9 @@ struct TLevelFigures {
     void markGoals();
     // The level's grade: the highest goal reached, -1 for none.
     int stars() const;
+    // The day is passed once its score reaches the first goal: the one answer
+    // the level's end, the summary and the award checks ask.
+    bool passed() const { return levelScore >= float(gvalue[0]); }
     // The tallies cleared for a new level.
     void clearTallies();
     // The one-off flags and the cash split cleared for a new level.

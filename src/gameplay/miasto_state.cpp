@@ -101,7 +101,7 @@ void TMiasto::updateCountdown() {
 }
 
 int TMiasto::updateDecided() {
-    if (levelFigures.levelScore >= levelFigures.gvalue[0]) {
+    if (levelFigures.passed()) {
         switch (levelSequencer->nastepny()) {
         case 0:
             levelServices->runCredits();
