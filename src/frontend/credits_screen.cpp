@@ -151,9 +151,14 @@ float TCreditsScreen2::bandAlpha(float y) {
     return 0;
 }
 
+// The title behind the roll steps on with it, so it stays animated.
+void TCreditsScreen2::update() {
+    TCreditsRoll::update();
+    titleScreen->update();
+}
+
 void TCreditsScreen2::draw() {
     titleScreen->rysuj();
-    titleScreen->update();
     drawBackImage();
     for (const auto& line : listaCredits) {
         platform::setBlend(platform::BLEND_ALPHA);

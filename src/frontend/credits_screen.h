@@ -66,6 +66,7 @@ public:
 class TCreditsScreen2 : public TCreditsRoll {
 public:
     void setup();
+    void update() override;
     void draw() override;
     // A line's alpha by its height: it fades in over 500 to 400 and out over 100 to 0.
     static float bandAlpha(float y);

@@ -15,7 +15,13 @@ TOptionsScreen* optionsScreen = nullptr;
 
 void TOptionsScreen::openScreen() { ::openScreen(); }
 
+// The dialog's input, then the title behind it steps on, so it stays animated.
 void TOptionsScreen::update() {
+    updateLevels();
+    if (behind == "MAIN") titleScreen->update();
+}
+
+void TOptionsScreen::updateLevels() {
     form->Update();
     int b = clickedButton();
     if (b < 0) return;
@@ -38,10 +44,7 @@ void TOptionsScreen::pokaz(const std::string& mode) {
 
 // The title without its menu; other modes have no caller and draw nothing behind.
 void TOptionsScreen::drawFrame() {
-    if (behind == "MAIN") {
-        titleScreen->update();
-        titleScreen->rysujBezMenu();
-    }
+    if (behind == "MAIN") titleScreen->rysujBezMenu();
     platform::setAlpha(0.7f);
     platform::drawImage(back, 440, 112);
     platform::setAlpha(1.0f);

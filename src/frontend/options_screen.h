@@ -19,8 +19,11 @@ protected:
 
     void drawFrame() override;
 
-private:
     std::string behind;  // what the dialog shows behind it: "MAIN" the title
+
+private:
+    // A click on a plus, a minus or a segment: the levels change, are applied and saved.
+    void updateLevels();
 };
 
 extern TOptionsScreen* optionsScreen;

@@ -1,7 +1,8 @@
 // The credits roll: headings and empty lines from the file, the restart once
 // the last line has passed the top, the edge bands of the title's screen, a
 // click during the fade-in, and the end-of-game music going from its intro
-// to its loop.
+// to its loop; the title behind the menu's roll steps with the roll's update,
+// never with its drawing.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -18,6 +19,7 @@
 #include "frame/song_manager.h"
 #include "frame/texts.h"
 #include "frontend/credits_screen.h"
+#include "frontend/title_screen.h"
 #include "platform/sound.h"
 #include "temp_folder.h"
 #include "wav_writer.h"
@@ -30,8 +32,15 @@ protected:
         for (auto& font : creditsFonts) font = loadBitmapFontFile(std::string(VANTRO_GAME_DIR) + "/gfx/fonts/whitesmall_22.fnt");
         ASSERT_TRUE(creditsFonts[0]);
         frameDelta = 1.0f;
+        savedTitle = std::exchange(titleScreen, &title);
+        title.reset();
     }
-    void TearDown() override { creditsFonts = {}; }
+    void TearDown() override {
+        creditsFonts = {};
+        titleScreen = savedTitle;
+    }
+    TTitleScreen title;
+    TTitleScreen* savedTitle = nullptr;
     TCreditsScreen2 screen;
 };
 
@@ -83,6 +92,15 @@ TEST_F(CreditsRoll, ClickDuringTheFadeInFadesOut) {
     EXPECT_FALSE(screen.finished());
     for (int i = 0; i < 3; ++i) screen.update();
     EXPECT_TRUE(screen.finished());
+}
+
+TEST_F(CreditsRoll, TheTitleBehindStepsWithTheUpdateNotWithTheDrawing) {
+    screen.prepare();
+    const float opening = title.fade;
+    screen.draw();
+    EXPECT_EQ(title.fade, opening);
+    screen.update();
+    EXPECT_LT(title.fade, opening);
 }
 
 // A program folder whose credits music is a short intro and a long loop (WAV

@@ -1,7 +1,8 @@
 // Both options dialogs on the game's own forms: the bars follow the clicks,
 // every level stays within 0 to 10, the title's dialog saves on each click
 // and the level's only on closing (the profile first), the screen switch,
-// and the level's form moved onto the menu panel.
+// the level's form moved onto the menu panel, and the title behind the
+// title's dialog stepping with the dialog's update, never with its drawing.
 #include <filesystem>
 
 #include "frame/button_image.h"
@@ -12,6 +13,7 @@
 #include "frame/resources.h"
 #include "frame/song_manager.h"
 #include "frontend/options_screen.h"
+#include "frontend/title_screen.h"
 #include "gameplay/in_game_options.h"
 #include "headless_display.h"
 #include "level_fixture.h"
@@ -60,6 +62,27 @@ protected:
     TOptionsScreen title;
     std::tuple<TGlobalSnd*, TOptions*, TSongManager*> saved;
 };
+
+// The dialog as the title loop opens it, over the title.
+struct OverTheTitle : TOptionsScreen {
+    using TOptionsScreen::behind;
+    using TOptionsScreen::drawFrame;
+};
+
+TEST_F(OptionsDialogs, TheTitleBehindStepsWithTheUpdateNotWithTheDrawing) {
+    TTitleScreen behindIt;
+    behindIt.reset();
+    TTitleScreen* const saved = std::exchange(titleScreen, &behindIt);
+    OverTheTitle dialog;
+    dialog.wgrajGUI(res);
+    dialog.behind = "MAIN";
+    const float opening = behindIt.fade;
+    dialog.drawFrame();
+    EXPECT_EQ(behindIt.fade, opening);
+    dialog.update();
+    EXPECT_LT(behindIt.fade, opening);
+    titleScreen = saved;
+}
 
 TEST_F(OptionsDialogs, TitleClicksStepTheBarsWithinRangeAndSaveEachTime) {
     struct Case {
