@@ -69,6 +69,8 @@ void THelpBox::update() {
         time = platform::millis() + 1000;
     }
     lastFuel = fuel;
+    showPlacement = a != 0.0f && platform::keyDown(kKey9) &&
+                    platform::fileType("cheats.txt") != platform::FileType::none;
 }
 
 std::pair<int, int> THelpBox::placementRange(int size, int margin, int end) {
@@ -143,8 +145,7 @@ void THelpBox::draw() const {
     platform::setBlend(platform::BLEND_ALPHA);
     platform::drawImage(img, float(x), float(y));
     if (titleFont) titleFont->draw(title, float(x), float(y - 95));
-    if (platform::keyDown(kKey9) && platform::fileType("cheats.txt") != platform::FileType::none)
-        _drawTest();
+    if (showPlacement) _drawTest();
     drawWrappedText(text, font, x - 120, y - 20, 240);
 }
 

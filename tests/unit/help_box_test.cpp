@@ -1,5 +1,9 @@
 // The out-of-fuel box: when it shows, its spark rings, its fades and place,
-// where it may be placed for any picture size, and the corner test.
+// where it may be placed for any picture size, the corner test, and the
+// developer's placement view, read in the update and never in the drawing.
+#include <filesystem>
+#include <fstream>
+
 #include "frame/delta_time.h"
 #include "frame/mouse.h"
 #include "frame/sparks.h"
@@ -8,6 +12,8 @@
 #include "gameplay/taxi.h"
 #include "headless_display.h"
 #include "level_fixture.h"
+#include "platform/input.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -154,3 +160,23 @@ TEST_F(HelpBoxTest, CornerTestIsOneSided) {
 }
 
 }  // namespace
+
+TEST_F(HelpBoxTest, PlacementViewIsReadByTheUpdateWhileNineIsHeldOverACheatsFile) {
+    TempFolder folder;
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path);
+    cab.fuel = 0.0f;
+    box.update();
+    platform::injectKey(platform::key::N1 + 8, true);
+    box.update();
+    EXPECT_FALSE(box.showPlacement) << "no cheats file";
+    std::ofstream("cheats.txt") << "";
+    box.draw();
+    EXPECT_FALSE(box.showPlacement) << "the drawing reads nothing";
+    box.update();
+    EXPECT_TRUE(box.showPlacement);
+    platform::injectKey(platform::key::N1 + 8, false);
+    box.update();
+    EXPECT_FALSE(box.showPlacement) << "9 let go";
+    std::filesystem::current_path(cwd);
+}
