@@ -58,6 +58,7 @@ void TTitleScreen::update() {
     updateLogo(now);
     updateBuildings();
     updateCab();
+    updateEyesAndLights(now);
     updateRoad();
     updateClouds();
     updateBump(now);
@@ -134,6 +135,19 @@ void TTitleScreen::updateCab() {
     cabSX = 1.0f + 0.01f * s;
     cabSY = 1.0f + 0.02f * sinDeg(float(currentFrame + 90));
     cabyoff = std::clamp(0.5f * s, -0.375f, 0.375f);
+}
+
+// The cab blinks for half a second every three, and its headlights' cycle
+// starts again after about a minute.
+void TTitleScreen::updateEyesAndLights(int now) {
+    if (eye == 2 && now - lastEyeChange > 3000) {
+        eye = 3;
+        lastEyeChange = now;
+    } else if (eye == 3 && now - lastEyeChange > 500) {
+        eye = 2;
+        lastEyeChange = now;
+    }
+    if (now - flash > 62609) flash = now;
 }
 
 // Houses past the end of their path are off the left edge: they are dropped so

@@ -97,6 +97,7 @@ private:
     void updateRoad();
     void updateClouds();
     void updateBump(int now);
+    void updateEyesAndLights(int now);
     void updateSlide();
     void updateFade();
     void newClouds();

@@ -124,14 +124,6 @@ void TTitleScreen::rysujStuff() {
     rysujBudynki();
     platform::drawImage(roads[road], xOffset, 600.0f + yOffset);
     rysujCab();
-    int now = nowMs();
-    if (eye == 2 && now - lastEyeChange > 3000) {
-        eye = 3;
-        lastEyeChange = now;
-    } else if (eye == 3 && now - lastEyeChange > 500) {
-        eye = 2;
-        lastEyeChange = now;
-    }
     platform::setScale(logoS, logoS);
     platform::setAlpha(logoAlpha);
     platform::drawImage(logo, float(logoX), 130);
@@ -209,7 +201,6 @@ void TTitleScreen::rysujCab() {
         platform::drawImage(cab[4], 284 + dx, 432 + dy);
         platform::drawImage(cab[4], 400 + dx, 432 + dy);
     }
-    if (sinceFlash > 62609) flash = nowMs();
 }
 
 void TTitleScreen::drawVersion() {

@@ -144,6 +144,27 @@ TEST_F(TitleScreenTest, BumpComesEveryFiveSecondsAndEnds) {
     EXPECT_EQ(screen->cab_deg, 0);
 }
 
+// The blink and the headlights' cycle step in the update; drawing the
+// scene leaves them as they were.
+TEST_F(TitleScreenTest, CabBlinksAndRestartsItsLightsInTheUpdateNotInTheDrawing) {
+    ASSERT_TRUE(openHeadlessDisplay());
+    screen->lastEyeChange = screen->flash = int(platform::millis());
+    platform::stepClock(3001);
+    screen->rysujStuff();
+    EXPECT_EQ(screen->eye, 2);
+    frames(1);
+    EXPECT_EQ(screen->eye, 3);
+    frames(31);
+    EXPECT_EQ(screen->eye, 2);
+    const int cycleStart = screen->flash;
+    platform::stepClock(62609);
+    screen->rysujStuff();
+    EXPECT_EQ(screen->flash, cycleStart);
+    frames(1);
+    EXPECT_EQ(screen->flash, int(platform::millis()));
+    platform::closeDisplay();
+}
+
 class TitleContentTest : public testing::Test {
 protected:
     void SetUp() override {
