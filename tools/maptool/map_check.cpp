@@ -1,10 +1,11 @@
-// Map rules: exact shared ends, symmetric connections with turn points,
-// lanes of similar curves, building ids and placement, one headquarters, and
-// a route between every two buildings.
+// Map rules: streets inside the play area, exact shared ends, symmetric
+// connections with turn points, lanes of similar curves, building ids and
+// placement, one headquarters, and a route between every two buildings.
 #include "map_check.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "gameplay/mapa.h"
 #include "gameplay/route.h"
@@ -35,6 +36,25 @@ void checkLanes(const BuiltMap& m, const TStreet& s) {
         if (shortest < 1) failStreet(m, s.intID, std::string(names[lane]) + " has a curve of no length");
         if (longest > 2 * shortest)
             failStreet(m, s.intID, std::string(names[lane]) + " has curves of very unequal length (bend too tight)");
+    }
+}
+
+// The play area lies between the top bar and the dashboard. A cab on a lane
+// stands kCabTall above it and kCabHalfWide to either side, and the asphalt
+// must not reach the dashboard, so a street's centre line keeps to this box.
+constexpr double kPlayTop = 56, kPlayBottom = 510, kCabTall = 32, kCabHalfWide = 24;
+constexpr double kCentreTop = kPlayTop + kLaneOffset + kCabTall, kCentreBottom = kPlayBottom - kRoadHalf;
+constexpr double kCentreLeft = kLaneOffset + kCabHalfWide, kCentreRight = 800 - kCentreLeft;
+
+void checkPlayArea(const BuiltMap& m, const TStreet& s) {
+    for (int k = 0; k <= 100; ++k) {
+        Point p;
+        lanePoint(s.parts, k / 100.0f, p.x, p.y);
+        if (p.x >= kCentreLeft && p.x <= kCentreRight && p.y >= kCentreTop && p.y <= kCentreBottom) continue;
+        char where[160];
+        std::snprintf(where, sizeof where, "(%d,%d) lies outside the play area (a centre line keeps to x %g..%g, y %g..%g)",
+                      int(std::lround(p.x)), int(std::lround(p.y)), kCentreLeft, kCentreRight, kCentreTop, kCentreBottom);
+        failStreet(m, s.intID, where);
     }
 }
 
@@ -137,6 +157,7 @@ void checkRoutes(const BuiltMap& m) {
 }  // namespace
 
 void checkMap(const BuiltMap& m) {
+    for (const auto& s : m.streets) checkPlayArea(m, *s);
     for (const auto& s : m.streets) checkLanes(m, *s);
     for (const auto& s : m.streets) checkEnds(m, *s);
     checkBuildings(m);
