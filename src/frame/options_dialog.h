@@ -44,7 +44,7 @@ protected:
     void storeLevels();
     void paintBar(int firstId, int level);
     // One frame of what lies behind the dialog, the dialog and the cursor.
-    virtual void drawFrame() = 0;
+    virtual void drawFrame() const = 0;
     // Frames until Escape or the close button; the keyboard is flushed after.
     void runLoop();
 };

@@ -103,7 +103,7 @@ int TCreditsRoll::mainLoop() {
     return 0;
 }
 
-void TCreditsRoll::drawBackImage() {
+void TCreditsRoll::drawBackImage() const {
     resetDrawState();
     platform::setScale(1, 1);
     platform::setBlend(platform::BLEND_ALPHA);
@@ -129,7 +129,7 @@ void TCreditsScreen::update() {
     if (songManager->finishedPlaying(0)) songManager->setPlayed(kLoop, 0);
 }
 
-void TCreditsScreen::draw() {
+void TCreditsScreen::draw() const {
     if (dFade != 1 && drawLeaving)
         drawLeaving();
     else
@@ -157,7 +157,7 @@ void TCreditsScreen2::update() {
     titleScreen->update();
 }
 
-void TCreditsScreen2::draw() {
+void TCreditsScreen2::draw() const {
     titleScreen->rysuj();
     drawBackImage();
     for (const auto& line : listaCredits) {

@@ -42,14 +42,14 @@ public:
     int mainLoop();
     void pokaz() { mainLoop(); }
     virtual void update();
-    virtual void draw() = 0;
+    virtual void draw() const = 0;
     // A click or Escape: the screen fades out.
     void leave() { dFade = 0; }
     bool finished() const { return fade == 0 && dFade == 0; }
 
 protected:
     void load(const std::string& backPath, const std::string& linesPath);
-    void drawBackImage();
+    void drawBackImage() const;
 };
 
 class TCreditsScreen : public TCreditsRoll {
@@ -60,14 +60,14 @@ public:
     void setup();
     void prepare() override;
     void update() override;
-    void draw() override;
+    void draw() const override;
 };
 
 class TCreditsScreen2 : public TCreditsRoll {
 public:
     void setup();
     void update() override;
-    void draw() override;
+    void draw() const override;
     // A line's alpha by its height: it fades in over 500 to 400 and out over 100 to 0.
     static float bandAlpha(float y);
 };

@@ -43,7 +43,7 @@ void TOptionsScreen::pokaz(const std::string& mode) {
 }
 
 // The title without its menu; other modes have no caller and draw nothing behind.
-void TOptionsScreen::drawFrame() {
+void TOptionsScreen::drawFrame() const {
     if (behind == "MAIN") titleScreen->rysujBezMenu();
     platform::setAlpha(0.7f);
     platform::drawImage(back, 440, 112);

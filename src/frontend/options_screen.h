@@ -17,7 +17,7 @@ protected:
     std::string backPath() const override { return "gfx/title/profiles/user_mainwin.png"; }
     std::string formPath() const override { return "data/gui/title-options-cfg.txt"; }
 
-    void drawFrame() override;
+    void drawFrame() const override;
 
     std::string behind;  // what the dialog shows behind it: "MAIN" the title
 

@@ -41,17 +41,17 @@ public:
     void wgrajGfx();
     void update();
     void updateCab();
-    void rysuj();
-    void rysujCab();
-    void rysujStuff();
+    void rysuj() const;
+    void rysujCab() const;
+    void rysujStuff() const;
     // The sky and the far city, kept as one picture while the city stands still.
-    void drawSkyAndCity();
+    void drawSkyAndCity() const;
     // The panel and the form over it; kept as one layer while they stand still.
-    void drawMenu();
+    void drawMenu() const;
     // The scene without the menu, dimmed, behind the profile dialogs.
-    void rysujBezMenu();
+    void rysujBezMenu() const;
     void updateBuildings();
-    void rysujBudynki();
+    void rysujBudynki() const;
     void dodajBudynek(int layer, int startX);
 
     platform::Image bg;
@@ -90,7 +90,7 @@ public:
     std::shared_ptr<TForm> form;
     std::shared_ptr<TLabel> helloLabel;
     float fade = 0, dFade = 0;
-    platform::Image menuLayer;  // the menu composed while it stands still
+    mutable platform::Image menuLayer;  // the menu composed while it stands still (a drawing cache)
 
 private:
     void updateLogo(int now);
@@ -101,18 +101,20 @@ private:
     void updateSlide();
     void updateFade();
     void newClouds();
-    void drawVersion();
-    void drawFade();
-    void hazeUnder(float alpha);
+    void drawVersion() const;
+    void drawFade() const;
+    void hazeUnder(float alpha) const;
     int hazeFloor() const;
     void composeHouses();
     void lookOfMenu(TMenuLook& look) const;
-    void drawMenuStraight();
+    void drawMenuStraight() const;
 
-    BoxCover hazeCover;  // where the scene covers the sky, in the layers drawn so far
-    platform::Image skyAndCity;
-    float skyAndCityY = 0;  // the city's height the kept picture shows
-    TMenuLook menuNow, menuBefore, menuKept;  // this frame's, the last frame's, the layer's
+    // What the drawing keeps from frame to frame to draw less: caches of
+    // pictures already drawn, never the screen's own state.
+    mutable BoxCover hazeCover;  // where the scene covers the sky, in the layers drawn so far
+    mutable platform::Image skyAndCity;
+    mutable float skyAndCityY = 0;  // the city's height the kept picture shows
+    mutable TMenuLook menuNow, menuBefore, menuKept;  // this frame's, the last frame's, the layer's
 };
 
 extern TTitleScreen* titleScreen;

@@ -45,7 +45,7 @@ bool headlightsOn(int sinceFlash) {
 }
 }  // namespace
 
-void TTitleScreen::rysuj() {
+void TTitleScreen::rysuj() const {
     rysujStuff();
     drawMenu();
     helloLabel->draw();
@@ -57,7 +57,7 @@ void TTitleScreen::rysuj() {
 // for a frame, its panel, buttons and captions are composed into a layer,
 // drawn from then on as one picture until the menu moves or a button changes.
 // A renderer that cannot lay such a layer over gets the menu drawn straight.
-void TTitleScreen::drawMenu() {
+void TTitleScreen::drawMenu() const {
     lookOfMenu(menuNow);
     const bool steady = menuNow == menuBefore;
     if (!steady) menuBefore = menuNow;
@@ -73,7 +73,7 @@ void TTitleScreen::drawMenu() {
     if (kept || composing) platform::drawKeptLayer(menuLayer, b.x, b.y, b.w, b.h);
 }
 
-void TTitleScreen::drawMenuStraight() {
+void TTitleScreen::drawMenuStraight() const {
     plainWhite(0.6f);
     platform::drawImage(menu_back, 493.0f + form->xo, 197);
     platform::setAlpha(1.0f);
@@ -106,7 +106,7 @@ void TTitleScreen::lookOfMenu(TMenuLook& look) const {
     look.box = box;
 }
 
-void TTitleScreen::rysujBezMenu() {
+void TTitleScreen::rysujBezMenu() const {
     rysujStuff();
     helloLabel->draw();
     drawVersion();
@@ -117,7 +117,7 @@ void TTitleScreen::rysujBezMenu() {
     plainWhite();
 }
 
-void TTitleScreen::rysujStuff() {
+void TTitleScreen::rysujStuff() const {
     plainWhite();
     drawSkyAndCity();
     for (const TChmurka& c : chmurki) platform::drawImage(clouds[c.img], c.x, c.y);
@@ -133,7 +133,7 @@ void TTitleScreen::rysujStuff() {
 // The city moves only while the menu slides in; in between the picture is
 // composed once and drawn as one opaque copy. Without a picture to draw
 // into, both are drawn straight.
-void TTitleScreen::drawSkyAndCity() {
+void TTitleScreen::drawSkyAndCity() const {
     const float cityY = 498.0f - 2.0f * yOffset;
     if (!skyAndCity) skyAndCity = platform::createKeptImage(800, 600);
     const bool kept = cityY == skyAndCityY && platform::keptImageHolds(skyAndCity);
@@ -150,7 +150,7 @@ void TTitleScreen::drawSkyAndCity() {
 }
 
 // Far houses first; the sky laid thinly over each farther layer hazes it.
-void TTitleScreen::rysujBudynki() {
+void TTitleScreen::rysujBudynki() const {
     const float haze[3] = {0, 0.3f, 0.4f};
     hazeCover.clear();
     hazeCover.add(drawnBox(bgCity, 10, 498.0f - 2.0f * yOffset));
@@ -169,7 +169,7 @@ void TTitleScreen::rysujBudynki() {
 // The sky at that alpha over everything drawn on it so far. Where nothing
 // was, blending the sky onto itself would change no pixel, so only the
 // covered places are drawn, each once.
-void TTitleScreen::hazeUnder(float alpha) {
+void TTitleScreen::hazeUnder(float alpha) const {
     plainWhite(alpha);
     const int floor = hazeFloor();
     for (const PixelBox& b : hazeCover.cover()) {
@@ -188,7 +188,7 @@ int TTitleScreen::hazeFloor() const {
     return int(std::ceil(600.0f + yOffset)) - roadSolidRows[size_t(road)];
 }
 
-void TTitleScreen::rysujCab() {
+void TTitleScreen::rysujCab() const {
     float b = 10.0f * sinDeg(float(cab_deg));
     float dx = xOffset, dy = cabyoff + yOffset - b;
     platform::setScale(cabSX, cab_sy > 1.0f ? cab_sy : cabSY);
@@ -203,7 +203,7 @@ void TTitleScreen::rysujCab() {
     }
 }
 
-void TTitleScreen::drawVersion() {
+void TTitleScreen::drawVersion() const {
     platform::setColor(0, 0, 0);
     drawText(versionText, 11, 581);
     platform::setColor(255, 255, 255);
@@ -211,7 +211,7 @@ void TTitleScreen::drawVersion() {
 }
 
 // At fade 0 the rectangle would change no pixel.
-void TTitleScreen::drawFade() {
+void TTitleScreen::drawFade() const {
     if (fade <= 0.0f) return;
     platform::setColor(0, 0, 0);
     platform::setBlend(platform::BLEND_ALPHA);

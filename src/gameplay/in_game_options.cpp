@@ -50,7 +50,7 @@ void TInGameOptions::close() {
 }
 
 // The frozen level behind the dialog.
-void TInGameOptions::drawFrame() {
+void TInGameOptions::drawFrame() const {
     drawGameFrame();
     platform::setAlpha(1.0f);
     platform::setBlend(platform::BLEND_ALPHA);

@@ -18,7 +18,7 @@ public:
 protected:
     std::string backPath() const override { return "gfx/menu/back.png"; }
     std::string formPath() const override { return "data/gui/inGame-options-cfg.txt"; }
-    void drawFrame() override;
+    void drawFrame() const override;
 
 private:
     // A volume step or the screen switch, stored and heard at once.
