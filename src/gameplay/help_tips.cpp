@@ -43,7 +43,9 @@ void THelpScreen::draw(float viewerAlpha) const {
 void THelpTips::setup() {
     const std::string fontPath = BDIR + "gfx/fonts/whitesmall_22.fnt";
     THelpScreen::titleFont = loadBitmapFontFile(fontPath);
-    THelpScreen::textFont = loadBitmapFontFile(fontPath);
+    // The body texts take the small face: the longest page's lower text keeps
+    // above the buttons and the upper one above the divider.
+    THelpScreen::textFont = loadBitmapFontFile(BDIR + "gfx/fonts/whitesmall_15.fnt");
     font = loadBitmapFontFile(fontPath);
     back = platform::loadImage(BDIR + "gfx/tips/back.png");
     auto texts = loadTextFile(BDIR + "data/texts.txt");

@@ -26,7 +26,7 @@ void drawHelp(const TTips& t, float alpha) {
     platform::setAlpha(alpha);
     platform::drawImage(hud->tipCatchImg, 400, 300);
     drawCentred(t.fontTitle, hud->txtTipsTitle, 190);
-    TTips::_drawWrappedText(hud->txtHelpTipCatch, t.font, 400, 285, 280);
+    TTips::_drawWrappedText(hud->txtHelpTipCatch, t.font, 400, 240, 280);
     platform::setColor(255, 255, 0);
     drawCentred(t.font, hud->txtClickHelp, 390);
     platform::setColor(255, 255, 255);

@@ -4,7 +4,7 @@
 # options and credits, the players list with its new-player dialog (which
 # makes Ala), the rename dialog and the delete dialog (which deletes her
 # again); the world map with the week's banner and a day card, the stage
-# goals, the first day's help pages and goals, the level with its right-click
+# goals, the first day's six help pages and goals, the level with its right-click
 # help opened and closed, the in-level menu, its leave question, its options
 # and its tips panel; the day won with the developer's $1,000 key, its summary
 # and the three awards it earns; the shop of the second day with each tab,
@@ -124,6 +124,12 @@ expect screen dialog
 expect texts-inside
 expect captions-fit
 expect texts-apart
+PLAY
+  for page in 3 4 5 6; do
+    printf 'click 640 490\nwait 40\nshot 13_help_page%d.png\nexpect screen dialog\n' "$page"
+    printf 'expect texts-inside\nexpect captions-fit\nexpect texts-apart\n'
+  done
+  cat <<'PLAY'
 click 400 490
 wait 60
 shot 14_day_goals.png
