@@ -181,12 +181,14 @@ void THUD::rysujPodsumowanieLevelu() const {
     } else {
         drawPanel(endFormBack, rules.endFormP, a);
         if (rules.summaryPanelOpen() && levelEndForm) {
+            // The grade star stands over the result boxes, so the third box
+            // does not cut it; the first box leaves room for the title's two lines.
+            platform::setAlpha(rules.starsA);
+            for (float y : {98.0f, 210.0f, 375.0f}) platform::drawImage(endFormBar, 100, y);
             const float s = rules.starsS * 0.8f;
             platform::setScale(s, s);
-            platform::setAlpha(rules.starsA);
             platform::drawImage(gradeStars[std::clamp(grade + 1, 0, 5)], 300, 490);
             platform::setScale(1, 1);
-            for (float y : {90.0f, 210.0f, 375.0f}) platform::drawImage(endFormBar, 100, y);
             levelEndForm->Draw();
         }
     }

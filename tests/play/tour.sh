@@ -205,6 +205,7 @@ shot 20_summary.png
 expect screen summary
 expect texts-inside
 expect captions-fit
+expect texts-apart
 click 558 518
 wait 150
 shot 21_award.png
