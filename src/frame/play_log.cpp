@@ -1,6 +1,8 @@
 // Play-log records and their queue.
 #include "frame/play_log.h"
 
+#include <utility>
+
 #include "platform/diagnostics.h"
 
 int playLogging = 0;
@@ -16,47 +18,52 @@ TLog createPlayLog(int) {
     return log;
 }
 
+namespace {
+// A record's whole-number fields under their names in the file, in the
+// file's order; the three-slot ones follow the first run.
+struct WholeField {
+    const char* name;
+    int TLog::*field;
+};
+
+const WholeField kRunBeforeSlots[] = {
+    {"stage", &TLog::stage},       {"level", &TLog::level},
+    {"score", &TLog::lScore},      {"bar", &TLog::bar},
+    {"goal", &TLog::goal},         {"levelFinshed", &TLog::levelFinished},  // the format's own spelling
+    {"timeTotal", &TLog::timeTotal}, {"timePlayed", &TLog::timePlayed},
+    {"tires", &TLog::tires},       {"seats", &TLog::seats},
+    {"engine", &TLog::engine},     {"tank", &TLog::tank},
+};
+
+const std::pair<const char*, std::array<int, 3> TLog::*> kSlots[] = {
+    {"propaganda", &TLog::propaganda}, {"hotspot", &TLog::hotspot}, {"music", &TLog::music}, {"call", &TLog::call}};
+
+const WholeField kRunAfterSlots[] = {
+    {"assistant", &TLog::assistant},   {"tipper", &TLog::tipper},
+    {"totalCustomers", &TLog::totalCustomers}, {"customersLost", &TLog::cLost},
+    {"customersServed", &TLog::cServed}, {"pickEarly", &TLog::pickEarly},
+    {"pickonTime", &TLog::pickOnTime}, {"pickLate", &TLog::pickLate},
+    {"dropEarly", &TLog::dropEarly},   {"droponTime", &TLog::dropOnTime},
+    {"dropLate", &TLog::dropLate},     {"savings", &TLog::savings},
+};
+}  // namespace
+
 void writePlayLogEntry(const TSCDoc& doc, const TLog& l, int n) {
     if (!playLogging) return;
     const std::string path = "log::log" + std::to_string(n);
     CreateTSCGroup(doc, "log", "log" + std::to_string(n));
-    auto num = [&](const char* name, float v) { SetTSCNumber(doc, path, name, v); };
-    auto three = [&](const char* name, const std::array<int, 3>& a) {
-        for (int v : a) num(name, float(v));
+    auto num = [&](const std::string& name, float v) { SetTSCNumber(doc, path, name, v); };
+    auto whole = [&](const auto& fields) {
+        for (const WholeField& f : fields) num(f.name, float(l.*f.field));
     };
     SetTSCString(doc, path, "version", l.ver);
     SetTSCString(doc, path, "user", l.user);
-    num("stage", float(l.stage));
-    num("level", float(l.level));
-    num("score", float(l.lScore));
-    num("bar", float(l.bar));
-    num("goal", float(l.goal));
-    num("levelFinshed", float(l.levelFinished));  // the format's own spelling
-    num("timeTotal", float(l.timeTotal));
-    num("timePlayed", float(l.timePlayed));
-    num("tires", float(l.tires));
-    num("seats", float(l.seats));
-    num("engine", float(l.engine));
-    num("tank", float(l.tank));
-    three("propaganda", l.propaganda);
-    three("hotspot", l.hotspot);
-    three("music", l.music);
-    three("call", l.call);
-    num("assistant", float(l.assistant));
-    num("tipper", float(l.tipper));
-    num("totalCustomers", float(l.totalCustomers));
-    num("customersLost", float(l.cLost));
-    num("customersServed", float(l.cServed));
-    num("pickEarly", float(l.pickEarly));
-    num("pickonTime", float(l.pickOnTime));
-    num("pickLate", float(l.pickLate));
-    num("dropEarly", float(l.dropEarly));
-    num("droponTime", float(l.dropOnTime));
-    num("dropLate", float(l.dropLate));
-    num("savings", float(l.savings));
+    whole(kRunBeforeSlots);
+    for (const auto& [name, slots] : kSlots)
+        for (int v : l.*slots) num(name, float(v));
+    whole(kRunAfterSlots);
     num("tipsCollected", l.tipsCollected);
-    for (int i = 0; i < 4; ++i)
-        num(("responseTimes" + std::to_string(i + 1)).c_str(), l.responseTimes[size_t(i)]);
+    for (size_t i = 0; i < l.responseTimes.size(); ++i) num("responseTimes" + std::to_string(i + 1), l.responseTimes[i]);
     num("highestCombo", float(l.highestCombo));
     SetTSCString(doc, path, "improvements", l.improvements);
 }
