@@ -31,6 +31,7 @@ void useSteppedClock(uint32_t startMs) {
 }
 
 void stepClock(double ms) { steppedNow += ms; }
+void useRealClock() { stepped = false; }
 bool clockIsStepped() { return stepped; }
 
 void sleepMs(uint32_t ms) {

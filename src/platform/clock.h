@@ -11,6 +11,7 @@ uint32_t millis();
 uint32_t uptimeMillis();
 void useSteppedClock(uint32_t startMs);  // from now on millis() moves only through stepClock
 void stepClock(double ms);               // fractions accumulate, so 60 steps of 1000/60 make 1000
+void useRealClock();                     // back to the real clock after a stepped one
 bool clockIsStepped();
 void sleepMs(uint32_t ms);               // does nothing on a stepped clock
 

@@ -1,9 +1,13 @@
 // The pointer state: double clicks, held-back presses and the full-screen clamp.
 #include <gtest/gtest.h>
 
+#include "frame/letterbox.h"
 #include "frame/mouse.h"
 #include "platform/clock.h"
+#include "platform/display.h"
 #include "platform/input.h"
+
+#include "headless_display.h"
 
 namespace {
 void pressLeft() {
@@ -65,7 +69,11 @@ TEST(Mouse, PressesAreHeldBackWhileNotClickable) {
     EXPECT_EQ(m.leftPressed(), 1);
 }
 
+// The pointer read through a plain 800 by 600 display, whatever display and
+// letterbox an earlier test left; the display is closed again after.
 TEST(Mouse, PointerIsClampedOnlyInFullScreen) {
+    ASSERT_TRUE(openHeadlessDisplay());
+    setLetterboxResolution(800, 600, 0);
     TMouse m;
     platform::injectMouseMove(900, -5);
     m.screenMode = 0;
@@ -76,4 +84,6 @@ TEST(Mouse, PointerIsClampedOnlyInFullScreen) {
     m.fetchState(0);
     EXPECT_EQ(m.x, 798);
     EXPECT_EQ(m.y, 0);
+    platform::flushMouse();
+    platform::closeDisplay();
 }

@@ -20,11 +20,16 @@
 // seed comes from the machine's clock instead; a scripted run keeps its own.
 TEST(StartUp, RandomSeedComesFromTheMachinesClockUnlessTheClockIsStepped) {
     using namespace std::chrono;
+    const bool wasStepped = platform::clockIsStepped();
+    const uint32_t was = platform::millis();
+    platform::useRealClock();
     const auto machine = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
     EXPECT_NEAR(double(platform::uptimeMillis()), double(uint32_t(machine)), 1000.0);
     EXPECT_GT(platform::uptimeMillis() - platform::millis(), 1000u);
     platform::useSteppedClock(5000);
     EXPECT_EQ(platform::uptimeMillis(), 5000u);
+    if (wasStepped) platform::useSteppedClock(was);
+    else platform::useRealClock();
 }
 
 TEST(StartUp, WindowShowsTheTitleGivenBeforeItOpened) {
