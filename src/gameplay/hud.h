@@ -133,7 +133,7 @@ public:
     void rysujPorade() const;
     void rysujHelpTip() const;
     void drawPorada(const std::string& text, int y = 480) const;
-    void rysujTurbo() const;
+    void rysujTurbo(int y) const;
     void rysujZegar() const;
     void rysujKierownice() const;
     void rysujBiegi() const;

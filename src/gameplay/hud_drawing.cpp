@@ -277,17 +277,25 @@ void THUD::rysujHelpTip() const {
 }
 
 void THUD::rysujPorade() const {
-    // With both power-ups waiting for a building, the hot spot's hint goes a line up.
-    if (propagandaPickMode) drawPorada(txtPoradaPropaganda);
-    if (hotSpotPickMode) {
-        const int up = propagandaPickMode && fontPorada ? fontPorada->textHeight(txtPoradaHotSpot) : 0;
-        drawPorada(txtPoradaHotSpot, 480 - up);
+    // The hints stack upwards from y 480: the propaganda's, the hot spot's,
+    // then the turbo's, each a line above those showing below it.
+    int y = 480;
+    const auto lineUp = [&](const std::string& text) {
+        if (fontPorada) y -= fontPorada->textHeight(text);
+    };
+    if (propagandaPickMode) {
+        drawPorada(txtPoradaPropaganda, y);
+        lineUp(txtPoradaPropaganda);
     }
-    if (turboA != 0.0f) rysujTurbo();
+    if (hotSpotPickMode) {
+        drawPorada(txtPoradaHotSpot, y);
+        lineUp(txtPoradaHotSpot);
+    }
+    if (turboA != 0.0f) rysujTurbo(y);
 }
 
 // The turbo text drawn five times, each a little further right and brighter: a streak.
-void THUD::rysujTurbo() const {
+void THUD::rysujTurbo(int y) const {
     if (!fontPorada) return;
     platform::setBlend(platform::BLEND_ALPHA);
     platform::setScale(1, 1);
@@ -296,7 +304,7 @@ void THUD::rysujTurbo() const {
         float b = turboA * float(i) / 5.0f;
         platform::setAlpha(b);
         platform::setColor(int(255 * b), int(255 * b), int(255 * b));
-        drawBitmapText(fontPorada, txtTurbo, 400 + 4 * i, 480, TextAlign::centre);
+        drawBitmapText(fontPorada, txtTurbo, 400 + 4 * i, y, TextAlign::centre);
     }
     platform::setColor(255, 255, 255);
     platform::setAlpha(1.0f);

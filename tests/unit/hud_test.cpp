@@ -3,13 +3,16 @@
 // reveal, and the values the clock and the fuel gauge show.
 #include "frame/delta_time.h"
 #include "frame/form.h"
+#include "frame/mouse.h"
 #include "frame/label.h"
 #include "frame/sparks.h"
 #include "gameplay/help_tip.h"
 #include "gameplay/hud_services.h"
 #include "gameplay/klient.h"
 #include "gameplay/taxi.h"
+#include "headless_display.h"
 #include "level_fixture.h"
+#include "platform/drawn_texts.h"
 
 namespace {
 class RecordingHudServices : public HudServices {
@@ -289,4 +292,27 @@ TEST(HudShows, FuelNeedleSweepsFromEmptyToFull) {
     EXPECT_EQ(THUD::fuelNeedleAngle(50, 100), -115);
     EXPECT_EQ(THUD::fuelNeedleAngle(100, 100), -60);
     EXPECT_EQ(THUD::fuelNeedleAngle(40, 0), -170);  // no tank: empty, not a division by zero
+}
+
+// Both pick hints and the turbo text at once: each on a line of its own.
+TEST_F(Hud, TheTurboTextStandsAboveThePickHints) {
+    ASSERT_TRUE(openHeadlessDisplay());
+    display.fontPorada = platform::loadBitmapFont(std::string(VANTRO_GAME_DIR) + "/gfx/fonts/whitesmall_22.fnt");
+    ASSERT_NE(display.fontPorada, nullptr);
+    display.txtPoradaPropaganda = "Click a building: propaganda";
+    display.txtPoradaHotSpot = "Click a building: hot spot";
+    display.txtTurbo = "TURBO!";
+    display.turboA = 1.0f;
+    propagandaPickMode = hotSpotPickMode = 1;
+    platform::recordDrawnTexts(true);
+    display.rysujPorade();
+    platform::finishDrawnTextFrame();
+    std::vector<platform::DrawnText> texts(platform::lastFrameTexts().begin(), platform::lastFrameTexts().end());
+    platform::recordDrawnTexts(false);
+    propagandaPickMode = hotSpotPickMode = 0;
+    ASSERT_EQ(texts.size(), 7u);  // the turbo streak draws its text five times
+    for (const auto& a : texts)
+        for (const auto& b : texts)
+            if (a.id != b.id)
+                EXPECT_TRUE(a.bottom <= b.top || b.bottom <= a.top) << a.start << " over " << b.start;
 }
