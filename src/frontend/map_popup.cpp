@@ -8,7 +8,7 @@
 #include "frame/mouse.h"
 #include "frame/program.h"
 #include "frame/screen_name.h"
-#include "frame/split_string.h"
+#include "frame/wrapped_text.h"
 #include "frontend/map_screen.h"
 #include "gameplay/miasto.h"
 #include "gameplay/paths.h"
@@ -71,26 +71,10 @@ void TMapPopUp::draw() {
     platform::setAlpha(1.0f);
 }
 
-std::vector<std::string> wrapText(const std::string& text, const BitmapFontPtr& font, int width) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (const std::string& piece : splitString(text, " ")) {
-        std::string longer = line + " " + piece;
-        if (font && font->textWidth(longer) > width) {
-            lines.push_back(line);
-            line = piece;
-        } else {
-            line = longer;
-        }
-    }
-    lines.push_back(line);
-    return lines;
-}
-
 void _drawWrappedText(const std::string& text, const BitmapFontPtr& font, int x, int y, int width) {
     if (!font) return;
     int top = y;
-    for (const std::string& line : wrapText(text, font, width)) {
+    for (const std::string& line : wrapLines(text, font, width)) {
         font->draw(line, float(x), float(top));
         top += font->textHeight(line);
     }

@@ -24,9 +24,7 @@ public:
     bool done() const { return p == 0 && dP == 0; }
 };
 
-// The lines of a text wrapped at blanks to a width: a word wider than the
-// width gets a line of its own (after an empty one when it comes first).
-std::vector<std::string> wrapText(const std::string& text, const BitmapFontPtr& font, int width);
+// The text wrapped to a width (wrapLines: no blank begins a line), drawn from (x, y).
 void _drawWrappedText(const std::string& text, const BitmapFontPtr& font, int x, int y, int width);
 
 extern TMapPopUp* mapPopUp;

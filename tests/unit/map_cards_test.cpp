@@ -5,6 +5,7 @@
 #include "frame/form.h"
 #include "frame/label.h"
 #include "frame/resources.h"
+#include "frame/wrapped_text.h"
 #include "frontend/map_popup.h"
 #include "frontend/stage_score.h"
 #include "gameplay/miasto.h"
@@ -109,14 +110,15 @@ protected:
     std::filesystem::path oldDir;
 };
 
+// The pop-up's first line begins with its first word, not a blank.
 TEST_F(MapInProgramFolder, WrappingGivesAnOverWideWordALineOfItsOwn) {
     BitmapFontPtr font = platform::loadBitmapFont("gfx/fonts/whitesmall_15.fnt");
     ASSERT_NE(font, nullptr);
-    const int width = font->textWidth(" aaaa bbbb");
-    EXPECT_EQ(wrapText("aaaa bbbb cccc", font, width), (std::vector<std::string>{" aaaa bbbb", "cccc"}));
-    EXPECT_EQ(wrapText("aaaaaaaaaaaaaaaaaaaa bb", font, width),
+    const int width = font->textWidth("aaaa bbbb");
+    EXPECT_EQ(wrapLines("aaaa bbbb cccc", font, width), (std::vector<std::string>{"aaaa bbbb", "cccc"}));
+    EXPECT_EQ(wrapLines("aaaaaaaaaaaaaaaaaaaa bb", font, width),
               (std::vector<std::string>{"", "aaaaaaaaaaaaaaaaaaaa", "bb"}));
-    EXPECT_EQ(wrapText("one", font, width), (std::vector<std::string>{" one"}));
+    EXPECT_EQ(wrapLines("one", font, width), (std::vector<std::string>{"one"}));
 }
 
 class StageGoals : public MapInProgramFolder {
