@@ -118,8 +118,9 @@ void TShopScreen::_drawTippers() const {
 void TShopScreen::_drawPowerUps() const {
     drawAt(powerHudUp, 95, 127);
     drawAt(powerHudDown, 95, 390);
-    drawAt(radioHud, 290, 434, 0.4f);
-    drawAt(hotSpotHud, 320, 440, 0.8f);
+    // The radio and hot-spot pictures stand inside the lower bar.
+    drawAt(radioHud, 290, 402, 0.4f);
+    drawAt(hotSpotHud, 330, 398, 0.8f);
 }
 
 void TShopScreen::_drawStars(int level, int x, int y) const {
@@ -133,9 +134,10 @@ void TShopScreen::_drawStars(int level, int x, int y) const {
 void TShopScreen::_drawPanele() const {
     for (const auto& panel : panele) panel->draw();
     if (shownTab() != powerUpsTab) return;
+    // A power-up's count sits in its frame's top left corner, clear of the price below.
     for (const auto& panel : panele)
         if (panel->item && panel->item->ilosc() > 0)
-            drawBitmapText(nrFont, std::to_string(panel->item->ilosc()), panel->x + 13, panel->y + 57,
+            drawBitmapText(nrFont, std::to_string(panel->item->ilosc()), panel->x + 13, panel->y + 2,
                            TextAlign::centre);
 }
 

@@ -7,11 +7,12 @@
 # goals, the first day's six help pages and goals, the level with its right-click
 # help opened and closed, the in-level menu, its leave question, its options
 # and its tips panel; the day won with the developer's $1,000 key, its summary
-# and the three awards it earns; the shop of the second day with each tab,
-# that day's goals, and the way back to the map; the awards room with an
-# entry chosen, the statistics, and the title's Quit. Each screen is named and
-# photographed; the text checks (inside the screen, apart, and each button's
-# caption inside its button) stand where the screen's texts already keep so.
+# and the three awards it earns; the shop of the second day with each tab
+# (two of a power-up bought there), that day's goals, and the way back to the
+# map; the awards room with an entry chosen, the statistics, and the title's
+# Quit. Each screen is named and photographed; the text checks (inside the
+# screen, apart, and each button's caption inside its button) stand where the
+# screen's texts already keep so.
 set -euo pipefail
 runner="$1"; game="$2"; work="$3"
 . "$(dirname "$0")/play_helpers.bash"
@@ -243,6 +244,12 @@ expect texts-inside
 expect captions-fit
 expect texts-apart
 click 403 101
+wait 10
+click 157 236
+wait 10
+click 645 530
+wait 10
+click 645 530
 wait 10
 shot 26_shop_power_ups.png
 expect screen shop
