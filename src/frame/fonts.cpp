@@ -3,6 +3,7 @@
 #include "frame/fonts.h"
 
 #include "frame/tsc_types.h"
+#include "platform/diagnostics.h"
 #include "platform/files.h"
 #include "platform/truetype_font.h"
 
@@ -24,10 +25,15 @@ int bitmapLineHeight(const BitmapFontPtr& font) { return font ? font->lineHeight
 
 BitmapFontPtr loadBitmapFontFile(const std::string& path) {
     const bool present = platform::fileType(path) == platform::FileType::file;
-    BitmapFontPtr font = platform::loadBitmapFont(path);
-    if (present && !font) throw DataError("ERROR: The font " + path + " is not a bitmap font file");
-    if (font && !font->allPagesLoaded())
-        throw DataError("ERROR: The font " + path + " names a page picture that cannot be loaded");
+    std::string why;
+    BitmapFontPtr font = platform::loadBitmapFont(path, &why);
+    if (!font) {
+        if (present) throw DataError("ERROR: The font " + path + " is not a bitmap font file: " + why);
+        platform::diagnosticToErr("bitmap font " + path + ": " + why + "\n");
+        return nullptr;
+    }
+    if (const std::string problem = font->pageProblem(); !problem.empty())
+        throw DataError("ERROR: The font " + path + " cannot be drawn: " + problem);
     return font;
 }
 

@@ -86,12 +86,14 @@ std::vector<GlyphPlacement> BitmapFont::layout(std::string_view text) const {
     return out;
 }
 
-std::optional<BMFontData> readBitmapFontFile(const std::string& path) {
+std::optional<BMFontData> readBitmapFontFile(const std::string& path, std::string* why) {
     std::string error;
     const auto bytes = readBytes(path, dataFileLimit, &error);
     std::optional<BMFontData> data;
     if (bytes) data = parseBMFont(*bytes, error);
-    if (!data) diagnosticToErr("bitmap font " + path + ": " + error + "\n");
+    if (data) return data;
+    if (why) *why = error;
+    else diagnosticToErr("bitmap font " + path + ": " + error + "\n");
     return data;
 }
 

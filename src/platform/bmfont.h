@@ -33,8 +33,10 @@ public:
     const BMFontData& data() const { return data_; }
     int lineHeight() const { return data_.lineHeight; }
     int base() const { return data_.base; }
-    // Whether every page the font names was loaded.
-    bool allPagesLoaded() const;
+    // What keeps the font from being drawn as it says: a page picture it
+    // names that was not loaded, or a glyph outside its page picture; "" when
+    // nothing does.
+    std::string pageProblem() const;
 
     void setAlign(TextAlign align) { align_ = align; }
     TextAlign align() const { return align_; }
@@ -82,13 +84,14 @@ private:
 using BitmapFontPtr = std::shared_ptr<BitmapFont>;
 
 // Reads a .fnt file (no pages loaded); a missing or malformed file gives
-// nothing and a diagnostic line on standard error.
-std::optional<BMFontData> readBitmapFontFile(const std::string& path);
+// nothing and the reason in why, or else a diagnostic line on standard error.
+std::optional<BMFontData> readBitmapFontFile(const std::string& path, std::string* why = nullptr);
 
 // Reads a .fnt file and loads its pages from the .fnt's folder (the program
 // folder when the path has none). A missing or malformed file gives null and
-// a diagnostic line; a page that fails to load leaves its glyphs undrawn.
-BitmapFontPtr loadBitmapFont(const std::string& path);
+// the reason as readBitmapFontFile gives it; a page that fails to load
+// leaves its glyphs undrawn.
+BitmapFontPtr loadBitmapFont(const std::string& path, std::string* why = nullptr);
 
 // The code point starting at byte i, moving i past it (see the top of
 // bmfont.cpp for invalid bytes).

@@ -9,8 +9,8 @@
 
 namespace platform {
 
-BitmapFontPtr loadBitmapFont(const std::string& path) {
-    auto data = readBitmapFontFile(path);
+BitmapFontPtr loadBitmapFont(const std::string& path, std::string* why) {
+    auto data = readBitmapFontFile(path, why);
     if (!data) return nullptr;
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::vector<Image> pages;
@@ -19,11 +19,15 @@ BitmapFontPtr loadBitmapFont(const std::string& path) {
     return std::make_shared<BitmapFont>(std::move(*data), std::move(pages));
 }
 
-bool BitmapFont::allPagesLoaded() const {
-    if (pages_.size() < data_.pages.size()) return false;
-    for (const Image& page : pages_)
-        if (!page) return false;
-    return true;
+std::string BitmapFont::pageProblem() const {
+    for (size_t n = 0; n < data_.pages.size(); ++n)
+        if (n >= pages_.size() || !pages_[n]) return "its page picture " + data_.pages[n] + " cannot be loaded";
+    for (const BMFontChar& g : data_.chars) {
+        const Image& page = pages_[g.page];
+        if (!glyphInside(g, imageWidth(page), imageHeight(page)))
+            return glyphOutside(g, data_.pages[g.page], imageWidth(page), imageHeight(page));
+    }
+    return "";
 }
 
 void BitmapFont::draw(std::string_view text, float x, float y) const {

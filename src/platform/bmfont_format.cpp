@@ -84,7 +84,7 @@ bool readKernings(Reader r, size_t size, BMFontData& font, std::string& error) {
     return true;
 }
 
-// The blocks must fit together: every glyph on a listed page.
+// The blocks must fit together: every glyph on a listed page, inside it.
 bool checkConsistency(const BMFontData& font, size_t pageCount, std::string& error) {
     if (font.pages.size() != pageCount) {
         error = "common block announces " + std::to_string(pageCount) + " pages, pages block names " +
@@ -96,10 +96,27 @@ bool checkConsistency(const BMFontData& font, size_t pageCount, std::string& err
             error = "character " + std::to_string(c.id) + " lies on missing page " + std::to_string(c.page);
             return false;
         }
+    for (const auto& c : font.chars)
+        if (!glyphInside(c, font.pageWidth, font.pageHeight)) {
+            error = glyphOutside(c, font.pages[c.page], font.pageWidth, font.pageHeight);
+            return false;
+        }
     return true;
 }
 
 }  // namespace
+
+bool glyphInside(const BMFontChar& glyph, int pageWidth, int pageHeight) {
+    if (glyph.width == 0 || glyph.height == 0) return true;  // never drawn
+    return glyph.x + glyph.width <= pageWidth && glyph.y + glyph.height <= pageHeight;
+}
+
+std::string glyphOutside(const BMFontChar& glyph, const std::string& page, int pageWidth, int pageHeight) {
+    return "character " + std::to_string(glyph.id) + " (" + std::to_string(glyph.width) + "x" +
+           std::to_string(glyph.height) + " at " + std::to_string(glyph.x) + "," + std::to_string(glyph.y) +
+           ") lies outside its page " + page + " of " + std::to_string(pageWidth) + "x" +
+           std::to_string(pageHeight);
+}
 
 std::optional<BMFontData> parseBMFont(std::string_view bytes, std::string& error) {
     if (bytes.size() < 4 || bytes.substr(0, 3) != "BMF") {

@@ -39,6 +39,11 @@ struct BMFontData {
     std::vector<BMFontKerning> kernings;
 };
 
+// Whether a glyph that is drawn lies wholly inside a page of that size; the
+// reason when it does not.
+bool glyphInside(const BMFontChar& glyph, int pageWidth, int pageHeight);
+std::string glyphOutside(const BMFontChar& glyph, const std::string& page, int pageWidth, int pageHeight);
+
 // Parses a whole .fnt file. A truncated or malformed file gives nothing and
 // a one-line reason in `error`.
 std::optional<BMFontData> parseBMFont(std::string_view bytes, std::string& error);

@@ -72,9 +72,15 @@ case_ garbled_title_list data/gui/title-res.txt 'rev' \
 case_ cab_scale data/cabs_defs.tsc 'sed "0,/max_xscale = .*/s//max_xscale = 2147483648/"' \
   'ERROR: The key cabs::[a-z0-9]+::max_xscale holds 2147483648, not within 0 to 1, in data/cabs_defs\.tsc'
 case_ not_a_font gfx/fonts/whitesmall_22.fnt 'echo not a font' \
-  'ERROR: The font gfx/fonts/whitesmall_22\.fnt is not a bitmap font file'
+  'ERROR: The font gfx/fonts/whitesmall_22\.fnt is not a bitmap font file: not a BMFont binary file'
 case_ font_page gfx/fonts/whitesmall_22.fnt 'LC_ALL=C sed "s/_22_0\.png/_22_X.png/"' \
-  'ERROR: The font gfx/fonts/whitesmall_22\.fnt names a page picture that cannot be loaded'
+  'ERROR: The font gfx/fonts/whitesmall_22\.fnt cannot be drawn: its page picture whitesmall_22_X\.png cannot be loaded'
+# The first glyph made 65535 x 65535; then a page picture smaller than its glyphs.
+case_ font_glyph gfx/fonts/whitesmall_22.fnt \
+  'perl -0777 -pe '"'"'$o=4; while($o<length){$s=unpack "V",substr($_,$o+1,4); if(ord substr($_,$o,1)==4){substr($_,$o+13,4)="\xff"x4; last} $o+=5+$s}'"'"'' \
+  'ERROR: The font gfx/fonts/whitesmall_22\.fnt is not a bitmap font file: character [0-9]+ \(65535x65535 at [0-9]+,[0-9]+\) lies outside its page whitesmall_22_0\.png of 512x256'
+case_ font_small_page gfx/fonts/whitesmall_22_0.png "cat '$game/gfx/map2/map_day_cardback.png'" \
+  'ERROR: The font gfx/fonts/whitesmall_22\.fnt cannot be drawn: character [0-9]+ \([0-9]+x[0-9]+ at [0-9]+,[0-9]+\) lies outside its page whitesmall_22_0\.png of 84x100'
 case_ control_character data/title.tsc 'printf "\001\n"; cat' \
   "ERROR: Unknown character \\('\\\\x01'\\) at line 1, character 1 in data/title\\.tsc"
 case_ no_final_newline data/title.tsc 'head -c -1' starts

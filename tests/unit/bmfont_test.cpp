@@ -149,6 +149,17 @@ TEST(BitmapFontFile, DamagedFilesAreRefused) {
                                         .bytes;
     std::string oddChars =
         FontFile(3).block(2, FontFile::common(16, 12, 0, true)).block(3, "").block(4, std::string(19, 'x')).bytes;
+    std::string huge;  // 65535 x 65535 drawn at -32768, -32768 on a 64 x 64 page
+    FontFile::put(huge, 'W', 4);
+    for (int v : {0, 0, 0xffff, 0xffff, 0x8000, 0x8000, 10}) FontFile::put(huge, uint32_t(v), 2);
+    huge += std::string(2, '\0');
+    const std::string hugeGlyph = FontFile(3)
+                                      .block(2, FontFile::common(16, 12, 1, true))
+                                      .block(3, std::string("p.png") + '\0')
+                                      .block(4, FontFile::glyph('A', 10) + huge)
+                                      .bytes;
+    ASSERT_FALSE(parseBMFont(hugeGlyph, error));
+    EXPECT_NE(error.find("character 87 (65535x65535 at 0,0) lies outside its page p.png"), std::string::npos) << error;
     std::string noCommon = FontFile(3).block(3, "").block(4, "").bytes;
     std::string shortInfo = FontFile(3).block(1, std::string(13, '\0')).bytes;
     std::string shortCommon = FontFile(3).block(2, std::string(10, '\0')).bytes;
@@ -162,6 +173,7 @@ TEST(BitmapFontFile, DamagedFilesAreRefused) {
         {"version 4", badVersion},
         {"glyph on a missing page", pageOutOfRange},
         {"page count mismatch", pageCountMismatch},
+        {"glyph larger than its page", hugeGlyph},
         {"chars block not whole records", oddChars},
         {"no common block", noCommon},
         {"info block too short", shortInfo},
