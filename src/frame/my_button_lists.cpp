@@ -30,8 +30,8 @@ std::shared_ptr<TMyButton> TMyButton::createButtonFromFile(const TSCDoc& doc, in
     std::string group = buttonGroup(n);
     auto b = std::make_shared<TMyButton>();
     b->Id = GetTSCString(doc, group, "id", 0);
-    b->x = GetTSCInt(doc, group, "position", 0);
-    b->y = GetTSCInt(doc, group, "position", 1);
+    b->x = GetTSCPixel(doc, group, "position", 0);
+    b->y = GetTSCPixel(doc, group, "position", 1);
     b->img = {centredImage(doc, group, "normal"), centredImage(doc, group, "over")};
     b->txt = getText(*texts, GetTSCInt(doc, group, "text", 0));
     b->active = 1;
@@ -52,8 +52,8 @@ std::shared_ptr<TMyButton2> TMyButton2::createButtonFromFile(const TSCDoc& doc, 
     std::string group = buttonGroup(n);
     auto b = std::make_shared<TMyButton2>();
     b->id = GetTSCString(doc, group, "id", 0);
-    b->x = b->pomX = GetTSCNumber(doc, group, "position", 0);
-    b->y = b->pomY = GetTSCNumber(doc, group, "position", 1);
+    b->x = b->pomX = GetTSCPosition(doc, group, "position", 0);
+    b->y = b->pomY = GetTSCPosition(doc, group, "position", 1);
     b->img = {centredImage(doc, group, "normal"), centredImage(doc, group, "over"),
               centredImage(doc, group, "pressed"), centredImage(doc, group, "unavailable")};
     return b;

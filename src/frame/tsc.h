@@ -25,6 +25,14 @@ int GetTSCInt(const TSCDoc& doc, const std::string& path, const std::string& nam
 // key and the file.
 float GetTSCNumberIn(const TSCDoc& doc, const std::string& path, const std::string& name, float lo, float hi,
                      int index = 0);
+// A number that becomes a position, an offset or a size in pixels: as
+// GetTSCNumberIn within ±positionLimit, beyond which drawing would run away.
+constexpr float positionLimit = 100000.0f;
+float GetTSCPosition(const TSCDoc& doc, const std::string& path, const std::string& name, int index = 0);
+// The same, truncated toward zero, for whole pixels.
+int GetTSCPixel(const TSCDoc& doc, const std::string& path, const std::string& name, int index = 0);
+// A place along a street lane, from its start (0) to its end (1).
+float GetTSCLanePlace(const TSCDoc& doc, const std::string& path, const std::string& name, int index = 0);
 // A count a loader walks up to: as GetTSCInt, and below 0 or above limit
 // raises DataError.
 int GetTSCCount(const TSCDoc& doc, const std::string& path, const std::string& name, int limit, int index = 0);

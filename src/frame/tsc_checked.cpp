@@ -69,6 +69,18 @@ float GetTSCNumberIn(const TSCDoc& doc, const std::string& path, const std::stri
     return value;
 }
 
+float GetTSCPosition(const TSCDoc& doc, const std::string& path, const std::string& name, int index) {
+    return GetTSCNumberIn(doc, path, name, -positionLimit, positionLimit, index);
+}
+
+int GetTSCPixel(const TSCDoc& doc, const std::string& path, const std::string& name, int index) {
+    return static_cast<int>(GetTSCPosition(doc, path, name, index));
+}
+
+float GetTSCLanePlace(const TSCDoc& doc, const std::string& path, const std::string& name, int index) {
+    return GetTSCNumberIn(doc, path, name, 0.0f, 1.0f, index);
+}
+
 int GetTSCCount(const TSCDoc& doc, const std::string& path, const std::string& name, int limit, int index) {
     const int count = GetTSCInt(doc, path, name, index);
     if (count < 0) refuse(doc, path, name, index, "below zero");

@@ -100,8 +100,8 @@ void TMapScreen::loadStages(const std::string& file) {
             m->days = GetTSCInt(doc, g, "days");
         }
         m->title = getText(*texts, GetTSCInt(doc, g, "title"));
-        m->x = GetTSCInt(doc, g, "pos", 0);
-        m->y = GetTSCInt(doc, g, "pos", 1);
+        m->x = GetTSCPixel(doc, g, "pos", 0);
+        m->y = GetTSCPixel(doc, g, "pos", 1);
         if (m->isTyp("HIDDEN")) m->v = m->a = 0;
         mapStages.push_back(m);
     }

@@ -133,7 +133,7 @@ void TAssManager::setAssistantRoad(TAssistant& a, int index) {
     for (int w = 1; w <= weeks; ++w) {
         std::string g = "weeks::week" + std::to_string(w);
         a.road = GetTSCInt(doc, g, key, 0);
-        a.pos = GetTSCNumber(doc, g, key, 1);
+        a.pos = GetTSCLanePlace(doc, g, key, 1);
     }
 }
 

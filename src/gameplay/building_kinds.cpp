@@ -19,12 +19,12 @@ void TManagerObiektow::wgrajDefinicjeObiektow() {
         d->vtrIconFile = GetTSCString(doc, path, "vtrIcon");
         d->shadowFile = GetTSCString(doc, path, "shadow");
         d->iconImgFile = GetTSCString(doc, path, "icon");
-        d->ox = GetTSCInt(doc, path, "ox");
-        d->oy = GetTSCInt(doc, path, "oy");
-        d->cxh = GetTSCInt(doc, path, "cxh");
-        d->cyh = GetTSCInt(doc, path, "cyh");
-        d->sx = GetTSCInt(doc, path, "sx");
-        d->sy = GetTSCInt(doc, path, "sy");
+        d->ox = GetTSCPixel(doc, path, "ox");
+        d->oy = GetTSCPixel(doc, path, "oy");
+        d->cxh = GetTSCPixel(doc, path, "cxh");
+        d->cyh = GetTSCPixel(doc, path, "cyh");
+        d->sx = GetTSCPixel(doc, path, "sx");
+        d->sy = GetTSCPixel(doc, path, "sy");
         d->wgrajGrafike();
         listaObiektow.push_back(std::move(d));
     });

@@ -38,8 +38,8 @@ std::unique_ptr<TCabDef> readModel(const TSCDoc& doc, const std::string& g) {
     // The cab squashes and stretches by these fractions of its size.
     d->max_xscale = GetTSCNumberIn(doc, g, "max_xscale", 0, 1);
     d->max_yscale = GetTSCNumberIn(doc, g, "max_yscale", 0, 1);
-    d->max_yoffset = GetTSCNumber(doc, g, "max_yoffset");
-    d->fixed_yoffset = GetTSCNumber(doc, g, "fixed_yoffset");
+    d->max_yoffset = GetTSCPosition(doc, g, "max_yoffset");
+    d->fixed_yoffset = GetTSCPosition(doc, g, "fixed_yoffset");
     d->id = GetTSCInt(doc, g, "id");
     return d;
 }

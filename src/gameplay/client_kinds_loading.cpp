@@ -41,7 +41,7 @@ std::vector<platform::Sound> readVoices(const TSCDoc& doc, const std::string& g,
 
 std::unique_ptr<TDKlient> readKind(const TSCDoc& doc, const std::string& g) {
     auto kind = std::make_unique<TDKlient>();
-    float hx = GetTSCNumber(doc, g, "handle", 0), hy = GetTSCNumber(doc, g, "handle", 1);
+    float hx = GetTSCPosition(doc, g, "handle", 0), hy = GetTSCPosition(doc, g, "handle", 1);
     for (int f = 0; f < 3; ++f) {
         kind->img[f] = platform::loadImage("gfx/characters/" + GetTSCString(doc, g, "frames", f));
         platform::setImageHandle(kind->img[f], hx, hy);

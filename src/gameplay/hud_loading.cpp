@@ -43,7 +43,7 @@ void loadHelpStrip(const TSCDoc& doc, const TTxtFile& texts, const BitmapFontPtr
         tip->id = GetTSCInt(doc, group, "id");
         tip->txt = getText(texts, GetTSCInt(doc, group, "txt"));
         tip->tipTime = GetTSCInt(doc, group, "time");
-        tip->y = GetTSCInt(doc, group, "y");
+        tip->y = GetTSCPixel(doc, group, "y");
         helpTipList.push_back(std::move(tip));
     });
     THelpTip::picture = loadCentred("gfx/map2/map_playv1.png");

@@ -56,8 +56,8 @@ void readPlacements(const TSCDoc& doc, const char* count, const char* key, size_
     for (int i = 1; i <= n; ++i) {
         std::string name = key + std::to_string(i);
         TDekor d;
-        d.x = GetTSCInt(doc, "bg", name, 0);
-        d.y = GetTSCInt(doc, "bg", name, 1);
+        d.x = GetTSCPixel(doc, "bg", name, 0);
+        d.y = GetTSCPixel(doc, "bg", name, 1);
         d.id = GetTSCInt(doc, "bg", name, 2);
         if (d.id < 1 || size_t(d.id) > pictures) {
             platform::diagnosticf("The %s placement %s names picture %d; the stage has %zu; skipped\n", what,

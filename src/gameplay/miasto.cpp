@@ -48,8 +48,8 @@ void TMiasto::wgrajGfxTla(int stage) {
     for (int i = 1; i <= k; ++i) {
         std::string key = "d" + std::to_string(i);
         platform::Image img = platform::loadImage(folder + GetTSCString(doc, "stage", key));
-        platform::setImageHandle(img, GetTSCNumber(doc, "stage", key + "h", 0),
-                                 GetTSCNumber(doc, "stage", key + "h", 1));
+        platform::setImageHandle(img, GetTSCPosition(doc, "stage", key + "h", 0),
+                                 GetTSCPosition(doc, "stage", key + "h", 1));
         dekory.push_back(img);
     }
     ground.clear();
@@ -93,7 +93,7 @@ void TMiasto::wgrajObiekty(const TSCDoc& doc) {
         if (!e->tdo->img) e->tdo->wgrajGrafike();
         std::string id = e->id_on_map;
         mapa->listaObiektowNaMapie.push_back(std::move(e));
-        mapa->dodajObiekt(id, GetTSCInt(doc, path, "ax"), GetTSCInt(doc, path, "ay"),
-                          GetTSCInt(doc, path, "roadPos", 0), GetTSCNumber(doc, path, "roadPos", 1));
+        mapa->dodajObiekt(id, GetTSCPixel(doc, path, "ax"), GetTSCPixel(doc, path, "ay"),
+                          GetTSCInt(doc, path, "roadPos", 0), GetTSCLanePlace(doc, path, "roadPos", 1));
     });
 }

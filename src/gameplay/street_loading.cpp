@@ -20,7 +20,7 @@ void readCurves(const TSCDoc& doc, const std::string& path, TStreet& s) {
     for (int j = 1; j <= cq; ++j)
         for (const auto& [key, lane] : lanes) {
             int v[8];
-            for (int k = 0; k < 8; ++k) v[k] = GetTSCInt(doc, path, key + std::to_string(j), k);
+            for (int k = 0; k < 8; ++k) v[k] = GetTSCPixel(doc, path, key + std::to_string(j), k);
             s.addLane(lane, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
         }
 }

@@ -49,7 +49,7 @@ void TTaxiManager::wczytajTaxi(const TSCDoc& doc, const std::string& group) {
     for (size_t i = 1; i <= count; ++i) {
         std::string g = cabs + "::c" + std::to_string(i);
         dodajTaxi(GetTSCInt(doc, g, "type"), GetTSCInt(doc, g, "roadPos", 0),
-                  GetTSCNumber(doc, g, "roadPos", 1), int(i));
+                  GetTSCLanePlace(doc, g, "roadPos", 1), int(i));
     }
     if (listaTaxowek.empty()) throw DataError("ERROR: " + group + " has no cab for the player in " + doc->url);
     wybranaTaxowa = listaTaxowek.front().get();

@@ -52,7 +52,11 @@ case_ cut data/title.tsc 'head -c -3' \
 case_ huge_count data/buildings.tsc 'sed "s/quantity = .*/quantity = 2000000000/"' \
   'ERROR: The key buildings::quantity holds 2000000000, more than the 1000 allowed, in data/buildings\.tsc'
 case_ huge_number data/buildings.tsc 'sed "0,/\tox = .*/s//\tox = 100000000000/"' \
-  'ERROR: The key buildings::b1::ox holds 100000000000, not a whole number within range, in data/buildings\.tsc'
+  'ERROR: The key buildings::b1::ox holds 100000000000, not within -100000 to 100000, in data/buildings\.tsc'
+case_ button_place data/gui/mapScreen-gui.txt 'sed "0,/position = [0-9]*/s//position = 100000000000000000000/"' \
+  'ERROR: The key gui::button[0-9]+::position holds 100000000000000000000, not within -100000 to 100000, in data/gui/mapScreen-gui\.txt'
+case_ cab_offset data/cabs_defs.tsc 'sed "0,/fixed_yoffset = .*/s//fixed_yoffset = 100000000000000000000/"' \
+  'ERROR: The key cabs::[a-z0-9]+::fixed_yoffset holds 100000000000000000000, not within -100000 to 100000, in data/cabs_defs\.tsc'
 case_ empty_form data/gui/title-menu-cfg.txt 'true' \
   'ERROR: Button 1 is missing in data/gui/title-menu-cfg\.txt'
 case_ negative_count data/buildings.tsc 'sed "s/quantity = .*/quantity = -1/"' \
