@@ -24,7 +24,8 @@ uint32_t windowPixel(SDL_Surface* window, int x, int y) {
 }  // namespace
 
 TEST(DisplayStretch, OpenGlOnTheProcessorShowsOurOwnCanvasPlainly) {
-    if (std::string why = openOffscreenGl(1600, 1200); !why.empty()) GTEST_SKIP() << why;
+    OffscreenGl gl(1600, 1200);
+    if (!gl.why.empty()) GTEST_SKIP() << gl.why;
     setVirtualResolution(800, 600);
     useCanvas(800, 600, 0, 0);
     ASSERT_NE(detail::canvasPixels(), nullptr);
@@ -43,5 +44,4 @@ TEST(DisplayStretch, OpenGlOnTheProcessorShowsOurOwnCanvasPlainly) {
     SDL_RendererInfo info;
     ASSERT_EQ(SDL_GetRendererInfo(detail::renderer(), &info), 0);
     EXPECT_STREQ(info.name, "opengl");
-    closeDisplay();
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "frame/button_image.h"
+#include "frame/delta_time.h"
 #include "frame/form.h"
 #include "frame/global_snd.h"
 #include "frame/label.h"
@@ -76,12 +77,14 @@ TEST_F(OptionsDialogs, TheTitleBehindStepsWithTheUpdateNotWithTheDrawing) {
     OverTheTitle dialog;
     dialog.wgrajGUI(res);
     dialog.behind = "MAIN";
+    const float savedDelta = std::exchange(frameDelta, 1.0f);
     const float opening = behindIt.fade;
     dialog.drawFrame();
     EXPECT_EQ(behindIt.fade, opening);
     dialog.update();
     EXPECT_LT(behindIt.fade, opening);
     titleScreen = saved;
+    frameDelta = savedDelta;
 }
 
 TEST_F(OptionsDialogs, TitleClicksStepTheBarsWithinRangeAndSaveEachTime) {

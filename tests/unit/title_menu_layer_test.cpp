@@ -44,7 +44,8 @@ std::vector<uint32_t> frame(TTitleScreen& screen) {
 }
 
 TEST(TitleMenuLayer, LaidOverTheSceneAsTheMenuDrawnStraight) {
-    if (std::string why = openOffscreenGl(800, 600); !why.empty()) GTEST_SKIP() << why;
+    OffscreenGl gl(800, 600);
+    if (!gl.why.empty()) GTEST_SKIP() << gl.why;
     char oldDir[4096] = {};
     ASSERT_NE(getcwd(oldDir, sizeof oldDir), nullptr);
     ASSERT_EQ(chdir(VANTRO_GAME_DIR), 0);
@@ -66,7 +67,6 @@ TEST(TitleMenuLayer, LaidOverTheSceneAsTheMenuDrawnStraight) {
         EXPECT_TRUE(platform::keptImageHolds(screen.menuLayer));
     }
     EXPECT_EQ(chdir(oldDir), 0);
-    platform::closeDisplay();
 }
 
 }  // namespace
