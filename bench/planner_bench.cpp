@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <random>
 #include <vector>
 
 #include "frame/global_snd.h"
@@ -122,5 +123,66 @@ void BM_PlainSearchOverLengthTable(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlainSearchOverLengthTable)->Unit(benchmark::kMicrosecond);
+
+// How often taking each stop where it lengthens the drive least (the rule
+// for an assistant's long queue) misses the shortest order of all, on
+// random sets of 8 and 9 buildings of the town driven from the cab's
+// position: the share of sets it matches and its mean and worst excess
+// length in percent.
+void BM_InsertionAgainstEveryOrder(benchmark::State& state) {
+    TownWithCab& t = town();
+    const auto& buildings = t.map.listaObiektow;
+    size_t n = size_t(state.range(0));
+    std::mt19937 pick{unsigned(n)};
+    int sets = 0, matched = 0;
+    double excessSum = 0, excessMax = 0;
+    for (auto _ : state) {
+        for (int round = 0; round < 40; ++round) {
+            std::vector<TObiekt*> stops;
+            while (stops.size() < n) {
+                TObiekt* b = buildings[pick() % buildings.size()].get();
+                if (std::find(stops.begin(), stops.end(), b) == stops.end()) stops.push_back(b);
+            }
+            // Row 0 starts at the cab, row 1 + i at stop i.
+            std::vector<float> legs((n + 1) * n);
+            for (size_t i = 0; i < n; ++i) {
+                legs[i] = findRoute(t.cab->roadPosition(), *stops[i]).length;
+                for (size_t j = 0; j < n; ++j) legs[(i + 1) * n + j] = findRoute(*stops[i], *stops[j]).length;
+            }
+            auto leg = [&](int from, int to) { return legs[size_t(from + 1) * n + size_t(to)]; };
+            auto driven = [&](const std::vector<int>& order) {
+                float sum = 0;
+                for (size_t i = 0; i < order.size(); ++i) sum += leg(i ? order[i - 1] : -1, order[i]);
+                return sum;
+            };
+            std::vector<int> inserted;
+            for (int s = 0; s < int(n); ++s) {
+                size_t at = 0;
+                float least = 0;
+                for (size_t i = 0; i <= inserted.size(); ++i) {
+                    int before = i ? inserted[i - 1] : -1;
+                    float added = leg(before, s);
+                    if (i < inserted.size()) added += leg(s, inserted[i]) - leg(before, inserted[i]);
+                    if (i == 0 || added < least) at = i, least = added;
+                }
+                inserted.insert(inserted.begin() + long(at), s);
+            }
+            std::vector<int> order(n);
+            for (size_t i = 0; i < n; ++i) order[i] = int(i);
+            float shortest = 1e30f;
+            do shortest = std::min(shortest, driven(order));
+            while (std::next_permutation(order.begin(), order.end()));
+            double excess = 100.0 * (double(driven(inserted)) / double(shortest) - 1.0);
+            ++sets;
+            matched += excess < 1e-4;
+            excessSum += excess;
+            excessMax = std::max(excessMax, excess);
+        }
+    }
+    state.counters["matched%"] = 100.0 * matched / sets;
+    state.counters["meanExcess%"] = excessSum / sets;
+    state.counters["maxExcess%"] = excessMax;
+}
+BENCHMARK(BM_InsertionAgainstEveryOrder)->Arg(8)->Arg(9)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
