@@ -32,7 +32,7 @@ std::string changedImprovements(const TUpgradeManager& start, const TUpgradeMana
     std::string names;
     for (int kind : {kTyres, kGasTank, kEngine, kSeats}) {
         if (start.improv[kind] != now.improv[kind]) names += improvementTexts[kind] + ", ";
-        if (kind == kTyres && names.empty()) names = "-";
+        if (kind == kTyres && names.empty()) names.push_back('-');
     }
     return names;
 }

@@ -312,7 +312,8 @@ TEST_F(Hud, TheTurboTextStandsAboveThePickHints) {
     propagandaPickMode = hotSpotPickMode = 0;
     ASSERT_EQ(texts.size(), 7u);  // the turbo streak draws its text five times
     for (const auto& a : texts)
-        for (const auto& b : texts)
-            if (a.id != b.id)
-                EXPECT_TRUE(a.bottom <= b.top || b.bottom <= a.top) << a.start << " over " << b.start;
+        for (const auto& b : texts) {
+            if (a.id == b.id) continue;
+            EXPECT_TRUE(a.bottom <= b.top || b.bottom <= a.top) << a.start << " over " << b.start;
+        }
 }

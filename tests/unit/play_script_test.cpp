@@ -126,7 +126,9 @@ struct FakeView : GameView {
 };
 
 platform::DrawnText drawnText(const char* text, float left, float top, float right, float bottom) {
-    platform::DrawnText t{left, top, right, bottom, std::hash<std::string>{}(text), {}};
+    platform::DrawnText t;
+    t.left = left, t.top = top, t.right = right, t.bottom = bottom;
+    t.id = std::hash<std::string>{}(text);
     std::snprintf(t.start, sizeof t.start, "%s", text);
     return t;
 }
