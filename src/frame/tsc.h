@@ -36,13 +36,13 @@ float GetTSCLanePlace(const TSCDoc& doc, const std::string& path, const std::str
 // A count a loader walks up to: as GetTSCInt, and below 0 or above limit
 // raises DataError.
 int GetTSCCount(const TSCDoc& doc, const std::string& path, const std::string& name, int limit, int index = 0);
-// A count of the numbered subgroups path::prefix1, prefix2...: read no further
-// than the highest one the file holds; a negative count, or fewer groups than
-// minimum, raises DataError.
 // Visits the numbered record groups path::prefix1 ... prefixN, N the count
 // stored under path::countKey (read as GetTSCCount does, up to limit).
 void ForEachTSCRecord(const TSCDoc& doc, const std::string& path, const std::string& countKey, int limit,
                       const std::string& prefix, const std::function<void(const std::string& group)>& visit);
+// A count of the numbered subgroups path::prefix1, prefix2...: read no further
+// than the highest one the file holds; a negative count, or fewer groups than
+// minimum, raises DataError.
 int GetTSCGroupCount(const TSCDoc& doc, const std::string& path, const std::string& name, const std::string& prefix,
                      int minimum = 0);
 // The highest N among the keys, or the subgroups, of a group named prefix+N
