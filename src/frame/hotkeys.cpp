@@ -5,6 +5,7 @@
 #include "frame/mouse.h"
 #include "frame/options.h"
 #include "frame/program.h"
+#include "frame/save_failures.h"
 #include "frame/song_manager.h"
 #include "frame/texts.h"
 #include "platform/display.h"
@@ -54,11 +55,12 @@ void (*fullScreenCaptionHook)(const std::string& caption) = [](const std::string
 void checkGlobalHotkeys() {
     using namespace platform;
     if (fullScreenKeys()) toggleFullScreen();
-    if (keyDown(key::LAlt) && keyDown(key::F4)) std::exit(0);
+    if (keyDown(key::LAlt) && keyDown(key::F4)) std::exit(exitStatusAfterSaves());
     if (keyHit(key::F4)) flushKeys();
 }
 
 void appEventHook() {
+    drawSaveFailureNotice();
     if (platform::takeCloseRequest()) quitGame();
     if (platform::appSuspended() && pauseScreenActive == 0) runPauseScreen();
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "frame/save_failures.h"
 #include "platform/diagnostics.h"
 #include "platform/files.h"
 
@@ -114,5 +115,6 @@ void TOptions::WriteFile() {
         SaveTSCFile(file, optionsFileUrl());
     } catch (const DataError& error) {
         printLine(std::string("The options could not be saved: ") + error.what());
+        saveFailures.note(optionsFileUrl());
     }
 }

@@ -7,6 +7,7 @@
 #include "frame/letterbox.h"
 #include "frame/options.h"
 #include "frame/play_log.h"
+#include "frame/save_failures.h"
 #include "frame/song_manager.h"
 #include "platform/display.h"
 #include "platform/draw.h"
@@ -39,5 +40,5 @@ void quitGame() {
     onProgramExit();
     if (options) options->Save();
     std::fflush(stdout);
-    std::exit(0);
+    std::exit(exitStatusAfterSaves());
 }

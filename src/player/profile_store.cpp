@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "frame/save_failures.h"
 #include "frame/tsc_number.h"
 #include "player/profile_keys.h"
 #include "player/upgrade_manager.h"
@@ -209,6 +210,7 @@ bool TProfiles::saveDocument(const TSCDoc& doc, const std::string& path, const s
         return true;
     } catch (const DataError& error) {
         platform::diagnostic(what + " could not be saved: " + error.what() + "\n");
+        saveFailures.note(path);
         return false;
     }
 }

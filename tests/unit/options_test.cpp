@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "frame/options.h"
+#include "frame/save_failures.h"
 #include "platform/files.h"
 #include "temp_folder.h"
 
@@ -217,6 +218,8 @@ TEST_F(OptionsTest, UnreadableFileIsReplacedToo) {
 
 TEST_F(OptionsTest, UnwritableFolderIsReportedAndTheGameGoesOn) {
     dataDir = folder.write("not-a-folder", "") + "/Vantro";
+    const SaveFailures kept = saveFailures;
+    saveFailures = SaveFailures{};
     testing::internal::CaptureStdout();
     TOptions loaded;
     loaded.Load();
@@ -227,6 +230,8 @@ TEST_F(OptionsTest, UnwritableFolderIsReportedAndTheGameGoesOn) {
     EXPECT_NE(printed.find("The options could not be saved: ERROR: Cannot write file " + dataDir + "/options.tsc"),
               std::string::npos)
         << printed;
+    EXPECT_EQ(saveFailures.folder(), dataDir);
+    saveFailures = kept;
 }
 
 // Each damaged or odd options file: the options it gives and what stays on

@@ -97,6 +97,7 @@ TEST(PlayScript, RefusesMalformedLinesNamingTheLine) {
         {"expect profile a:: > 1", "expect profile needs a key GROUP::KEY"},
         {"expect profile a::b >", "expect profile a::b needs an operator (= != < <= > >=) and a number"},
         {"expect no-error now", "expect no-error takes nothing after it"},
+        {"expect text  ", "expect text needs the words a drawn text begins with"},
     };
     for (const Case& c : cases) {
         ParsedScript s = parseScript(std::string("wait 1\n\n") + c.line + "\nexpect no-error\n");
@@ -226,6 +227,16 @@ TEST_F(ScriptPlayerTest, AnExpectThatHoldsCarriesOnAndOneThatFailsEndsTheRunNami
         {"expect no-error", [](FakeView&) {}, ""},
         {"expect no-error", [](FakeView& v) { v.error = "ERROR: Cannot read file x\n"; },
          "expected no error, saw ERROR: Cannot read file x"},
+        {"expect text Your progress cannot",
+         [](FakeView& v) { v.drawn = {drawnText("Play", 0, 0, 9, 9), drawnText("Your progress cannot be", 0, 0, 9, 9)}; },
+         ""},
+        // Only the first 47 characters of a drawn text are kept to compare.
+        {"expect text 0123456789012345678901234567890123456789012345678 and on",
+         [](FakeView& v) { v.drawn = {drawnText("0123456789012345678901234567890123456789012345678", 0, 0, 9, 9)}; },
+         ""},
+        {"expect text Saved", [](FakeView& v) { v.drawn = {drawnText("Play", 0, 0, 9, 9), drawnText("Save", 0, 0, 9, 9)}; },
+         "expected a text beginning \"Saved\", saw \"Play\", \"Save\""},
+        {"expect text Saved", [](FakeView&) {}, "expected a text beginning \"Saved\", saw no text"},
         {"expect texts-inside", [](FakeView& v) { v.drawn = {drawnText("Play", 0, 0, 800, 600)}; }, ""},
         {"expect texts-inside", [](FakeView& v) { v.drawn = {drawnText("$120", 760, 10, 812, 30)}; },
          "expected every text inside the 800x600 screen, saw \"$120\" at (760,10)-(812,30)"},

@@ -1,6 +1,8 @@
 // The expect lines judged against a view of the game, each failure worded as
 // what was expected and what was seen.
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "game_view.h"
 #include "play_script.h"
@@ -59,6 +61,18 @@ std::string captionsFit(std::span<const platform::DrawnText> texts) {
     }
     return "";
 }
+// Only the first characters of a drawn text are kept, so longer words are
+// matched as far as those go.
+std::string shownText(std::span<const platform::DrawnText> texts, const std::string& words) {
+    for (const platform::DrawnText& t : texts) {
+        const std::string start = t.start;
+        const size_t kept = sizeof t.start - 1;
+        if (start.compare(0, std::min(words.size(), kept), words, 0, kept) == 0) return "";
+    }
+    std::string seen;
+    for (const platform::DrawnText& t : texts) seen += (seen.empty() ? "\"" : ", \"") + std::string(t.start) + "\"";
+    return "expected a text beginning \"" + words + "\", saw " + (seen.empty() ? "no text" : seen);
+}
 }  // namespace
 
 std::string failedExpectation(const Command& c, const GameView& view) {
@@ -77,6 +91,7 @@ std::string failedExpectation(const Command& c, const GameView& view) {
                               ", saw " + why;
             return compared(c, "profile " + c.text, *seen);
         }
+        case Check::text: return shownText(view.texts(), c.text);
         case Check::noError: {
             std::string seen = view.firstError();
             while (!seen.empty() && (seen.back() == '\n' || seen.back() == '\r')) seen.pop_back();

@@ -93,6 +93,12 @@ std::string readExpect(Command& c, const std::string& rest) {
             return "expect profile needs a key GROUP::KEY";
         return readComparison(c, in, "profile " + c.text);
     }
+    if (what == "text") {
+        c.check = Check::text;
+        std::getline(in >> std::ws, c.text);
+        c.text = trim(c.text);
+        return c.text.empty() ? "expect text needs the words a drawn text begins with" : "";
+    }
     const std::pair<const char*, Check> bare[] = {
         {"no-error", Check::noError}, {"texts-inside", Check::textsInside}, {"texts-apart", Check::textsApart},
         {"captions-fit", Check::captionsFit}};

@@ -7,6 +7,8 @@
 //   expect stops OP N     the stops of the player's cab, queued or under way
 //   expect profile GROUP::KEY OP N   a number in the current player's
 //                         progress file as it is on disk now
+//   expect text WORDS     a text of the last frame begins with WORDS (as
+//                         far as its first 47 characters go)
 //   expect no-error       no "ERROR: " line so far
 //   expect texts-inside   every text of the last frame inside 800 by 600
 //   expect texts-apart    no two different texts of the last frame overlap
@@ -22,7 +24,7 @@ namespace play {
 enum class Op { wait, move, click, rclick, wheel, key, hold, release, type, shot, inactive, active, close, end, fail, expect };
 
 // What an expect line looks at.
-enum class Check { screen, money, stops, profile, noError, textsInside, textsApart, captionsFit };
+enum class Check { screen, money, stops, profile, text, noError, textsInside, textsApart, captionsFit };
 enum class Compare { equal, notEqual, less, lessOrEqual, greater, greaterOrEqual };
 
 struct Command {
