@@ -54,7 +54,7 @@ void loadHelpStrip(const TSCDoc& doc, const TTxtFile& texts, const BitmapFontPtr
 std::array<platform::Image, 5> smallStarImages;
 
 void loadSmallStarImages() {
-    for (int i = 0; i < 5; ++i) smallStarImages[i] = load("gfx/star_" + std::to_string(i + 1) + "_small.png");
+    for (int i = 0; i < 5; ++i) smallStarImages[i] = loadCentred("gfx/star_" + std::to_string(i + 1) + "_small.png");
 }
 
 // The display's single pictures: where each is kept, its file, and whether

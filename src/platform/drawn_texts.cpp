@@ -51,6 +51,14 @@ CaptionOf::~CaptionOf() { inCaption = false; }
 
 void forgetDrawnTexts() { frames[building].count = 0; }
 
+void forgetDrawnTextsUnder(Box box) {
+    FrameTexts& f = frames[building];
+    auto end = std::remove_if(f.texts.begin(), f.texts.begin() + f.count, [&](const DrawnText& t) {
+        return t.left >= box.left && t.top >= box.top && t.right <= box.right && t.bottom <= box.bottom;
+    });
+    f.count = size_t(end - f.texts.begin());
+}
+
 void finishDrawnTextFrame() {
     building = 1 - building;
     frames[building].count = 0;

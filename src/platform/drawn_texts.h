@@ -36,6 +36,10 @@ public:
 // Drops the texts noted so far in the frame being built: a screen that covers
 // the whole frame calls it before drawing over what stands behind.
 void forgetDrawnTexts();
+// Drops the texts noted so far in the frame being built that lie wholly inside
+// `box`: an opaque panel drawn there hides them. A text it only partly covers
+// stays, cut as the player sees it.
+void forgetDrawnTextsUnder(Box box);
 // The frame being built becomes the last frame (called when a frame is presented).
 void finishDrawnTextFrame();
 std::span<const DrawnText> lastFrameTexts();

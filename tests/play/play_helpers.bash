@@ -45,3 +45,22 @@ play_awards_to_map() {  # SHOT
   printf 'click 400 300\nwait 100\nexpect screen dialog\n%.0s' 1 2
   printf 'click 400 300\nwait 150\nshot %s\nexpect screen map\n' "$1"
 }
+
+# The active and only player NAME in the data folder HOME, who has played
+# every day of every stage (two stars each) and now stands on day 1 of
+# STAGE with CASH: the fifth goal shows everywhere.
+every_stage_player() {  # HOME NAME CASH STAGE
+  local profiles="$1/Vantro/profiles" name="$2" cash="$3" stage="$4" s d
+  mkdir -p "$profiles"
+  printf 'profiles{\nq=1\nactive="%s"\np1="%s"\n}\n' "$name" "$name" > "$profiles/profiles.txt"
+  {
+    printf 'profile{\n\tname="%s"\n\tactualStage=%s\n\tactualLevel=1\n\ttotalScore=%s\n' "$name" "$stage" "$cash"
+    printf '\tweek=1\n\thighestWeek=15\n\tlevels{\n\t\tstages=8\n'
+    for s in 1 2 3 4 5 6 7 8; do
+      printf '\t\tstage%d{\n\t\t\tlevels=14\n' "$s"
+      for d in $(seq 14); do printf '\t\t\tlvl%d=900,2,"",%d,1\n' "$d" "$s"; done
+      printf '\t\t}\n'
+    done
+    printf '\t}\n}\n'
+  } > "$profiles/profile-$name.txt"
+}

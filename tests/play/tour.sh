@@ -10,9 +10,11 @@
 # and the three awards it earns; the shop of the second day with each tab
 # (two of a power-up bought there), that day's goals, and the way back to the
 # map; the awards room with an entry chosen, the statistics, and the title's
-# Quit. Each screen is named and photographed; the text checks (inside the
-# screen, apart, and each button's caption inside its button) stand where the
-# screen's texts already keep so.
+# Quit. Then a player who has played every day of every stage opens the last
+# stage's day card: its goals screen and its goals before the day both show
+# the fifth goal. Each screen is named and photographed; the text checks
+# (inside the screen, apart, and each button's caption inside its button)
+# stand where the screen's texts already keep so.
 set -euo pipefail
 runner="$1"; game="$2"; work="$3"
 . "$(dirname "$0")/play_helpers.bash"
@@ -111,6 +113,7 @@ shot 11_stage_goals.png
 expect screen dialog
 expect texts-inside
 expect captions-fit
+expect texts-apart
 click 268 481
 wait 90
 shot 12_help.png
@@ -302,6 +305,37 @@ fail the title's Quit button did not end the game
 PLAY
 } > "$work/tour.play"
 "$runner" "$work/tour.play" --content "$work/game" --data-home "$work/home" --shots "$work/shots"
+every_stage_player "$work/home5" Zed 5000 1
+{
+  play_to_map
+  cat <<'PLAY'
+click 400 300
+wait 60
+click 235 380
+wait 150
+expect screen map
+click 60 570
+wait 60
+shot 31_stage_goals_five.png
+expect screen dialog
+expect texts-inside
+expect captions-fit
+expect texts-apart
+click 268 481
+wait 120
+expect screen shop
+click 165 530
+wait 60
+shot 32_day_goals_five.png
+expect screen dialog
+expect texts-inside
+expect captions-fit
+expect texts-apart
+expect no-error
+end
+PLAY
+} > "$work/five.play"
+"$runner" "$work/five.play" --content "$work/game" --data-home "$work/home5" --shots "$work/shots"
 profiles="$work/home/Vantro/profiles"
 if grep -q Ala "$profiles/profiles.txt" || [ -e "$profiles/profile-Ala.txt" ]; then
   echo "the deleted player Ala is still on disk"; exit 1
