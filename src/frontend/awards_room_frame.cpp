@@ -115,7 +115,7 @@ void TAwardsRoom::_drawPicked() {
 void TAwardsRoom::_drawAwards() const {
     white();
     for (const auto& [award, locked] : wall) award->draw(locked, panelPer);
-    if (overAward && overAward->playerHaveThisAward()) overAward->drawInfo(panelPer, titleFont);
+    if (overAward && overAward->playerHaveThisAward()) overAward->drawInfo(panelPer, titleFont, lowestAwardRow());
 }
 
 void TAwardsRoom::_drawFade() const {

@@ -3,6 +3,7 @@
 // building markers of the running propaganda and hot spot.
 #include <cstdio>
 
+#include "frame/fonts.h"
 #include "frame/global_snd.h"
 #include "frame/mouse.h"
 #include "frame/zbuffer.h"
@@ -50,13 +51,22 @@ int TPowerUpGui::getXForPWRUP() const { return x + (rules.n == 0 || rules.n == 2
 
 int TPowerUpGui::getYForPWRUP() const { return y + (rules.n == 0 ? 30 : rules.n == 1 ? 12 : 20); }
 
+// The name of the button under the pointer stands on the playfield beside its
+// bar, clear of the bar's clock, money and neighbouring buttons: under a
+// button of the top bar, over one of the bottom bar.
+int TPowerUpGui::nameY() const {
+    constexpr int kGap = 2;
+    if (y < 300) return y + platform::imageHeight(guiGfx) + kGap;
+    return y - bitmapLineHeight(hud->font) - kGap;
+}
+
 void TPowerUpGui::draw() const {
     if (!rules.active || !zBuffer || !hud) return;
     int layer = kind() == PU_PROPAGANDA || kind() == PU_HOT_SPOT ? 6 : 5;
     int c = rules.over ? 255 : 230;
     zBuffer->addImage(layer, guiGfx, float(x), float(y), 1, 1.0f, c, c, c, 0, 1, 1, -1, 0);
     if (rules.over && upgradeItem)
-        zBuffer->addBMText(layer + 1, upgradeItem->name, float(x + platform::imageWidth(guiGfx) / 2), float(y),
+        zBuffer->addBMText(layer + 1, upgradeItem->name, float(x + platform::imageWidth(guiGfx) / 2), float(nameY()),
                            hud->font, 0, 1.0f, 255, 255, 255, 0, 1, 1, -1, 1);
     int count = upgradeManager && rules.n >= 0 ? upgradeManager->pwrUps[rules.n] : 0;
     zBuffer->addBMText(layer + 1, std::to_string(count), float(getXForPWRUP()), float(getYForPWRUP()),

@@ -29,6 +29,7 @@ public:
     void draw() const;
     int getXForPWRUP() const;
     int getYForPWRUP() const;
+    int nameY() const;  // top of the hovered button's name
     void update();
     void picked();
     void check();

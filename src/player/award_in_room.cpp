@@ -1,5 +1,7 @@
 // A single award in the awards room: whether the current player holds it,
 // where it sits in the grid, how it draws and when the pointer is on it.
+#include <algorithm>
+
 #include "frame/mouse.h"
 #include "frame/my_button.h"
 #include "player/award_list.h"
@@ -18,10 +20,17 @@ void TAward::draw(int lockedFlag, float panelPer) const {
     platform::drawImage(lockedFlag ? locked : img, float(centreX(panelPer)), float(centreY()));
 }
 
-void TAward::drawInfo(float panelPer, const BitmapFontPtr& titleFont) const {
+void TAward::drawInfo(float panelPer, const BitmapFontPtr& titleFont, int lowestRow) const {
     platform::setColor(255, 255, 255);
     platform::setAlpha(1);
-    TMyButton::drawMyText2(name, centreX(panelPer), 90 * c + 60, titleFont, 1);
+    TMyButton::drawMyText2(name, centreX(panelPer), 90 * lowestRow + 60, titleFont, 1);
+}
+
+int lowestAwardRow() {
+    int row = 0;
+    for (const auto& a : awardList)
+        if (a) row = std::max(row, a->c);
+    return row;
 }
 
 void TAward::update(int skip, float panelPer) {

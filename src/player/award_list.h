@@ -31,16 +31,20 @@ public:
 
     // In the awards room, whose panel position (0 to 1) slides the grid in
     // from the right: the award's centre, its picture (the locked one when
-    // asked), its name under it, and the hover test (none when skipped).
+    // asked), its name in its column under the wall's lowest row (under the
+    // award itself the name would cover the row below), and the hover test
+    // (none when skipped).
     int centreX(float panelPer) const { return int(935 - 800 * panelPer) + 125 * r - 125; }
     int centreY() const { return 90 * c + 20; }
     void draw(int lockedFlag, float panelPer) const;
-    void drawInfo(float panelPer, const BitmapFontPtr& titleFont) const;
+    void drawInfo(float panelPer, const BitmapFontPtr& titleFont, int lowestRow) const;
     void update(int skip, float panelPer);
 };
 
 // Every definition in file order; replaced by a new list at each load.
 extern std::vector<std::shared_ptr<TAward>> awardList;
+// The row of awardList's lowest award in the room, 0 for an empty list.
+int lowestAwardRow();
 
 class TAwards {
 public:

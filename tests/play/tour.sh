@@ -4,17 +4,19 @@
 # options and credits, the players list with its new-player dialog (which
 # makes Ala), the rename dialog and the delete dialog (which deletes her
 # again); the world map with the week's banner and a day card, the stage
-# goals, the first day's six help pages and goals, the level with its right-click
-# help opened and closed, the in-level menu, its leave question, its options
-# and its tips panel; the day won with the developer's $1,000 key, its summary
-# and the three awards it earns; the shop of the second day with each tab
-# (two of a power-up bought there), that day's goals, and the way back to the
-# map; the awards room with an entry chosen, the statistics, and the title's
-# Quit. Then a player who has played every day of every stage opens the last
-# stage's day card: its goals screen and its goals before the day both show
-# the fifth goal. Each screen is named and photographed; the text checks
-# (inside the screen, apart, and each button's caption inside its button)
-# stand where the screen's texts already keep so.
+# goals, the first day's six help pages and goals, the level with its
+# right-click help opened and closed, the in-level menu, its leave question, its
+# options and its tips panel; the day won with the developer's $1,000 key, its
+# summary and the three awards it earns; the shop of the second day with each
+# tab (two of a power-up bought there), that day's goals, the day with that
+# power-up's name under the pointer, and the way back to the map; the awards
+# room with an entry chosen, its wall with a held award's name under the
+# pointer (the guide, slid off the screen, draws its texts there), the
+# statistics, and the title's Quit. Then a player who has played every day of
+# every stage opens the last stage's day card: its goals screen and its goals
+# before the day both show the fifth goal. Each screen is named and
+# photographed; the text checks (inside the screen, apart, and each button's
+# caption inside its button) stand where the screen's texts already keep so.
 set -euo pipefail
 runner="$1"; game="$2"; work="$3"
 . "$(dirname "$0")/play_helpers.bash"
@@ -267,7 +269,14 @@ expect texts-inside
 expect captions-fit
 expect texts-apart
 click 400 454
-wait 90
+wait 300
+move 610 50
+wait 5
+shot 27_power_up_name.png
+expect screen level
+expect texts-inside
+expect captions-fit
+expect texts-apart
 click 690 20
 wait 80
 click 400 346
@@ -284,6 +293,14 @@ wait 10
 shot 29_awards_room.png
 expect screen awards
 expect texts-inside
+expect captions-fit
+expect texts-apart
+click 637 35
+wait 90
+move 385 110
+wait 5
+shot 29_award_name.png
+expect screen awards
 expect captions-fit
 expect texts-apart
 click 744 38
