@@ -13,6 +13,7 @@
 #include "gameplay/auto_router.h"
 #include "gameplay/hud.h"
 #include "gameplay/klienci.h"
+#include "gameplay/long_stop_order.h"
 #include "gameplay/mapa.h"
 #include "gameplay/miasto.h"
 #include "gameplay/route.h"
@@ -124,65 +125,181 @@ void BM_PlainSearchOverLengthTable(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainSearchOverLengthTable)->Unit(benchmark::kMicrosecond);
 
-// How often taking each stop where it lengthens the drive least (the rule
-// for an assistant's long queue) misses the shortest order of all, on
-// random sets of 8 and 9 buildings of the town driven from the cab's
-// position: the share of sets it matches and its mean and worst excess
-// length in percent.
-void BM_InsertionAgainstEveryOrder(benchmark::State& state) {
-    TownWithCab& t = town();
-    const auto& buildings = t.map.listaObiektow;
-    size_t n = size_t(state.range(0));
-    std::mt19937 pick{unsigned(n)};
-    int sets = 0, matched = 0;
-    double excessSum = 0, excessMax = 0;
-    for (auto _ : state) {
-        for (int round = 0; round < 40; ++round) {
-            std::vector<TObiekt*> stops;
-            while (stops.size() < n) {
-                TObiekt* b = buildings[pick() % buildings.size()].get();
-                if (std::find(stops.begin(), stops.end(), b) == stops.end()) stops.push_back(b);
-            }
-            // Row 0 starts at the cab, row 1 + i at stop i.
-            std::vector<float> legs((n + 1) * n);
-            for (size_t i = 0; i < n; ++i) {
-                legs[i] = findRoute(t.cab->roadPosition(), *stops[i]).length;
-                for (size_t j = 0; j < n; ++j) legs[(i + 1) * n + j] = findRoute(*stops[i], *stops[j]).length;
-            }
-            auto leg = [&](int from, int to) { return legs[size_t(from + 1) * n + size_t(to)]; };
-            auto driven = [&](const std::vector<int>& order) {
-                float sum = 0;
-                for (size_t i = 0; i < order.size(); ++i) sum += leg(i ? order[i - 1] : -1, order[i]);
-                return sum;
-            };
-            std::vector<int> inserted;
-            for (int s = 0; s < int(n); ++s) {
-                size_t at = 0;
-                float least = 0;
-                for (size_t i = 0; i <= inserted.size(); ++i) {
-                    int before = i ? inserted[i - 1] : -1;
-                    float added = leg(before, s);
-                    if (i < inserted.size()) added += leg(s, inserted[i]) - leg(before, inserted[i]);
-                    if (i == 0 || added < least) at = i, least = added;
-                }
-                inserted.insert(inserted.begin() + long(at), s);
-            }
-            std::vector<int> order(n);
-            for (size_t i = 0; i < n; ++i) order[i] = int(i);
-            float shortest = 1e30f;
-            do shortest = std::min(shortest, driven(order));
-            while (std::next_permutation(order.begin(), order.end()));
-            double excess = 100.0 * (double(driven(inserted)) / double(shortest) - 1.0);
-            ++sets;
-            matched += excess < 1e-4;
-            excessSum += excess;
-            excessMax = std::max(excessMax, excess);
+// Random sets of n buildings of the town, with the drive between every two
+// of them (row 0 from the cab's position, row 1 + i from stop i).
+struct RandomStops {
+    RandomStops(TownWithCab& t, size_t n, std::mt19937& pick) : n(n), legs((n + 1) * n) {
+        const auto& buildings = t.map.listaObiektow;
+        while (stops.size() < n) {
+            TObiekt* b = buildings[pick() % buildings.size()].get();
+            if (std::find(stops.begin(), stops.end(), b) == stops.end()) stops.push_back(b);
+        }
+        for (size_t i = 0; i < n; ++i) {
+            legs[i] = findRoute(t.cab->roadPosition(), *stops[i]).length;
+            for (size_t j = 0; j < n; ++j) legs[(i + 1) * n + j] = findRoute(*stops[i], *stops[j]).length;
         }
     }
-    state.counters["matched%"] = 100.0 * matched / sets;
-    state.counters["meanExcess%"] = excessSum / sets;
-    state.counters["maxExcess%"] = excessMax;
+    float leg(int from, int to) const { return legs[size_t(from + 1) * n + size_t(to)]; }
+    float driven(const std::vector<int>& order) const {
+        float sum = 0;
+        for (size_t i = 0; i < order.size(); ++i) sum += leg(i ? order[i - 1] : -1, order[i]);
+        return sum;
+    }
+    float shortest() const {
+        std::vector<int> order(n);
+        for (size_t i = 0; i < n; ++i) order[i] = int(i);
+        float least = 1e30f;
+        do least = std::min(least, driven(order));
+        while (std::next_permutation(order.begin(), order.end()));
+        return least;
+    }
+    size_t n;
+    std::vector<TObiekt*> stops;
+    std::vector<float> legs;
+};
+
+// Shares of sets matched, and mean and worst excess, in percent.
+struct Excess {
+    int sets = 0, matched = 0;
+    double sum = 0, worst = 0;
+    void add(double percent) {
+        ++sets;
+        matched += percent < 1e-4;
+        sum += percent;
+        worst = std::max(worst, percent);
+    }
+    void report(benchmark::State& state, const std::string& prefix) const {
+        state.counters[prefix + "matched%"] = 100.0 * matched / sets;
+        state.counters[prefix + "meanExcess%"] = sum / sets;
+        state.counters[prefix + "maxExcess%"] = worst;
+    }
+};
+
+// How far the long-queue rule's drive is from the shortest of every order,
+// on random sets of 8 and 9 buildings driven from the cab's position, by
+// length alone: of the insertion order ("insert") and of the rule's best.
+void BM_LongQueueRuleAgainstEveryOrder(benchmark::State& state) {
+    TownWithCab& t = town();
+    size_t n = size_t(state.range(0));
+    std::mt19937 pick{unsigned(n)};
+    Excess inserted, improved;
+    for (auto _ : state) {
+        for (int round = 0; round < 40; ++round) {
+            RandomStops set(t, n, pick);
+            auto leg = [&](int from, int to) { return set.leg(from, to); };
+            double shortest = set.shortest();
+            auto excess = [&](float length) { return 100.0 * (double(length) / shortest - 1.0); };
+            inserted.add(excess(set.driven(long_stop_order::cheapestInsertion(int(n), leg))));
+            float best = 1e30f;
+            for (std::vector<int>& from : long_stop_order::startingOrders(int(n), leg)) {
+                float current = set.driven(from);
+                long_stop_order::improve(from, [&](const std::vector<int>& candidate) {
+                    float length = set.driven(candidate);
+                    return length < current ? (current = length, true) : false;
+                });
+                best = std::min(best, current);
+            }
+            improved.add(excess(best));
+        }
+    }
+    inserted.report(state, "insert ");
+    improved.report(state, "");
 }
-BENCHMARK(BM_InsertionAgainstEveryOrder)->Arg(8)->Arg(9)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongQueueRuleAgainstEveryOrder)->Arg(8)->Arg(9)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// An assistant of four seats at the cab's place with three passengers
+// bound for stops of its queue.
+struct AssistantAtCab : CabServices {
+    explicit AssistantAtCab(TownWithCab& t) : was(cabServices) {
+        const TObiekt& door = *t.map.listaObiektow.front();
+        at = AssistantState{door.odcinek, door.pos, 4, {}};
+        cabServices = this;
+    }
+    ~AssistantAtCab() override { cabServices = was; }
+    bool assistant(int, AssistantState& out) override {
+        out = at;
+        return true;
+    }
+    void updateTasks(int) override {}
+    // Three new passengers, from the town's buildings to stops of the set.
+    void board(TownWithCab& t, const std::vector<TObiekt*>& stops, std::mt19937& pick) {
+        const auto& buildings = t.map.listaObiektow;
+        at.listaPasazerow.clear();
+        for (int i = 0; i < 3; ++i) {
+            t.clients.dodajKlienta(buildings[pick() % buildings.size()]->map_id, stops[pick() % stops.size()]->map_id, 1);
+            TKlient* k = waitingClients.back();
+            waitingClients.pop_back();
+            auto& there = k->obiekt->klienci;
+            there.erase(std::find(there.begin(), there.end(), k));
+            at.listaPasazerow.push_back(k);
+        }
+    }
+    CabServices* was;
+    AssistantState at;
+};
+
+ListaZadan queueOf(const std::vector<TObiekt*>& buildings) {
+    ListaZadan queue;
+    for (TObiekt* b : buildings) {
+        queue.push_back(std::make_shared<TZadanie>());
+        queue.back()->obiekt = b;
+    }
+    return queue;
+}
+
+// The planner's own long-queue rule against every order scored by the same
+// simulated drive: the share of sets where it keeps the best order (profit,
+// then length), where it gives up profit, and its length excess where the
+// profit is the same.
+void BM_LongQueuePlanAgainstEveryOrder(benchmark::State& state) {
+    TownWithCab& t = town();
+    AssistantAtCab seat(t);
+    size_t n = size_t(state.range(0));
+    std::mt19937 pick{unsigned(n) + 100};
+    Excess length;
+    int sets = 0, lessProfit = 0;
+    for (auto _ : state) {
+        for (int round = 0; round < 40; ++round) {
+            RandomStops set(t, n, pick);
+            seat.board(t, set.stops, pick);
+            ListaZadan queue = queueOf(set.stops);
+            TAutoRouter planner;
+            planner.znajdzOptymalnaDlaAsystenta(0, queue);
+            float profit = planner.maxZysk;
+            int tens = planner.maxDlugosc;
+            // Every order on the same planner: only a strictly better one
+            // replaces the order the rule kept.
+            std::sort(queue.begin(), queue.end());
+            do {
+                planner.path = queue;
+                planner.zbadajTraseAsystenta(0);
+            } while (std::next_permutation(queue.begin(), queue.end()));
+            ++sets;
+            if (planner.maxZysk > profit)
+                ++lessProfit;
+            else
+                length.add(100.0 * (double(tens) / double(planner.maxDlugosc) - 1.0));
+        }
+    }
+    length.report(state, "");
+    state.counters["lessProfit%"] = 100.0 * lessProfit / sets;
+}
+BENCHMARK(BM_LongQueuePlanAgainstEveryOrder)->Arg(8)->Arg(9)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One planning of a long queue: twelve of the town's thirteen buildings.
+void BM_PlanTwelveStopsForAnAssistant(benchmark::State& state) {
+    TownWithCab& t = town();
+    AssistantAtCab seat(t);
+    std::mt19937 pick{12};
+    RandomStops set(t, 12, pick);
+    seat.board(t, set.stops, pick);
+    for (auto _ : state) {
+        ListaZadan queue = queueOf(set.stops);
+        TAutoRouter planner;
+        planner.znajdzOptymalnaDlaAsystenta(0, queue);
+        benchmark::DoNotOptimize(planner.maxZysk);
+    }
+}
+BENCHMARK(BM_PlanTwelveStopsForAnAssistant)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -29,8 +29,7 @@ void TAutoRouter::skopiujTrase() { std::copy(path.begin(), path.end(), bestPath.
 // never refilled from an empty best order; after it only a strictly better
 // order replaces the best, so the earliest of equal orders stays.
 void TAutoRouter::takeIfBetter() {
-    bool better = zysk > maxZysk || (zysk == maxZysk && dlugosc < float(maxDlugosc)) ||
-                  (zysk == maxZysk && dlugosc == float(maxDlugosc) && wsiadanie < float(maxWsiadanie));
+    bool better = rankOfTried() > Rank{maxZysk, -float(maxDlugosc), -float(maxWsiadanie)};
     if (accepted && !better) return;
     accepted = true;
     maxZysk = zysk;
@@ -60,7 +59,7 @@ float TAutoRouter::legLength(TObiekt* from, TObiekt* to) {
         return -1;
     };
     int row = from ? indexOf(from) + 1 : 0, column = indexOf(to);
-    if (row < 0 || column < 0) return lengthFrom(from, to);
+    if ((from && row == 0) || column < 0) return lengthFrom(from, to);
     float& known = legTable[size_t(row * maxStopsSearched + column)];
     if (std::isnan(known)) known = lengthFrom(from, to);
     return known;

@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "gameplay/cab_services.h"
@@ -41,8 +42,8 @@ public:
     explicit TAutoRouter(TTaxi* owner = nullptr) : owner(owner) {}
     virtual ~TAutoRouter() = default;
     // Up to this many stops every order is tried; an assistant with more
-    // takes each stop where it lengthens the drive least, so a long queue
-    // never stalls a frame.
+    // gets a good order by a faster rule, so a long queue never stalls a
+    // frame.
     static constexpr int maxStopsSearched = StopOrderSearch::maxStops;
 
     void znajdzOptymalna(ListaZadan& stops, const std::string& fixedFirst);
@@ -75,6 +76,9 @@ private:
     void startPlanning(int n);
     void planCab(const TTaxi& cab);
     void takeIfBetter();
+    // Drives rank by profit, then the shorter length, then the earlier boarding.
+    using Rank = std::tuple<float, float, float>;
+    Rank rankOfTried() const { return {zysk, -dlugosc, -wsiadanie}; }
 
     // Row 0 of the leg table starts at the road position, row 1 + i at the
     // building of stop i; the column is the destination stop.
@@ -89,6 +93,6 @@ private:
     void assistantPickUps(const TZadanie& at, int legLength);
     void updateAssistantLeftPeople(int legLength);
     int hqValue(const TZadanie& left, bool last) const;
-    void cheapestInsertion(ListaZadan& stops);
+    void planLongQueue(int index, ListaZadan& stops);
     float lengthFrom(const TObiekt* from, const TObiekt* to) const;
 };

@@ -5,6 +5,7 @@
 
 #include "gameplay/auto_router.h"
 #include "gameplay/klient.h"
+#include "gameplay/long_stop_order.h"
 #include "gameplay/obiekt.h"
 #include "gameplay/route_lengths.h"
 #include "gameplay/taxi_manager.h"
@@ -110,26 +111,32 @@ void TAutoRouter::updateAssistantLeftPeople(int legLength) {
     }
 }
 
-// Each stop in queue order goes where it adds the least to the drive from
-// the road position through the stops.
-void TAutoRouter::cheapestInsertion(ListaZadan& stops) {
-    ListaZadan order;
-    for (const ZadaniePtr& s : stops) {
-        size_t best = order.size();
-        float bestAdded = 0;
-        for (size_t i = 0; i <= order.size(); ++i) {
-            TObiekt* before = i ? order[i - 1]->obiekt : nullptr;
-            float added = lengthFrom(before, s->obiekt);
-            if (i < order.size())
-                added += lengthFrom(s->obiekt, order[i]->obiekt) - lengthFrom(before, order[i]->obiekt);
-            if (i == 0 || added < bestAdded) {
-                best = i;
-                bestAdded = added;
-            }
-        }
-        order.insert(order.begin() + long(best), s);
+// A queue too long to try every order of: a few starting orders, each
+// improved by small changes while the simulated drive ranks them higher;
+// every order driven is also weighed against the best of all.
+void TAutoRouter::planLongQueue(int index, ListaZadan& stops) {
+    int n = int(stops.size());
+    startPlanning(n);
+    const ListaZadan queued = stops;
+    path = queued;
+    startLegTable(n);
+    auto leg = [&](int from, int to) {
+        return legLength(from < 0 ? nullptr : queued[size_t(from)]->obiekt, queued[size_t(to)]->obiekt);
+    };
+    auto drive = [&](const std::vector<int>& order) {
+        for (size_t i = 0; i < order.size(); ++i) path[i] = queued[size_t(order[i])];
+        zbadajTraseAsystenta(index);
+        return rankOfTried();
+    };
+    for (std::vector<int>& order : long_stop_order::startingOrders(n, leg)) {
+        Rank current = drive(order);
+        long_stop_order::improve(order, [&](const std::vector<int>& candidate) {
+            Rank tried = drive(candidate);
+            return tried > current ? (current = tried, true) : false;
+        });
     }
-    stops = std::move(order);
+    stops.assign(bestPath.begin(), bestPath.begin() + n);
+    path.clear();
 }
 
 void TAutoRouter::znajdzOptymalnaDlaAsystenta(int index, ListaZadan& stops) {
@@ -138,7 +145,7 @@ void TAutoRouter::znajdzOptymalnaDlaAsystenta(int index, ListaZadan& stops) {
     platform::diagnosticf("badany asystent: %d ===========\n", index);
     start = RoadPosition(assistantNow.odcinek, assistantNow.pos);
     if (n > maxStopsSearched) {
-        cheapestInsertion(stops);
+        planLongQueue(index, stops);
         cabServices->updateTasks(index);
         return;
     }

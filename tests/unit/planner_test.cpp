@@ -244,33 +244,44 @@ TEST_F(AssistantPlanner, OrdersTheStopsSoTheClientIsDelivered) {
     EXPECT_EQ(planner.orders, (std::vector<std::string>{"b4 b2", "b2 b4"}));
 }
 
-// Beyond seven stops no order is enumerated: each stop goes where it adds
-// least to the drive. Stops on a line 0..9 queued out of order come back in
-// line order, and seven stops are still searched exhaustively.
-TEST_F(AssistantPlanner, LongQueuesAreOrderedByCheapestInsertion) {
+// Beyond seven stops not every order is tried, but the order kept still
+// ranks profit first: stops on a line 0..7 queued out of order come back in
+// line order, until a client waiting at the far end for the near end makes
+// an order that collects it before the near end the one that pays. Seven stops are still searched
+// through every order.
+TEST_F(AssistantPlanner, LongQueuesAreOrderedByProfitThenLength) {
     std::vector<std::string> ids;
-    for (int i = 0; i < 10; ++i) ids.push_back("s" + std::to_string(i));
-    for (size_t i = 0; i < ids.size(); ++i) building(ids[i], 2, 0.05f + 0.09f * float(i), &plainKind);
+    for (int i = 0; i < 8; ++i) ids.push_back("s" + std::to_string(i));
+    for (size_t i = 0; i < ids.size(); ++i) building(ids[i], 2, 0.05f + 0.1f * float(i), &plainKind);
     for (size_t i = 0; i < ids.size(); ++i) {
         lengths.set("cab", ids[i], float(100 * (i + 1)));
         for (size_t j = 0; j < ids.size(); ++j) lengths.set(ids[i], ids[j], float(100 * std::abs(int(i) - int(j))));
     }
-    ListaZadan stops;
-    for (int i : {4, 9, 0, 7, 2, 5, 1, 8, 3, 6}) {
-        auto z = std::make_shared<TZadanie>();
-        z->obiekt = b(ids[size_t(i)]);
-        stops.push_back(z);
+    auto planned = [&] {
+        ListaZadan stops;
+        for (int i : {4, 7, 0, 2, 5, 1, 3, 6}) {
+            stops.push_back(std::make_shared<TZadanie>());
+            stops.back()->obiekt = b(ids[size_t(i)]);
+        }
+        OrderRecorder planner;
+        planner.znajdzOptymalnaDlaAsystenta(2, stops);
+        std::string order;
+        for (const ZadaniePtr& z : stops) order += z->obiekt->map_id + " ";
+        return order;
+    };
+    EXPECT_EQ(planned(), "s0 s1 s2 s3 s4 s5 s6 s7 ");
+    EXPECT_EQ(seat.updated, 2);
+    waiting("s7", "s0");
+    std::string delivering = planned();
+    EXPECT_LT(delivering.find("s7"), delivering.find("s0")) << delivering;
+
+    ListaZadan seven;
+    for (size_t i = 0; i < 7; ++i) {
+        seven.push_back(std::make_shared<TZadanie>());
+        seven.back()->obiekt = b(ids[i]);
     }
     OrderRecorder planner;
-    planner.znajdzOptymalnaDlaAsystenta(2, stops);
-    std::string order;
-    for (const ZadaniePtr& z : stops) order += z->obiekt->map_id + " ";
-    EXPECT_EQ(order, "s0 s1 s2 s3 s4 s5 s6 s7 s8 s9 ");
-    EXPECT_EQ(seat.updated, 2);
-    EXPECT_TRUE(planner.orders.empty());
-
-    stops.resize(7);
-    planner.znajdzOptymalnaDlaAsystenta(2, stops);
+    planner.znajdzOptymalnaDlaAsystenta(2, seven);
     EXPECT_EQ(planner.orders.size(), 5040u);
 }
 
