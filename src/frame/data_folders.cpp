@@ -39,14 +39,24 @@ bool isPlainFolderName(const std::string& name) {
            name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
+[[noreturn]] void refuseFolderName(const std::string& name, const std::string& why) {
+    throw DataError("ERROR: The key title::profile holds \"" + name + "\", " + why + ", in " + titleFile);
+}
+
+// A damaged name would put the players' files elsewhere, or make the game
+// start with none: a name other than the one shipped is taken only where it
+// leaves no players behind.
 std::string profilesFolderName() {
     const TSCDoc title = CreateTSCFile();
     LoadTSCFile(title, titleFile);
     const std::string name = GetTSCString(title, "title", "profile", 0);
-    if (isPlainFolderName(name)) return name;
-    printLine("The profiles folder name \"" + name + "\" in " + titleFile + " is not a plain folder name; \"" +
-              defaultProfilesName + "\" is used");
-    return defaultProfilesName;
+    if (!isPlainFolderName(name)) refuseFolderName(name, "not a plain folder name");
+    const auto inData = [](const std::string& folder) { return platform::fileType(dataDir + "/" + folder); };
+    if (name != defaultProfilesName && inData(name) == platform::FileType::none &&
+        inData(defaultProfilesName) == platform::FileType::folder)
+        refuseFolderName(name, std::string("a folder that does not exist while the players are in \"") +
+                                   defaultProfilesName + "\"");
+    return name;
 }
 
 void makeFolder(const std::string& path) {

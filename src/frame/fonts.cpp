@@ -28,9 +28,9 @@ BitmapFontPtr loadBitmapFontFile(const std::string& path) {
     std::string why;
     BitmapFontPtr font = platform::loadBitmapFont(path, &why);
     if (!font) {
+        // Every font is part of the installation: one missing would leave its texts undrawn.
         if (present) throw DataError("ERROR: The font " + path + " is not a bitmap font file: " + why);
-        platform::diagnosticToErr("bitmap font " + path + ": " + why + "\n");
-        return nullptr;
+        throw DataError("ERROR: The font " + path + " cannot be read: " + why);
     }
     if (const std::string problem = font->pageProblem(); !problem.empty())
         throw DataError("ERROR: The font " + path + " cannot be drawn: " + problem);

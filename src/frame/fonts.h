@@ -45,4 +45,6 @@ using FontRef = std::variant<std::monostate, ImageFont, BitmapFontPtr>;
 // A TrueType font rendered smooth at a size in pixels; null (with a
 // diagnostic line) when it cannot be loaded.
 ImageFont loadImageFont(const std::string& path, int size);
+// A BMFont file with its pages; one that is missing, damaged or cannot be
+// drawn raises DataError naming it.
 BitmapFontPtr loadBitmapFontFile(const std::string& path);

@@ -78,14 +78,14 @@ std::shared_ptr<TButtonAbstract> TForm::Button(const std::string& id) const {
     return TButtonAbstract::CreateNull();
 }
 
-void TForm::requireButtons(std::initializer_list<const char*> ids) const {
-    for (const char* id : ids) {
+void TForm::requireButtons(std::initializer_list<std::string> ids) const {
+    for (const std::string& id : ids) {
         const auto b = findButton(id);
-        if (!b) throw DataError(std::string("ERROR: Button ") + id + " is missing in " + config);
+        if (!b) throw DataError("ERROR: Button " + id + " is missing in " + config);
         // A picture button whose resource list lacks its picture has no area to click.
         const bool unseen = std::dynamic_pointer_cast<TButtonImage>(b) && (b->width <= 0 || b->height <= 0);
         if (unseen && resources)
-            throw DataError(std::string("ERROR: Button ") + id + " of " + config + " has no picture in " +
+            throw DataError("ERROR: Button " + id + " of " + config + " has no picture in " +
                             resources->config);
     }
 }

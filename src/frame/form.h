@@ -31,7 +31,7 @@ public:
     // Raises DataError naming the file and the first of ids no button has, or
     // whose picture its resource list lacks: a screen cannot work, or be
     // left, without the buttons it acts on.
-    void requireButtons(std::initializer_list<const char*> ids) const;
+    void requireButtons(std::initializer_list<std::string> ids) const;
     virtual int setLabel(const std::string& id, const std::string& text);
     virtual int setLabelColor(const std::string& id, int r, int g, int b);
     virtual std::string getLabel(const std::string& id) const;

@@ -26,6 +26,9 @@ void TOptionsDialog::wgrajGfx() {
 void TOptionsDialog::wgrajGUI(std::shared_ptr<TResources> resources) {
     res = std::move(resources);
     form = TForm::Create(BDIR + formPath(), res);
+    // Without its pictures a button has nothing to click: the bars could not be changed.
+    form->requireButtons({"1", "2", "3", "4", "5", "6"});
+    for (int segment = 10; segment <= 29; ++segment) form->requireButtons({std::to_string(segment)});
 }
 
 void TOptionsDialog::showCurrentLevels() {

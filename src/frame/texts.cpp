@@ -17,6 +17,9 @@ std::shared_ptr<TTxtFile> loadTextFile(const std::string& path) {
     std::string why;
     auto text = platform::loadText(path, platform::dataFileLimit, &why);
     if (!text) platform::fatal("ERROR: Cannot read the texts file \"" + path + "\": " + why);
+    // Without a single text every caption of the game would read as out of range.
+    if (text->find_first_not_of("\r\n") == std::string::npos)
+        platform::fatal("ERROR: The texts file \"" + path + "\" holds no text");
     return textsFromString(*text);
 }
 

@@ -13,7 +13,8 @@ public:
 };
 
 // Cut at line feeds only (a carriage return stays at the end of its text); a
-// final line feed adds no empty text. A file that cannot be read ends the program.
+// final line feed adds no empty text. A file that cannot be read, or holds
+// nothing but line ends, ends the program.
 std::shared_ptr<TTxtFile> loadTextFile(const std::string& path);
 std::shared_ptr<TTxtFile> textsFromString(const std::string& text);
 

@@ -31,6 +31,7 @@ TMapScreen* mapScreen = nullptr;
 
 namespace {
 const std::string kMapMusic = "sfx/vantro-menu-map.ogg";
+constexpr float maxMarkerId = 1000;
 
 platform::Image loadCentred(const std::string& path, int flags = platform::IMG_DEFAULT) {
     return platform::loadCentredImage(BDIR + path, flags);
@@ -86,7 +87,8 @@ void TMapScreen::loadStages(const std::string& file) {
     for (int i = 1; i <= count; ++i) {
         const std::string g = "stages::stage" + std::to_string(i);
         auto m = std::make_shared<TMapStage>();
-        m->id = GetTSCInt(doc, g, "id");
+        // Levels, weeks and records find a stage by its id: one below 1 names none.
+        m->id = static_cast<int>(GetTSCNumberIn(doc, g, "id", 1, maxMarkerId));
         m->typ = GetTSCString(doc, g, "typ");
         const char* keys[] = {"gfxNormal", "gfxOver", "gfxSelect", "gfxLocked"};
         for (int k = 0; k < 4; ++k) {

@@ -67,9 +67,18 @@ std::shared_ptr<TAward> TProfile::getLowestAwardLevel(int id) const {
     return nullptr;
 }
 
+namespace {
+// A record of a stage or a day the campaign lacks (a damaged file's) is kept
+// as it is, but no such day was played: it earns no star.
+bool isCampaignDay(const TLevel& l) {
+    return !profileLinks.stageDays || (l.stage >= 1 && l.level >= 1 && l.level <= profileLinks.stageDays(l.stage));
+}
+}  // namespace
+
 int TProfile::countStars(int) {
     stars = 0;
-    for (const TLevel& l : levelsList) stars += l.stars + 1;
+    for (const TLevel& l : levelsList)
+        if (isCampaignDay(l)) stars += l.stars + 1;
     return stars;
 }
 

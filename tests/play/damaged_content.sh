@@ -87,6 +87,19 @@ case_ font_small_page gfx/fonts/whitesmall_22_0.png "cat '$game/gfx/map2/map_day
   'ERROR: The font gfx/fonts/whitesmall_22\.fnt cannot be drawn: character [0-9]+ \([0-9]+x[0-9]+ at [0-9]+,[0-9]+\) lies outside its page whitesmall_22_0\.png of 84x100'
 case_ control_character data/title.tsc 'printf "\001\n"; cat' \
   "ERROR: Unknown character \\('\\\\x01'\\) at line 1, character 1 in data/title\\.tsc"
+case_ stage_id data/mapScreen.tsc 'sed "0,/\tid = .*/s//\tid = -1/"' \
+  'ERROR: The key stages::stage1::id holds -1, not within 1 to 1000, in data/mapScreen\.tsc'
+case_ half_title_list data/gui/title-res.txt 'head -c "$(( $(wc -c < '"'$game/data/gui/title-res.txt'"') / 2 ))"' \
+  'ERROR: Button [0-9]+ of data/gui/title-options-cfg\.txt has no picture in data/gui/title-res\.txt'
+case_ missing_font gfx/fonts/money_big_20.fnt missing \
+  'ERROR: The font gfx/fonts/money_big_20\.fnt cannot be read: it cannot be opened'
+case_ empty_texts data/texts.txt 'true' 'ERROR: The texts file "data/texts\.txt" holds no text'
+case_ no_profiles_name data/title.tsc 'sed "s/profile = .*/profile = \"..\/x\"/"' \
+  'ERROR: The key title::profile holds "\.\./x", not a plain folder name, in data/title\.tsc'
+# One bit flipped in the name while the players' folder is there: they would all vanish.
+mkdir -p "$work/profiles_name/home/Vantro/profiles"
+case_ profiles_name data/title.tsc 'sed "s/\"profiles\"/\"profiler\"/"' \
+  'ERROR: The key title::profile holds "profiler", a folder that does not exist while the players are in "profiles", in data/title\.tsc'
 case_ no_final_newline data/title.tsc 'head -c -1' starts
 case_ huge_stage_count data/mapScreen.tsc 'sed "0,/\ti = .*/s//\ti = 2000000000/"' starts
 case_ huge_tip_count data/help-tips.tsc 'sed "0,/\ti = .*/s//\ti = 2000000000/"' starts

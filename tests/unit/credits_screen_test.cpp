@@ -112,6 +112,7 @@ TEST(CreditsMusic, TheLoopFollowsTheIntroOnceItHasPlayed) {
     writeWav(folder.file("sfx/cr_loop.ogg"), 3000);
     std::filesystem::create_directories(folder.file("data"));
     std::ofstream(folder.file("data/credits2.dat")) << "#Credits\n";
+    folder.linkGameFonts();
     const auto oldDir = std::filesystem::current_path();
     std::filesystem::current_path(folder.path);
     TOptions settings;

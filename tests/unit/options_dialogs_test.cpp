@@ -183,20 +183,17 @@ TEST_F(OptionsDialogs, InLevelSavesOnlyOnClosingAfterTheProfile) {
 }
 
 TEST_F(OptionsDialogs, InLevelFormSitsTwentyTwoLeftAndTenUp) {
-    TempFolder folder;
-    std::filesystem::create_directories(folder.file("data/gui"));
-    folder.write("data/texts.txt", "Back\n");
-    folder.write("data/gui/inGame-options-cfg.txt",
-                 "<label>\nid=1\nx=100\ny=100\ntext=1\n</>\n<buttonImage>\nid=1\nx=100\ny=100\n</>\n");
-    std::filesystem::current_path(folder.path);
+    const auto menuRes = TResources::Create("data/gui/main-menu-res.txt");
     TInGameOptions inLevel;
-    inLevel.wgrajGUI(std::make_shared<TResources>());
+    inLevel.wgrajGUI(menuRes);
     inLevel.form->Update();
-    auto label = inLevel.form->getLabelObject("1");
-    auto button = inLevel.form->Button("1");
-    EXPECT_EQ(std::make_pair(float(label->x) + label->xo, float(label->y) + label->yo), std::make_pair(78.0f, 90.0f));
-    EXPECT_EQ(std::make_pair(float(button->x) + button->xo, float(button->y) + button->yo), std::make_pair(78.0f, 90.0f));
-    std::filesystem::current_path(VANTRO_GAME_DIR);
+    const auto unmoved = TForm::Create("data/gui/inGame-options-cfg.txt", menuRes);
+    unmoved->Update();
+    auto at = [](const auto& widget) { return std::make_pair(float(widget->x) + widget->xo, float(widget->y) + widget->yo); };
+    const auto [labelX, labelY] = at(unmoved->getLabelObject("1000"));
+    const auto [buttonX, buttonY] = at(unmoved->Button("1"));
+    EXPECT_EQ(at(inLevel.form->getLabelObject("1000")), std::make_pair(labelX - 22, labelY - 10));
+    EXPECT_EQ(at(inLevel.form->Button("1")), std::make_pair(buttonX - 22, buttonY - 10));
 }
 
 }  // namespace

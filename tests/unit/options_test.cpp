@@ -103,30 +103,46 @@ TEST(DataFolder, TakesTheFirstHomeGivenAndRefusesToGoWithoutOne) {
     }
 }
 
-TEST_F(DataFoldersTest, OnlyAPlainProfilesFolderName) {
+// The profiles folder's name: a plain folder name, and another than the one
+// shipped only where it leaves no players behind; else the title file's error.
+TEST_F(DataFoldersTest, OnlyAProfilesFolderThatLosesNoPlayer) {
+    const std::string notPlain = "not a plain folder name, in data/title.tsc";
+    const std::string strands = "a folder that does not exist while the players are in \"profiles\", in data/title.tsc";
     const struct {
         const char* title;
-        const char* folder;
-        bool reported;
+        const char* existing;  // a folder in the data folder before the start
+        const char* folder;    // nullptr: the error ends with `why`
+        const std::string* why;
     } cases[] = {
-        {"title{profile=\"players\"\n}\n", "players", false},
-        {"title{profile=\"my.players\"\n}\n", "my.players", false},
-        {"title{profile=\"../escape\"\n}\n", "profiles", true},
-        {"title{profile=\"..\"\n}\n", "profiles", true},
-        {"title{profile=\".\"\n}\n", "profiles", true},
-        {"title{profile=\"a/b\"\n}\n", "profiles", true},
-        {"title{profile=\"/etc\"\n}\n", "profiles", true},
-        {"title{profile=\"a\\\\b\"\n}\n", "profiles", true},
-        {"title{profile=\"\"\n}\n", "profiles", true},
-        {"title{other=1\n}\n", "profiles", true},
+        {"title{profile=\"players\"\n}\n", nullptr, "players", nullptr},
+        {"title{profile=\"my.players\"\n}\n", nullptr, "my.players", nullptr},
+        {"title{profile=\"profiles\"\n}\n", "profiles", "profiles", nullptr},
+        {"title{profile=\"players\"\n}\n", "players", "players", nullptr},
+        {"title{profile=\"proviles\"\n}\n", "profiles", nullptr, &strands},
+        {"title{profile=\"../escape\"\n}\n", nullptr, nullptr, &notPlain},
+        {"title{profile=\"..\"\n}\n", nullptr, nullptr, &notPlain},
+        {"title{profile=\".\"\n}\n", nullptr, nullptr, &notPlain},
+        {"title{profile=\"a/b\"\n}\n", nullptr, nullptr, &notPlain},
+        {"title{profile=\"/etc\"\n}\n", nullptr, nullptr, &notPlain},
+        {"title{profile=\"a\\\\b\"\n}\n", nullptr, nullptr, &notPlain},
+        {"title{profile=\"\"\n}\n", nullptr, nullptr, &notPlain},
+        {"title{other=1\n}\n", nullptr, nullptr, &notPlain},
     };
     for (const auto& c : cases) {
+        std::filesystem::remove_all(work.file("home"));
+        if (c.existing) std::filesystem::create_directories(work.file("home/share/Vantro/") + c.existing);
         setTitle(c.title);
         testing::internal::CaptureStdout();
-        setupDataFolders();
-        const std::string printed = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(profilesUrl, dataDir + "/" + c.folder) << c.title;
-        EXPECT_EQ(printed.find("is not a plain folder name") != std::string::npos, c.reported) << c.title;
+        try {
+            setupDataFolders();
+            EXPECT_EQ(profilesUrl, dataDir + "/" + (c.folder ? c.folder : "(an error)")) << c.title;
+        } catch (const DataError& e) {
+            const std::string message = e.what();
+            ASSERT_NE(c.why, nullptr) << c.title << ": " << message;
+            EXPECT_EQ(message.rfind("ERROR: The key title::profile holds \"", 0), 0u) << message;
+            EXPECT_TRUE(message.ends_with(*c.why)) << message;
+        }
+        testing::internal::GetCapturedStdout();
     }
 }
 

@@ -249,6 +249,19 @@ TEST_F(DayRecords, FailedFirstDayIsWorthNoStar) {
     EXPECT_EQ(p.getHighestLevel(&firstWeek), 0);
 }
 
+TEST_F(DayRecords, OnlyDaysOfTheCampaignCountStars) {
+    profileLinks.stageDays = [](int stageId) { return stageId == 8 ? 7 : stageId <= 7 ? 14 : 0; };
+    struct Case {
+        int stage, day, stars;
+    } cases[] = {{1, 14, 5}, {8, 7, 5}, {8, 8, 0}, {9, 1, 0}, {0, 1, 0}, {-1, 1, 0}, {1, 0, 0}};
+    for (const Case& c : cases) {
+        TProfile p;
+        p.levelsList.push_back({c.stage, c.day, 900, 4, 1});
+        EXPECT_EQ(p.countStars(), c.stars) << "stage " << c.stage << ", day " << c.day;
+        EXPECT_EQ(p.levelsList.size(), 1u);
+    }
+}
+
 TEST_F(DayRecords, HighestWeekIsTheLastOneOpenInListOrder) {
     std::vector<TWeekData> weeks = {{1, 1, 0, 1}, {2, 1, 5, 3}, {1, 2, 3, 2}};
     profileLinks.weeks = &weeks;

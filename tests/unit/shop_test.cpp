@@ -261,6 +261,7 @@ TEST_F(Shop, MissingItemFramesAreReportedAndTheShopGoesOn) {
     TempFolder content{"vantro-shop"};
     std::filesystem::create_directories(content.file("data"));
     std::filesystem::copy_file(contentData("texts.txt"), content.file("data/texts.txt"));
+    content.linkGameFonts();
     const auto before = std::filesystem::current_path();
     std::filesystem::current_path(content.path);
     std::string errors;

@@ -32,5 +32,12 @@ public:
         return file(name);
     }
 
+    // The game's fonts under gfx/fonts, for a screen set up in this folder:
+    // every font is part of the installation, so one missing ends the game.
+    void linkGameFonts() const {
+        std::filesystem::create_directories(file("gfx"));
+        std::filesystem::create_directory_symlink(std::string(VANTRO_GAME_DIR) + "/gfx/fonts", file("gfx/fonts"));
+    }
+
     std::string path;
 };
