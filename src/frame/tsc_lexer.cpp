@@ -2,6 +2,7 @@
 #include "frame/tsc_lexer.h"
 
 #include <charconv>
+#include <cstdio>
 
 #include "frame/tsc_number.h"
 #include "platform/utf8.h"
@@ -16,6 +17,15 @@ std::string utf8Of(char32_t c) {
     std::string text;
     platform::appendUtf8(text, c);
     return text;
+}
+
+// A character outside printable ASCII is damage more often than a letter:
+// it is named by its code, \xNN (or \uNNNN), which no terminal garbles.
+std::string shownChar(char32_t c) {
+    if (c >= 0x20 && c < 0x7f) return utf8Of(c);
+    char code[16];
+    std::snprintf(code, sizeof code, c <= 0xff ? "\\x%02x" : "\\u%04x", unsigned(c));
+    return code;
 }
 
 int singleCharKind(char32_t c) {
@@ -64,7 +74,7 @@ std::vector<TTSCToken> TTSCLexer::Lex(std::string_view text) {
 }
 
 void TTSCLexer::ErrorChar() const {
-    throw DataError("ERROR: Unknown character ('" + utf8Of(FirstTokenChar) + "') at line " +
+    throw DataError("ERROR: Unknown character ('" + shownChar(FirstTokenChar) + "') at line " +
                     std::to_string(TokenLine) + ", character " + std::to_string(TokenChar));
 }
 

@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/diagnostics.h"
+
 // A data file that cannot be read or parsed; the text begins with "ERROR: ".
+// It is kept on one line with control characters shown as \xNN, so that a
+// damaged file's bytes (a NUL among them) never cut the message short.
 class DataError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit DataError(const std::string& message) : std::runtime_error(platform::oneLine(message)) {}
 };
 
 enum TSCTokenKind : int {

@@ -3,7 +3,10 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string_view>
 #include <vector>
+
+#include "platform/utf8.h"
 
 namespace platform {
 namespace {
@@ -13,8 +16,37 @@ DiagnosticSink& sink() {
 }
 
 void write(DiagnosticStream stream, const std::string& text) {
-    if (sink()) return sink()(stream, text);
-    std::fputs(text.c_str(), stream == DiagnosticStream::err ? stderr : stdout);
+    const std::string shown = printable(text);
+    if (sink()) return sink()(stream, shown);
+    std::fwrite(shown.data(), 1, shown.size(), stream == DiagnosticStream::err ? stderr : stdout);
+}
+
+std::string escaped(unsigned c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "\\x%02x", c);
+    return text;
+}
+
+// The character at pos as it may reach a terminal: a control character
+// (C0, DEL or C1) or a byte that starts no UTF-8 character as \xNN.
+std::string shownCharacter(std::string_view text, size_t& pos) {
+    const size_t start = pos;
+    const auto first = static_cast<unsigned char>(text[start]);
+    const char32_t c = decodeUtf8(text, pos);
+    if (first >= 0x80 && pos - start == 1) return escaped(first);
+    if (c < 0x20 || (c >= 0x7f && c <= 0x9f)) return escaped(unsigned(c));
+    return std::string(text.substr(start, pos - start));
+}
+
+// One line, without its line end, escaped and held to the length limit.
+std::string shownLine(std::string_view line) {
+    std::string out;
+    for (size_t pos = 0; pos < line.size();) {
+        const std::string piece = shownCharacter(line, pos);
+        if (out.size() + piece.size() > diagnosticLineLimit) return out + lineCutMark;
+        out += piece;
+    }
+    return out;
 }
 
 std::string vformat(const char* format, va_list args) {
@@ -54,6 +86,15 @@ void diagnosticToErrf(const char* format, ...) {
 }
 
 void setDiagnosticSink(DiagnosticSink s) { sink() = std::move(s); }
+
+std::string printable(const std::string& text) {
+    std::string out;
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        out += shownLine(std::string_view(text).substr(start, end - start)) + "\n";
+    if (start < text.size()) out += shownLine(std::string_view(text).substr(start));
+    return out;
+}
 
 std::string oneLine(const std::string& text) {
     std::string out;

@@ -19,6 +19,14 @@ void diagnosticToErr(const std::string& text);
 void diagnosticf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void diagnosticToErrf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// How a diagnostic is written, line by line: control characters (a NUL,
+// ESC, BEL, C1 ones such as 0x9B) and bytes that are not UTF-8 become \xNN,
+// and a line longer than diagnosticLineLimit bytes is cut, ending in
+// lineCutMark. Every diagnostic passes through it before any stream or sink.
+constexpr size_t diagnosticLineLimit = 512;
+constexpr const char* lineCutMark = " [line cut]";
+std::string printable(const std::string& text);
+
 // The text on one line: control characters (a damaged file's bytes) become
 // \xNN, a line end included; other bytes stay as they are.
 std::string oneLine(const std::string& text);

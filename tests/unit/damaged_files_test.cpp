@@ -39,7 +39,8 @@ TEST(DamagedFiles, EachGivesItsErrorNamingTheFile) {
         {"b{quantity=1\nx=100000000000\n}\n", "ERROR: The key b::x holds 100000000000, not a whole number within range, in F"},
         {"b{quantity=1\nx=\"nan\"\n}\n", "ERROR: The key b::x holds nan, not a whole number within range, in F"},
         {"b{quantity=1\nx=\"-inf\"\n}\n", "ERROR: The key b::x holds -inf, not a whole number within range, in F"},
-        {std::string("\x7f" "ELF\x02\x01", 6), "ERROR: Unknown character ('\x7f') at line 1, character 1 in F"},
+        {std::string("b{\0}\n", 5), "ERROR: Unknown character ('\\x00') at line 1, character 3 in F"},
+        {std::string("\x7f" "ELF\x02\x01", 6), "ERROR: Unknown character ('\\x7f') at line 1, character 1 in F"},
         {std::string(16 * 1024 * 1024 + 1, ' '), "ERROR: Cannot read file F: it is larger than 16 MB"},
     };
     for (const auto& c : cases) {

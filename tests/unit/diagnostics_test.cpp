@@ -37,3 +37,36 @@ TEST(Diagnostics, OneLineEscapesControlCharactersAndKeepsTheRest) {
     EXPECT_EQ(platform::oneLine(std::string("a\nb\r\x01\x7f\0z", 8)), "a\\x0ab\\x0d\\x01\\x7f\\x00z");
     EXPECT_EQ(platform::oneLine("Zażółć \"x\" \\"), "Zażółć \"x\" \\");
 }
+
+// Hostile names and damaged bytes reach the streams in a form no terminal
+// acts on, every line whole up to the limit.
+TEST(Diagnostics, EveryLineIsWrittenEscapedAndCutToItsLimit) {
+    const std::string limit(platform::diagnosticLineLimit, 'a');
+    const struct {
+        std::string text, written;
+    } cases[] = {
+        {"Plain line\n", "Plain line\n"},
+        {std::string("The profile \"A\0B\" is left out\n", 30), "The profile \"A\\x00B\" is left out\n"},
+        {"name \x1b[2J\x07!\n", "name \\x1b[2J\\x07!\n"},
+        {"C1 \xc2\x9b" "31m and a bare \x9b byte\n", "C1 \\x9b31m and a bare \\x9b byte\n"},
+        {"a byte \xff and \xc3\x28\n", "a byte \\xff and \\xc3(\n"},
+        {"Zażółć ÿ\n", "Zażółć ÿ\n"},
+        {"two\nlines\r\n", "two\nlines\\x0d\n"},
+        {limit + "\n", limit + "\n"},
+        {limit + "b\n", limit + platform::lineCutMark + "\n"},
+        {std::string(1 << 20, 'x') + "\nnext\n", std::string(platform::diagnosticLineLimit, 'x') +
+                                                     platform::lineCutMark + "\nnext\n"},
+        {std::string(platform::diagnosticLineLimit - 2, 'a') + "\x01", std::string(platform::diagnosticLineLimit - 2, 'a') +
+                                                                       platform::lineCutMark},
+    };
+    std::string caught;
+    platform::setDiagnosticSink([&](DiagnosticStream, const std::string& text) { caught = text; });
+    for (const auto& c : cases) {
+        platform::diagnostic(c.text);
+        EXPECT_EQ(caught, c.written) << c.written.substr(0, 60);
+    }
+    platform::setDiagnosticSink(nullptr);
+    testing::internal::CaptureStderr();
+    platform::diagnosticToErr(std::string("ERROR: a\0b\n", 11));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "ERROR: a\\x00b\n");
+}

@@ -39,7 +39,8 @@ TEST(TSCErrors, EveryMessageWithItsPosition) {
         const char* message;
     } cases[] = {
         {"a=$ \n", "ERROR: Unknown character ('$') at line 1, character 3"},
-        {"g{\n\tk=\xC3\xA9 \n}\n", "ERROR: Unknown character ('\xC3\xA9') at line 2, character 4"},
+        {"g{\n\tk=\xC3\xA9 \n}\n", "ERROR: Unknown character ('\\xe9') at line 2, character 4"},
+        {"a=\xff \n", "ERROR: Unknown character ('\\xff') at line 1, character 3"},
         {"a=1 /x\n", "ERROR: Unknown character ('x') at line 1, character 6"},
         {"/* x\n", "ERROR: Unfinished block comment at line 1, character 5"},
         {"a=\"abc\n", "ERROR: Unfinished string at line 1, character 7"},
