@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <utility>
 
 #include "platform/files.h"
@@ -112,10 +113,10 @@ std::string tsendhttp::contentTypeOf(const std::string& fileName) {
     return "text/plain";
 }
 
-uint32_t tsendhttp::ressolvename(const std::string& name) {
+uint32_t tsendhttp::ressolvename(const std::string& name, int timeoutMs) {
     if (isDigitsAndPoints(name)) return parseDottedQuad(name);
     if (!isHostName(name)) return 0;
-    return platform::lookupHostIPv4(name);
+    return platform::lookupHostIPv4(name, timeoutMs);
 }
 
 size_t tsendhttp::bodyLength() const {
@@ -180,9 +181,14 @@ std::vector<std::string> tsendhttp::splitAnswer(const std::string& answer) {
 std::vector<std::string> tsendhttp::send(const std::string& host, int port,
                                          const std::string& script) {
     if (!isHostName(host) || !isScriptPath(script)) return {};
-    uint32_t ip = ressolvename(host);
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const uint32_t ip = lookup(host, limits.timeoutMs);
     if (ip == 0) return {};
-    auto answer = platform::tcpExchange(ip, port, request(host, port, script), limits);
+    platform::ExchangeLimits rest = limits;
+    rest.timeoutMs -= int(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+    if (rest.timeoutMs <= 0) return {};
+    auto answer = platform::tcpExchange(ip, port, request(host, port, script), rest);
     if (!answer) return {};
     return splitAnswer(*answer);
 }

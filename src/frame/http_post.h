@@ -29,11 +29,12 @@ public:
     static std::string contentTypeOf(const std::string& fileName);
 
     // An IPv4 address in host order: a dotted quad read strictly, any other
-    // text looked up as a host name; 0 when neither works.
-    static uint32_t ressolvename(const std::string& name);
+    // text looked up as a host name within timeoutMs; 0 when neither works.
+    static uint32_t ressolvename(const std::string& name, int timeoutMs = 3000);
 
     // One request to host:port with the fields so far; the answer cut into
-    // lines, or an empty list when no connection could be made.
+    // lines, or an empty list when no connection could be made. The name
+    // lookup and the exchange share the one time limit of `limits`.
     std::vector<std::string> send(const std::string& host, int port, const std::string& script);
 
     // The port stands after the host, in the request line and in Host:, when it is not 80.
@@ -43,4 +44,6 @@ public:
 
     std::list<thttpinput> inputs;
     platform::ExchangeLimits limits;
+    // How send looks the host up; a test puts a slow lookup in its place.
+    uint32_t (*lookup)(const std::string& name, int timeoutMs) = ressolvename;
 };

@@ -4,7 +4,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -115,7 +114,7 @@ bool writeAll(int fd, const std::string& bytes) {
 int createTemporary(const std::string& path, std::string& tmpPath) {
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tmpPath = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+        tmpPath = path + ".tmp." + writerMark() + "." + std::to_string(counter++);
         const int fd = ::open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -228,7 +227,8 @@ bool isReadableFile(const std::string& path, int64_t limit, std::string* why) {
 namespace {
 
 // Removes the temporaries in folder whose names begin with prefix (any file's
-// when prefix is empty) and whose writer is no longer running.
+// when prefix is empty) and whose writer is no longer running. A name without
+// a writer's start time is an older build's, whose writer is long gone.
 void removeStaleIn(const std::string& folder, const std::string& prefix) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return;
@@ -237,8 +237,8 @@ void removeStaleIn(const std::string& folder, const std::string& prefix) {
         const size_t mark = name.find(".tmp.");
         if (mark == std::string::npos || name.compare(0, prefix.size(), prefix) != 0) continue;
         if (!prefix.empty() && mark + 5 != prefix.size()) continue;
-        const long pid = std::strtol(name.c_str() + mark + 5, nullptr, 10);
-        if (pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)) continue;
+        const size_t writerEnd = name.find('.', mark + 5);
+        if (writerEnd != std::string::npos && isRunningWriter(name.substr(mark + 5, writerEnd - mark - 5))) continue;
         ::unlink((folder + "/" + name).c_str());
     }
     ::closedir(dir);

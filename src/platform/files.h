@@ -28,6 +28,11 @@ std::optional<std::string> readBytes(const std::string& path, int64_t limit = da
                                      std::string* why = nullptr);
 // The same test without reading, for files that a library opens itself.
 bool isReadableFile(const std::string& path, int64_t limit, std::string* why = nullptr);
+// A temporary is named path.tmp.MARK.N, MARK being its writer's: this
+// process's id and start time, which no later process shares.
+std::string writerMark();
+// Whether the process a mark names still runs (the same id, started then).
+bool isRunningWriter(const std::string& mark);
 // Removes the temporary files that writeFileAtomic left for path when a
 // program writing it was killed; those of programs still running stay.
 void removeStaleTemporaries(const std::string& path);

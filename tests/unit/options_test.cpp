@@ -311,7 +311,7 @@ TEST_F(OptionsTest, StaleTemporaryFilesAreRemovedAtStart) {
     ASSERT_GT(child, 0);
     waitpid(child, nullptr, 0);
     const std::string stale = folder.write("options.tsc.tmp." + std::to_string(child) + ".0", "half");
-    const std::string live = folder.write("options.tsc.tmp." + std::to_string(getpid()) + ".7", "busy");
+    const std::string live = folder.write("options.tsc.tmp." + platform::writerMark() + ".7", "busy");
     const std::string other = folder.write("profile.tsc.tmp." + std::to_string(child) + ".0", "not ours");
     loadFrom(defaultFile);
     EXPECT_EQ(platform::fileType(stale), platform::FileType::none);

@@ -261,6 +261,21 @@ TEST(PlaylogSender, AnswerIsCutAtTheSizeCap) {
     EXPECT_LE(total, 4096u);
 }
 
+// A lookup that takes the whole time limit leaves the exchange none: the
+// script is not asked, however quickly it would answer.
+TEST(PlaylogSender, TheNameLookupSpendsFromTheOneTimeLimit) {
+    LoopbackListener server("HTTP/1.0 200 OK\r\n\r\n");
+    TPlaylogSender s = loopbackSender(server.port());
+    s.http_post.limits.timeoutMs = 200;
+    s.http_post.lookup = [](const std::string& name, int timeoutMs) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
+        return tsendhttp::ressolvename(name);
+    };
+    EXPECT_TRUE(s.http_post.send("127.0.0.1", server.port(), "/log.php").empty());
+    s.http_post.lookup = [](const std::string& name, int) { return tsendhttp::ressolvename(name); };
+    EXPECT_FALSE(s.http_post.send("127.0.0.1", server.port(), "/log.php").empty());
+}
+
 TEST(PlaylogSender, RefusedConnectionGivesEmptyAnswer) {
     int port;
     {

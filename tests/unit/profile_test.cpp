@@ -177,18 +177,26 @@ TEST_F(HostileFiles, ListWithADamagedCountIsRebuiltWithEveryPlayer) {
     }
 }
 
-// What a killed save left behind goes at the next start; a save still being
-// written by a running game stays.
+// What a killed save left behind goes at the next start, also when another
+// program now runs under the killed game's id; a save still being written by
+// a running game stays.
 TEST_F(HostileFiles, TemporariesOfKilledSavesAreRemovedAtStart) {
     writeList("profiles{\nq=1\nactive=\"Ola\"\np1=\"Ola\"\n}\n");
-    const std::string dead = "profiles/profile-Ola.txt.tmp.2147483646.0";
-    const std::string deadList = "profiles/profiles.txt.tmp.2147483646.3";
-    const std::string running = "profiles/profile-Ola.txt.tmp." + std::to_string(getpid()) + ".0";
-    for (const std::string& f : {dead, deadList, running}) folder.write(f, "half a save");
+    const std::string initMark = platform::writerMark().replace(0, std::to_string(getpid()).size(), "1");
+    const struct {
+        std::string name;
+        bool kept;
+    } cases[] = {
+        {"profiles/profile-Ola.txt.tmp.2147483646-5.0", false},  // no such process
+        {"profiles/profiles.txt.tmp.2147483646.3", false},       // an older build's name
+        {"profiles/profile-Ola.txt.tmp.1.0", false},              // the same, under a live id
+        {"profiles/profile-Ola.txt.tmp." + initMark + ".1", false},  // a live id, started at another time
+        {"profiles/profile-Ola.txt.tmp.1-x.2", false},
+        {"profiles/profile-Ola.txt.tmp." + platform::writerMark() + ".0", true},
+    };
+    for (const auto& c : cases) folder.write(c.name, "half a save");
     store.wczytajListe();
-    EXPECT_FALSE(exists(folder.file(dead)));
-    EXPECT_FALSE(exists(folder.file(deadList)));
-    EXPECT_TRUE(exists(folder.file(running)));
+    for (const auto& c : cases) EXPECT_EQ(exists(folder.file(c.name)), c.kept) << c.name;
     EXPECT_EQ(store.lista, std::vector<std::string>{"Ola"});
 }
 
