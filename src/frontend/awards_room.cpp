@@ -50,6 +50,8 @@ void TAwardsRoom::prepare(const AwardList& list) {
     playerAwardsList = list;
     _setupAllItemsList();
     aktList = allItemsList;
+    // The first visit opens on the first entry: the detail panel is never empty.
+    if (!pickedItem && !aktList.empty()) pickedItem = aktList.front();
     wrappedFor = nullptr;  // held or not may have changed since
     clampStart();
     mousew = float(platform::mouseZ());

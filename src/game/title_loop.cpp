@@ -29,7 +29,7 @@ void showGreeting() {
     greeting += ' ';
     greeting += currentProfileName();
     titleScreen->helloLabel->text = greeting;
-    titleScreen->helloLabel->a = 0.5f;
+    titleScreen->helloLabel->a = 1.0f;
 }
 
 bool actOnMenu() {

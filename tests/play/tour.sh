@@ -1,22 +1,22 @@
 #!/usr/bin/env bash
 # A tour of every screen a player can reach, in a program folder of its own
 # with the developer switch: the first start's name dialog, the title, its
-# options and credits, the players list with its new-player dialog (which
-# makes Ala), the rename dialog and the delete dialog (which deletes her
-# again); the world map with the week's banner and a day card, the stage
-# goals, the first day's six help pages and goals, the level with its
-# right-click help opened and closed, the in-level menu, its leave question, its
-# options and its tips panel; the day won with the developer's $1,000 key, its
-# summary and the three awards it earns; the shop of the second day with each
-# tab (two of a power-up bought there), that day's goals, the day with that
-# power-up's name under the pointer, and the way back to the map; the awards
-# room with an entry chosen, its wall with a held award's name under the
-# pointer (the guide, slid off the screen, draws its texts there), the
-# statistics, and the title's Quit. Then a player who has played every day of
-# every stage opens the last stage's day card: its goals screen and its goals
-# before the day both show the fifth goal. Each screen is named and
-# photographed; the text checks (inside the screen, apart, and each button's
-# caption inside its button) stand where the screen's texts already keep so.
+# options and credits, the players list with its new-player dialog (which makes
+# Ala), the rename dialog and the delete dialog (which deletes her again); the
+# world map with the week's banner and a day card, the stage goals, the first
+# day's six help pages and goals, the level with its right-click help opened
+# and closed, the in-level menu, its leave question, its options and its tips
+# panel; the day won with the developer's $1,000 key, its summary and the three
+# awards it earns; the shop of the second day with each tab (two of a power-up
+# bought there), that day's goals, the day with that power-up's name under the
+# pointer, and the way back to the map; the awards room as it opens and with an
+# entry chosen, its wall with a held award's name under the pointer (the guide,
+# slid off the screen, draws its texts there), the statistics, and the title's
+# Quit. Then a player who has played every day of every stage opens the last
+# stage's day card: its goals screen and its goals before the day both show the
+# fifth goal. Each screen is named and photographed; the text checks (inside
+# the screen, apart, and each button's caption inside its button) stand where
+# the screen's texts already keep so.
 set -euo pipefail
 runner="$1"; game="$2"; work="$3"
 . "$(dirname "$0")/play_helpers.bash"
@@ -288,7 +288,11 @@ expect screen map
 expect texts-apart
 click 735 455
 wait 120
-click 54 170
+shot 29_awards_room_opened.png
+expect screen awards
+expect texts-inside
+expect texts-apart
+click 54 266
 wait 10
 shot 29_awards_room.png
 expect screen awards

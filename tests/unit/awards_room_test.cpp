@@ -1,7 +1,8 @@
 // The awards room over the game's award definitions and a small encyclopedia
 // file: which entries the list holds, the scroll bounds and the start kept
 // within a list that shrank, the earned and higher-tier queries, choosing an
-// award's entry, the sliding panel with its buttons, and the fitting scale.
+// award's entry (the first one on a first visit), the sliding panel with its
+// buttons, and the fitting scale.
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -195,12 +196,24 @@ TEST_F(AwardsRoomTest, HeldAndHigherTierQueries) {
     EXPECT_EQ(TAward::getAwardById(4)->playerHaveThisAward(), 0);
 }
 
+// The first visit shows the first entry; a later one keeps the entry chosen.
+TEST_F(AwardsRoomTest, TheFirstVisitOpensOnTheFirstEntry) {
+    room.prepare(player.awardy);
+    ASSERT_TRUE(room.pickedItem);
+    EXPECT_EQ(room.pickedItem->name, "Guide");
+    room.pickAward(TAward::getAwardById(1));
+    room.prepare(player.awardy);
+    ASSERT_TRUE(room.pickedItem);
+    EXPECT_EQ(room.pickedItem->awId, 1);
+}
+
 TEST_F(AwardsRoomTest, ChoosingAnAwardShowsItsEntryInTheGuide) {
     player.addAward(1);
     room.prepare(player.awardy);
     room.setAwards();
+    const auto before = room.pickedItem;
     room.pickAward(TAward::getAwardById(2));  // silver, not held: no entry
-    EXPECT_EQ(room.pickedItem, nullptr);
+    EXPECT_EQ(room.pickedItem, before);
     EXPECT_EQ(room.dPP, 1);
     EXPECT_FALSE(room.awardNaLiscie(TAward::getAwardById(2)));
     room.pickAward(TAward::getAwardById(1));
