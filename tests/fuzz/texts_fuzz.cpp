@@ -11,7 +11,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = writeFuzzInput("texts_fuzz_input", data, size);
     // A file without any text ends the game with its error, as it should.
-    if (platform::loadText(path)->find_first_not_of("\r\n") == std::string::npos) return 0;
+    const auto text = platform::loadText(path);
+    if (!text || text->find_first_not_of("\r\n") == std::string::npos) return 0;
     const auto texts = loadTextFile(path);
     const int lines = texts->lines();
     for (int n : {-1, 0, 1, lines / 2, lines, lines + 1}) getText(*texts, n);
