@@ -6,17 +6,18 @@
 # world map with the week's banner and a day card, the stage goals, the first
 # day's six help pages and goals, the level with its right-click help opened
 # and closed, the in-level menu, its leave question, its options and its tips
-# panel; the day won with the developer's $1,000 key, its summary and the three
-# awards it earns; the shop of the second day with each tab (two of a power-up
-# bought there), that day's goals, the day with that power-up's name under the
-# pointer, and the way back to the map; the awards room as it opens and with an
-# entry chosen, its wall with a held award's name under the pointer (the guide,
-# slid off the screen, draws its texts there), the statistics, and the title's
-# Quit. Then a player who has played every day of every stage opens the last
-# stage's day card: its goals screen and its goals before the day both show the
-# fifth goal. Each screen is named and photographed; the text checks (inside
-# the screen, apart, and each button's caption inside its button) stand where
-# the screen's texts already keep so.
+# panel; the day lost at once and retried, then won with the developer's $1,000
+# key, its summary and the three awards it earns; the shop of the second day
+# with each tab (two of a power-up bought there), that day's goals, the day
+# with that power-up's name under the pointer, and the way back to the map; the
+# awards room as it opens and with an entry chosen, its wall with a held
+# award's name under the pointer (the guide, slid off the screen, draws its
+# texts there), the statistics, and the title's Quit. Then a player who has
+# played every day of every stage opens the last stage's day card: its goals
+# screen and its goals before the day both show the fifth goal. Each screen is
+# named and photographed; the text checks (inside the screen, apart, and each
+# button's caption inside its button) stand where the screen's texts already
+# keep so.
 set -euo pipefail
 runner="$1"; game="$2"; work="$3"
 . "$(dirname "$0")/play_helpers.bash"
@@ -195,6 +196,20 @@ click 400 421
 wait 60
 click 400 184
 wait 60
+expect screen level
+key M
+wait 200
+shot 20_failed_summary.png
+expect screen summary
+expect texts-inside
+expect captions-fit
+expect texts-apart
+click 400 396
+wait 120
+click 400 490
+wait 60
+click 400 454
+wait 300
 expect screen level
 key L
 wait 70
