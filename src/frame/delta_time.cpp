@@ -6,6 +6,7 @@
 
 #include "frame/program.h"
 #include "platform/clock.h"
+#include "platform/input.h"
 
 TDeltaTime* frameTimer = nullptr;
 float frameDelta = 1.0f;
@@ -47,6 +48,7 @@ void TDeltaTime::Update() {
 }
 
 void updateDelta() {
+    platform::pollEvents();
     frameTimer->Update();
     frameDelta = frameTimer->CurrDelta();
 }

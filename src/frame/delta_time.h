@@ -27,7 +27,8 @@ public:
 extern TDeltaTime* frameTimer;
 extern float frameDelta;
 
-// frameTimer->Update(), then frameDelta := its CurrDelta().
+// The frame's input read from the devices, frameTimer->Update() (which runs
+// the hot keys on it), then frameDelta := its CurrDelta().
 void updateDelta();
 
 // A plain millisecond stopwatch.

@@ -10,6 +10,7 @@
 #include "frame/texts.h"
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/input.h"
 #include "platform/random.h"
 
 TLoadingScreen* loadingScreen = nullptr;
@@ -72,7 +73,10 @@ void TLoadingScreen::_draw() {
     _drawLoaded();
 }
 
+// The window's events are read at every step, the loading between steps
+// being the only frame the program runs meanwhile.
 void TLoadingScreen::draw() {
+    platform::pollEvents();
     _draw();
     platform::present();
     clsLetterbox();

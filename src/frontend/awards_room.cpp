@@ -59,14 +59,16 @@ void TAwardsRoom::prepare(const AwardList& list) {
     fade = 1;
 }
 
-// The room keeps the frame timer of the screen that opened it; on the way
-// out the timer is read once, so that screen's next frame does not take the
-// whole visit for one frame and still fades back in.
+// The room keeps the frame timer of the screen that opened it, so each frame
+// reads the devices itself; on the way out the timer is read once, so that
+// screen's next frame does not take the whole visit for one frame and still
+// fades back in.
 int TAwardsRoom::mainLoop(const AwardList& list) {
     ScreenScope screen("awards");
     prepare(list);
     do {
         clsLetterbox();
+        platform::pollEvents();
         mouse->fetchState();
         update();
         draw();

@@ -43,8 +43,8 @@ void getClearColor(int& r, int& g, int& b);
 void cls();  // fills the viewport with the clear colour
 
 // Present: runs the pre-present hook, shows the frame, paces to 60 fps (a late
-// frame restarts the deadline, no catching up), pumps input events, then runs
-// the frame observer (the scripted runner's seam).
+// frame restarts the deadline, no catching up), then runs the frame observer
+// (the scripted runner's seam). Input is read by the frame, not here.
 using Hook = void (*)();
 void setPresentHook(Hook hook);
 void setFrameObserver(Hook observer);

@@ -35,7 +35,7 @@ void moveMouse(float vx, float vy);  // warps the system pointer
 
 bool appSuspended();       // the window lost focus or was minimised
 bool takeCloseRequest();   // true once per close request
-void pollEvents();         // called by present(); drains the device queue
+void pollEvents();         // drains the device queue; once at the start of every frame
 
 // The scripted runner's seam.
 void injectKey(int code, bool down);
