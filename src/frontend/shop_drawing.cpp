@@ -117,10 +117,11 @@ void TShopScreen::_drawTippers() const {
 
 void TShopScreen::_drawPowerUps() const {
     drawAt(powerHudUp, 95, 127);
-    drawAt(powerHudDown, 95, 390);
-    // The radio and hot-spot pictures stand inside the lower bar.
-    drawAt(radioHud, 290, 402, 0.4f);
-    drawAt(hotSpotHud, 330, 398, 0.8f);
+    // The lower bar starts below the second row's prices; on it the radio and
+    // hot-spot buttons stand each under its own item.
+    drawAt(powerHudDown, 95, 422);
+    drawAt(radioHud, 211, 431, 0.4f);
+    drawAt(hotSpotHud, 278, 427, 0.8f);
 }
 
 void TShopScreen::_drawStars(int level, int x, int y) const {
