@@ -181,13 +181,14 @@ void THUD::rysujPodsumowanieLevelu() const {
     } else {
         drawPanel(endFormBack, rules.endFormP, a);
         if (rules.summaryPanelOpen() && levelEndForm) {
-            // The grade star stands over the result boxes, so the third box
-            // does not cut it; the first box leaves room for the title's two lines.
+            // The grade star stands whole inside the third box, between the
+            // rating's caption and the grade's name; the first box starts
+            // below the title band.
             platform::setAlpha(rules.starsA);
-            for (float y : {98.0f, 210.0f, 375.0f}) platform::drawImage(endFormBar, 100, y);
+            for (float y : {118.0f, 236.0f, 354.0f}) platform::drawImage(endFormBar, 100, y);
             const float s = rules.starsS * 0.8f;
             platform::setScale(s, s);
-            platform::drawImage(gradeStars[std::clamp(grade + 1, 0, 5)], 300, 490);
+            platform::drawImage(gradeStars[std::clamp(grade + 1, 0, 5)], 330, 409);
             platform::setScale(1, 1);
             levelEndForm->Draw();
         }

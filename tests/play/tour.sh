@@ -221,7 +221,7 @@ key Q
 wait 20
 shot 20_goal_caption.png
 key M
-wait 200
+wait 330
 shot 20_summary.png
 expect screen summary
 expect texts-inside
