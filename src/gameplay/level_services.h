@@ -59,11 +59,11 @@ public:
     // One frame of play: stop signs, power-ups, cabs, buildings, clients,
     // captions, tip coins, sparks, assistants, the helicopter, in that order.
     virtual void updatePlay();
-    virtual void updateBuildings();
+    void updateBuildings();
     void updateTip();
-    virtual void setMagnet(bool on);
-    virtual void clearWaitingClients();
-    virtual void updateParticles();
+    void setMagnet(bool on);
+    void clearWaitingClients();
+    void updateParticles();
     // After the frame's play and before its drawing: the trail eaten behind
     // the cab, the pointer outlined over a lit building, the waiting faces,
     // the cabs' bodies and seat blinks, the display's look-only animations.

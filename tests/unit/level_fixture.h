@@ -78,21 +78,17 @@ public:
     void addCabCombo() override {}
     void createPlayLog(int) override { note("playLog"); }
 
-    // The rest of the frame touches nothing here.
-    void updateBuildings() override {}
-    void setMagnet(bool) override {}
-    void clearWaitingClients() override {}
-    void updateParticles() override {}
+    // The scene, the menu panel and the out-of-fuel box touch nothing here.
     void updateScene() override {}
-    void updateMenuForm() override {}
-    void resetMenuForm() override {}
-    void setMenuFormAlpha(float) override {}
-    void drawMenuForm() const override {}
     void drawMap() const override {}
     void queueWorld() const override {}
     void queueOverHud() const override {}
     void drawQueue() const override {}
     void drawOverQueue() const override {}
+    void updateMenuForm() override {}
+    void resetMenuForm() override {}
+    void setMenuFormAlpha(float) override {}
+    void drawMenuForm() const override {}
     void updateHelpBox() override {}
     float beginFrame() override { return 1.0f; }
     void endFrame(bool) override {}
