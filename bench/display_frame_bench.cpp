@@ -14,7 +14,7 @@ namespace {
 
 void onDisplay(int w, int h) {
     platform::openDisplay(w, h, false);
-    platform::present();  // lets the renderer see the new size
+    platform::pollEvents();  // the window takes its new size before the first frame
     setLetterboxResolution(800, 600, 3);
 }
 
