@@ -96,7 +96,7 @@ void THelpTip::draw(int dy) const {
     platform::setRotation(0);
     platform::setColor(0, 0, 0);
     platform::setAlpha(alpha * 0.5f);
-    platform::drawRect(0, float(y - 10 + dy), 800, bandHeight());
+    platform::drawRect(0, float(bandTop() + dy), 800, bandHeight());
     platform::setColor(255, 255, 255);
     platform::setAlpha(alpha);
     platform::drawImage(picture, 50, float(y + dy + picH / 2));

@@ -29,6 +29,8 @@ public:
     void update();
     // The band's height: the text's, and at least the picture's plus ten.
     float bandHeight() const;
+    // The band's top; while the tip shows, the strip holds the screen below it.
+    int bandTop() const { return y - 10; }
     void draw(int dy) const;
     // Without the band, for the tips panel.
     void draw2(int dy, float a) const;

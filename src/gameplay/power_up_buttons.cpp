@@ -7,6 +7,7 @@
 #include "frame/global_snd.h"
 #include "frame/mouse.h"
 #include "frame/zbuffer.h"
+#include "gameplay/help_tip.h"
 #include "gameplay/hud.h"
 #include "gameplay/level_figures.h"
 #include "gameplay/obiekt.h"
@@ -60,12 +61,19 @@ int TPowerUpGui::nameY() const {
     return y - bitmapLineHeight(hud->font) - kGap;
 }
 
+// The help strip is drawn over the whole scene, so while it shows, a name it
+// would cover (under a button of the bottom bar) is left out.
+bool TPowerUpGui::nameUnderHelpStrip() const {
+    const THelpTip* tip = hud->actTip;
+    return tip && tip->alpha > 0 && nameY() + bitmapLineHeight(hud->font) > tip->bandTop();
+}
+
 void TPowerUpGui::draw() const {
     if (!rules.active || !zBuffer || !hud) return;
     int layer = kind() == PU_PROPAGANDA || kind() == PU_HOT_SPOT ? 6 : 5;
     int c = rules.over ? 255 : 230;
     zBuffer->addImage(layer, guiGfx, float(x), float(y), 1, 1.0f, c, c, c, 0, 1, 1, -1, 0);
-    if (rules.over && upgradeItem)
+    if (rules.over && upgradeItem && !nameUnderHelpStrip())
         zBuffer->addBMText(layer + 1, upgradeItem->name, float(x + platform::imageWidth(guiGfx) / 2), float(nameY()),
                            hud->font, 0, 1.0f, 255, 255, 255, 0, 1, 1, -1, 1);
     int count = upgradeManager && rules.n >= 0 ? upgradeManager->pwrUps[rules.n] : 0;

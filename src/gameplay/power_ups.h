@@ -30,6 +30,7 @@ public:
     int getXForPWRUP() const;
     int getYForPWRUP() const;
     int nameY() const;  // top of the hovered button's name
+    bool nameUnderHelpStrip() const;
     void update();
     void picked();
     void check();

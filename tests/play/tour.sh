@@ -8,8 +8,10 @@
 # and closed, the in-level menu, its leave question, its options and its tips
 # panel; the day lost at once and retried, then won with the developer's $1,000
 # key, its summary and the three awards it earns; the shop of the second day
-# with each tab (two of a power-up bought there), that day's goals, the day
-# with that power-up's name under the pointer, and the way back to the map; the
+# with each tab (two of a power-up bought there, then a hot spot with the
+# developer's cash key), that day's goals, the day with that power-up's name
+# under the pointer, then the hot spot's button under it while the help strip
+# covers the bottom bar, and the way back to the map; the
 # awards room as it opens and with an entry chosen, its wall with a held
 # award's name under the pointer (the guide, slid off the screen, draws its
 # texts there), the statistics, and the title's Quit. Then a player who has
@@ -276,6 +278,12 @@ expect screen shop
 expect texts-inside
 expect captions-fit
 expect texts-apart
+key C
+wait 5
+click 298 356
+wait 10
+click 645 530
+wait 10
 click 165 530
 wait 60
 shot 27_day2_goals.png
@@ -288,6 +296,13 @@ wait 300
 move 610 50
 wait 5
 shot 27_power_up_name.png
+expect screen level
+expect texts-inside
+expect captions-fit
+expect texts-apart
+move 568 578
+wait 5
+shot 27_hot_spot_under_tips.png
 expect screen level
 expect texts-inside
 expect captions-fit
