@@ -46,6 +46,12 @@ play_awards_to_map() {  # SHOT
   printf 'click 400 300\nwait 150\nshot %s\nexpect screen map\n' "$1"
 }
 
+# Play lines from a lost day's summary to the same day started again: the
+# summary's Continue, the failed day's retry and the goals' Start.
+play_retry_lost_day() {
+  printf 'click 400 396\nwait 120\nclick 400 490\nwait 60\nclick 400 454\nwait 300\n'
+}
+
 # The active and only player NAME in the data folder HOME, who has played
 # every day of every stage (two stars each) and now stands on day 1 of
 # STAGE with CASH: the fifth goal shows everywhere.

@@ -206,12 +206,9 @@ expect screen summary
 expect texts-inside
 expect captions-fit
 expect texts-apart
-click 400 396
-wait 120
-click 400 490
-wait 60
-click 400 454
-wait 300
+PLAY
+  play_retry_lost_day
+  cat <<'PLAY'
 expect screen level
 key L
 wait 70

@@ -47,12 +47,9 @@ expect screen summary
 expect money = 0
 expect texts-inside
 expect texts-apart
-click 400 396
-wait 120
-click 400 490
-wait 60
-click 400 454
-wait 300
+PLAY
+play_retry_lost_day >> "$work/map.play"
+cat >> "$work/map.play" <<'PLAY'
 key Q
 wait 5
 key M
