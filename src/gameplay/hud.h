@@ -131,6 +131,7 @@ public:
     void rysuj() const;
     void rysujCele() const;
     void rysujPorade() const;
+    int hintsBase() const;
     void rysujHelpTip() const;
     void drawPorada(const std::string& text, int y = 480) const;
     void rysujTurbo(int y) const;

@@ -276,10 +276,18 @@ void THUD::rysujHelpTip() const {
     if (actTip) actTip->draw(0);
 }
 
+// The hints stand on y 480, or a line above the help strip while it shows,
+// since the strip is drawn over the whole scene.
+int THUD::hintsBase() const {
+    constexpr int base = 480;
+    if (!actTip || actTip->alpha <= 0) return base;
+    return std::min(base, actTip->bandTop() - bitmapLineHeight(fontPorada));
+}
+
 void THUD::rysujPorade() const {
-    // The hints stack upwards from y 480: the propaganda's, the hot spot's,
-    // then the turbo's, each a line above those showing below it.
-    int y = 480;
+    // The hints stack upwards: the propaganda's, the hot spot's, then the
+    // turbo's, each a line above those showing below it.
+    int y = hintsBase();
     const auto lineUp = [&](const std::string& text) {
         if (fontPorada) y -= fontPorada->textHeight(text);
     };

@@ -9,9 +9,11 @@
 # panel; the day lost at once and retried, then won with the developer's $1,000
 # key, its summary and the three awards it earns; the shop of the second day
 # with each tab (two of a power-up bought there, then a hot spot with the
-# developer's cash key), that day's goals, the day with that power-up's name
-# under the pointer, then the hot spot's button under it while the help strip
-# covers the bottom bar, and the way back to the map; the
+# developer's cash key, and a turbo), that day's goals, the day with that
+# power-up's name under the pointer, then the hot spot's button under it while
+# the help strip covers the bottom bar, the turbo set off and the hot spot
+# picked (its hint above the strip, then beside the turbo's text once the strip
+# has gone), and the way back to the map; the
 # awards room as it opens and with an entry chosen, its wall with a held
 # award's name under the pointer (the guide, slid off the screen, draws its
 # texts there), the statistics, and the title's Quit. Then a player who has
@@ -281,6 +283,10 @@ click 298 356
 wait 10
 click 645 530
 wait 10
+click 368 236
+wait 10
+click 645 530
+wait 10
 click 165 530
 wait 60
 shot 27_day2_goals.png
@@ -300,6 +306,23 @@ expect texts-apart
 move 568 578
 wait 5
 shot 27_hot_spot_under_tips.png
+expect screen level
+expect texts-inside
+expect captions-fit
+expect texts-apart
+click 740 55
+wait 5
+click 568 578
+wait 5
+move 400 300
+wait 5
+shot 27_pick_hint_over_tips.png
+expect screen level
+expect texts-inside
+expect captions-fit
+expect texts-apart
+wait 35
+shot 27_turbo_and_pick_hint.png
 expect screen level
 expect texts-inside
 expect captions-fit
