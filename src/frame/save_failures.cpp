@@ -7,18 +7,13 @@
 #include "platform/clock.h"
 #include "platform/diagnostics.h"
 #include "platform/draw.h"
+#include "platform/files.h"
 
 SaveFailures saveFailures;
 
 namespace {
 constexpr int noticeLine = 89;  // "Your progress cannot be saved in the folder"
 constexpr float noticeTop = 20, noticeHeight = 64;
-
-std::string folderOf(const std::string& file) {
-    const size_t slash = file.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : file.substr(0, slash);
-}
 
 // A folder too wide for the screen is drawn smaller rather than cut.
 void drawFitted(const std::string& text, int y) {
@@ -31,7 +26,7 @@ void drawFitted(const std::string& text, int y) {
 }  // namespace
 
 void SaveFailures::note(const std::string& file) {
-    if (folder_.empty()) folder_ = folderOf(file);
+    if (folder_.empty()) folder_ = platform::folderOf(file);
 }
 
 bool SaveFailures::noticeShownAt(uint32_t now) {

@@ -93,12 +93,6 @@ std::string encodeText(const std::string& utf8) {
     return out;
 }
 
-std::string folderOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 bool writeAll(int fd, const std::string& bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
@@ -158,6 +152,12 @@ void syncFolder(const std::string& folder) {
 }
 
 }  // namespace
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
 
 std::optional<std::string> loadText(const std::string& path, int64_t limit, std::string* why) {
     auto bytes = readBytes(path, limit, why);

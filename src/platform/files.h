@@ -38,6 +38,8 @@ bool isRunningWriter(const std::string& mark);
 void removeStaleTemporaries(const std::string& path);
 // The same for every file of a folder.
 void removeStaleTemporariesIn(const std::string& folder);
+// The folder part of a path: "." without one, "/" for the root.
+std::string folderOf(const std::string& path);
 std::vector<std::string> readLines(const std::string& path);  // no line ends; empty when missing
 
 // Moves a damaged file out of the way under the first free name of path +
