@@ -99,13 +99,10 @@ std::string printable(const std::string& text) {
 std::string oneLine(const std::string& text) {
     std::string out;
     for (unsigned char c : text) {
-        if (c >= 0x20 && c != 0x7f) {
+        if (c >= 0x20 && c != 0x7f)
             out += char(c);
-            continue;
-        }
-        char escaped[5];
-        std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-        out += escaped;
+        else
+            out += escaped(c);
     }
     return out;
 }
