@@ -119,30 +119,9 @@ uint32_t tsendhttp::ressolvename(const std::string& name, int timeoutMs) {
     return platform::lookupHostIPv4(name, timeoutMs);
 }
 
-size_t tsendhttp::bodyLength() const {
-    size_t length = 0;
-    for (const thttpinput& in : inputs) {
-        if (in.mode == 1) {
-            const int64_t bytes = platform::fileSize(in.filepath);
-            length += delimiter().size() + fileDisposition(in).size() + contentType(in).size() +
-                      size_t(std::max<int64_t>(bytes, 0)) + 5 * 2;
-            continue;
-        }
-        length +=
-            delimiter().size() + disposition.size() + in.name.size() + 2 + in.value.size() + 4 * 2;
-    }
-    return length + delimiter().size() + 2 + 2 * 2;
-}
-
-std::string tsendhttp::request(const std::string& host, int port, const std::string& script) const {
-    const std::string authority = port == 80 ? host : host + ":" + std::to_string(port);
+// Each field between delimiters, a file's bytes read once, then the closing delimiter.
+std::string tsendhttp::body() const {
     std::string out;
-    out += "POST http://" + authority + script + " HTTP/1.0" + crlf;
-    out += "Host: " + authority + crlf;
-    out += "User-Agent: ZodazarIruvuriz" + crlf;
-    out += "Content-Type: multipart/form-data; boundary=" + boundary + crlf;
-    out += "Content-Length: " + std::to_string(bodyLength()) + crlf;
-    out += crlf;
     for (const thttpinput& in : inputs) {
         out += delimiter() + crlf;
         if (in.mode == 1) {
@@ -154,7 +133,22 @@ std::string tsendhttp::request(const std::string& host, int port, const std::str
         out += crlf;
         out += in.value + crlf;
     }
-    out += delimiter() + "--" + crlf + crlf;
+    return out + delimiter() + "--" + crlf + crlf;
+}
+
+size_t tsendhttp::bodyLength() const { return body().size(); }
+
+std::string tsendhttp::request(const std::string& host, int port, const std::string& script) const {
+    const std::string authority = port == 80 ? host : host + ":" + std::to_string(port);
+    std::string out;
+    out += "POST http://" + authority + script + " HTTP/1.0" + crlf;
+    out += "Host: " + authority + crlf;
+    out += "User-Agent: ZodazarIruvuriz" + crlf;
+    out += "Content-Type: multipart/form-data; boundary=" + boundary + crlf;
+    const std::string fields = body();
+    out += "Content-Length: " + std::to_string(fields.size()) + crlf;
+    out += crlf;
+    out += fields;
     return out;
 }
 
