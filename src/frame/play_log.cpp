@@ -18,15 +18,18 @@ TLog createPlayLog(int) {
     return log;
 }
 
-namespace {
-// A record's whole-number fields under their names in the file, in the
-// file's order; the three-slot ones follow the first run.
-struct WholeField {
-    const char* name;
-    int TLog::*field;
-};
+const std::array<PlayLogField, 12> playLogCounts{{
+    {"assistant", &TLog::assistant},   {"tipper", &TLog::tipper},
+    {"totalCustomers", &TLog::totalCustomers}, {"customersLost", &TLog::cLost},
+    {"customersServed", &TLog::cServed}, {"pickEarly", &TLog::pickEarly},
+    {"pickonTime", &TLog::pickOnTime}, {"pickLate", &TLog::pickLate},
+    {"dropEarly", &TLog::dropEarly},   {"droponTime", &TLog::dropOnTime},
+    {"dropLate", &TLog::dropLate},     {"savings", &TLog::savings},
+}};
 
-const WholeField kRunBeforeSlots[] = {
+namespace {
+// The whole-number fields before the three-slot ones, in the file's order.
+const PlayLogField kRunBeforeSlots[] = {
     {"stage", &TLog::stage},       {"level", &TLog::level},
     {"score", &TLog::lScore},      {"bar", &TLog::bar},
     {"goal", &TLog::goal},         {"levelFinshed", &TLog::levelFinished},  // the format's own spelling
@@ -37,15 +40,6 @@ const WholeField kRunBeforeSlots[] = {
 
 const std::pair<const char*, std::array<int, 3> TLog::*> kSlots[] = {
     {"propaganda", &TLog::propaganda}, {"hotspot", &TLog::hotspot}, {"music", &TLog::music}, {"call", &TLog::call}};
-
-const WholeField kRunAfterSlots[] = {
-    {"assistant", &TLog::assistant},   {"tipper", &TLog::tipper},
-    {"totalCustomers", &TLog::totalCustomers}, {"customersLost", &TLog::cLost},
-    {"customersServed", &TLog::cServed}, {"pickEarly", &TLog::pickEarly},
-    {"pickonTime", &TLog::pickOnTime}, {"pickLate", &TLog::pickLate},
-    {"dropEarly", &TLog::dropEarly},   {"droponTime", &TLog::dropOnTime},
-    {"dropLate", &TLog::dropLate},     {"savings", &TLog::savings},
-};
 }  // namespace
 
 void writePlayLogEntry(const TSCDoc& doc, const TLog& l, int n) {
@@ -54,14 +48,14 @@ void writePlayLogEntry(const TSCDoc& doc, const TLog& l, int n) {
     CreateTSCGroup(doc, "log", "log" + std::to_string(n));
     auto num = [&](const std::string& name, float v) { SetTSCNumber(doc, path, name, v); };
     auto whole = [&](const auto& fields) {
-        for (const WholeField& f : fields) num(f.name, float(l.*f.field));
+        for (const PlayLogField& f : fields) num(f.name, float(l.*f.field));
     };
     SetTSCString(doc, path, "version", l.ver);
     SetTSCString(doc, path, "user", l.user);
     whole(kRunBeforeSlots);
     for (const auto& [name, slots] : kSlots)
         for (int v : l.*slots) num(name, float(v));
-    whole(kRunAfterSlots);
+    whole(playLogCounts);
     num("tipsCollected", l.tipsCollected);
     for (size_t i = 0; i < l.responseTimes.size(); ++i) num("responseTimes" + std::to_string(i + 1), l.responseTimes[i]);
     num("highestCombo", float(l.highestCombo));

@@ -32,6 +32,15 @@ struct TLog {
     std::string improvements;
 };
 
+// A record's whole-number field under its name.
+struct PlayLogField {
+    const char* name;
+    int TLog::*field;
+};
+// The counts from the assistant to the savings, named and ordered alike in
+// the written record and in the upload.
+extern const std::array<PlayLogField, 12> playLogCounts;
+
 extern int playLogging;  // 0: nothing is recorded or sent
 extern std::list<TLog> playLogQueue;
 

@@ -86,18 +86,7 @@ bool TPlaylogSender::saveLevel(const TLog& l) {
     n("music_1", l.music[1]);
     n("call_0", l.call[0]);
     n("call_1", l.call[1]);
-    n("assistant", l.assistant);
-    n("tipper", l.tipper);
-    n("totalCustomers", l.totalCustomers);
-    n("customersLost", l.cLost);
-    n("customersServed", l.cServed);
-    n("pickEarly", l.pickEarly);
-    n("pickonTime", l.pickOnTime);
-    n("pickLate", l.pickLate);
-    n("dropEarly", l.dropEarly);
-    n("droponTime", l.dropOnTime);
-    n("dropLate", l.dropLate);
-    n("savings", l.savings);
+    for (const PlayLogField& f : playLogCounts) n(f.name, l.*f.field);
     n("tipsCollected", l.tipsCollected);
     for (int i = 0; i < 4; ++i)
         n(("responseTimes" + std::to_string(i + 1)).c_str(), l.responseTimes[i]);
