@@ -79,8 +79,8 @@ void TStageScore::readButtons() {
 // The panel fades in, then the texts; leaving, the texts go first.
 void TStageScore::update() {
     mapScreen->_updateCards(0);
-    mouse->fetchState();
     updateDelta();
+    mouse->fetchState();
     const float alphaBefore = alpha, tBefore = tAlpha;
     alpha = approach(alpha, dAlpha, 0.05f * frameDelta);
     if (alpha == dAlpha && alphaBefore < dAlpha) tdAlpha = 1;
