@@ -27,7 +27,7 @@ double LiveView::money() const { return levelFigures.levelScore; }
 int LiveView::stops() const {
     const TTaxi* cab = taxiManager ? taxiManager->wybranaTaxowa : nullptr;
     if (!cab) return 0;
-    return int(cab->nastepneZadania.size()) + (cab->aktualneZadanie ? 1 : 0);
+    return int(cab->nastepneZadania.size());  // the stop under way is the queue's first
 }
 
 std::optional<double> LiveView::profileNumber(const std::string& key, std::string& why) const {
