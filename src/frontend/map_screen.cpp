@@ -118,7 +118,6 @@ void TMapScreen::loadTexts(const std::string& file) {
     txtLevel = title.txtLevel = text("txtLevel");
     txtWeek1 = text("txtWeek1");
     txtWeek2 = text("txtWeek2");
-    txtWeek = text("txtWeek");
     txtStarsEarned = text("txtStarsEarned");
     txtStarsNeeded = text("txtStarsNeeded");
     txtScore = text("txtScore");

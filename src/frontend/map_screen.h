@@ -50,7 +50,7 @@ public:
     float weekPer = 0.0f, dWeekPer = 0.0f;
     int changingWeeks = 0;
     TWeekData* newWeek = nullptr;
-    std::string txtPlay, txtLevel, txtWeek1, txtWeek2, txtStarsEarned, txtStarsNeeded, txtMiles, txtWeek,
+    std::string txtPlay, txtLevel, txtWeek1, txtWeek2, txtStarsEarned, txtStarsNeeded, txtMiles,
         txtMenu, txtDev;
     std::string txtScore, txtStars, txtSummary, txtStage, txtLicense;
     std::array<std::string, 13> txtStat;
