@@ -6,6 +6,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "frame/color.h"
@@ -132,6 +133,8 @@ public:
     void rysujCele() const;
     void rysujPorade() const;
     int hintsBase() const;
+    // The help strip's top while it shows: it is drawn over the whole scene.
+    std::optional<int> helpStripTop() const;
     void rysujHelpTip() const;
     void drawPorada(const std::string& text, int y = 480) const;
     void rysujTurbo(int y) const;

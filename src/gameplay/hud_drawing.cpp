@@ -276,12 +276,16 @@ void THUD::rysujHelpTip() const {
     if (actTip) actTip->draw(0);
 }
 
-// The hints stand on y 480, or a line above the help strip while it shows,
-// since the strip is drawn over the whole scene.
+std::optional<int> THUD::helpStripTop() const {
+    if (!actTip || actTip->alpha <= 0) return std::nullopt;
+    return actTip->bandTop();
+}
+
+// The hints stand on y 480, or a line above the help strip while it shows.
 int THUD::hintsBase() const {
     constexpr int base = 480;
-    if (!actTip || actTip->alpha <= 0) return base;
-    return std::min(base, actTip->bandTop() - bitmapLineHeight(fontPorada));
+    const std::optional<int> strip = helpStripTop();
+    return strip ? std::min(base, *strip - bitmapLineHeight(fontPorada)) : base;
 }
 
 void THUD::rysujPorade() const {

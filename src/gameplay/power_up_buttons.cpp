@@ -7,7 +7,6 @@
 #include "frame/global_snd.h"
 #include "frame/mouse.h"
 #include "frame/zbuffer.h"
-#include "gameplay/help_tip.h"
 #include "gameplay/hud.h"
 #include "gameplay/level_figures.h"
 #include "gameplay/obiekt.h"
@@ -64,8 +63,8 @@ int TPowerUpGui::nameY() const {
 // The help strip is drawn over the whole scene, so while it shows, a name it
 // would cover (under a button of the bottom bar) is left out.
 bool TPowerUpGui::nameUnderHelpStrip() const {
-    const THelpTip* tip = hud->actTip;
-    return tip && tip->alpha > 0 && nameY() + bitmapLineHeight(hud->font) > tip->bandTop();
+    const std::optional<int> strip = hud->helpStripTop();
+    return strip && nameY() + bitmapLineHeight(hud->font) > *strip;
 }
 
 void TPowerUpGui::draw() const {
