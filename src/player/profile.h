@@ -180,7 +180,7 @@ private:
     std::vector<std::string> namesOnDisk() const;
     int takeBack(const std::vector<std::string>& names);
     bool saveDocument(const TSCDoc& doc, const std::string& path, const std::string& what);
-    bool writeRenamed(const std::string& oldName, const std::string& newName);
+    bool writeRenamed(const std::string& oldName, const std::string& newName, bool isCurrent);
     void dropName(const std::string& name);
 };
 

@@ -321,8 +321,8 @@ void TProfiles::usun(const std::string& name) {
 }
 
 // The progress file under the new name, the current profile's from memory.
-bool TProfiles::writeRenamed(const std::string& oldName, const std::string& newName) {
-    if (wybrany && sameNameIgnoringCase(wybrany->nazwa, oldName)) {
+bool TProfiles::writeRenamed(const std::string& oldName, const std::string& newName, bool isCurrent) {
+    if (isCurrent) {
         const std::string was = wybrany->nazwa;
         wybrany->nazwa = newName;
         if (zapisz(newName)) return true;
@@ -342,7 +342,7 @@ bool TProfiles::renameProfile(const std::string& oldName, const std::string& new
     if (!isValidProfileName(oldName) || !isValidProfileName(newName)) return false;
     const std::string oldPath = profileFile(oldName), newPath = profileFile(newName);
     const bool isCurrent = wybrany && sameNameIgnoringCase(wybrany->nazwa, oldName);
-    if (!writeRenamed(oldName, newName)) return false;
+    if (!writeRenamed(oldName, newName, isCurrent)) return false;
     zamienNazwe(oldName, newName);
     if (!zapiszListe()) {
         zamienNazwe(newName, oldName);
