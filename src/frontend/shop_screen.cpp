@@ -14,6 +14,7 @@
 #include "gameplay/ass_manager.h"
 #include "gameplay/help_tips.h"
 #include "gameplay/hud.h"
+#include "gameplay/level_effects.h"
 #include "gameplay/level_services.h"
 #include "gameplay/miasto.h"
 #include "gameplay/world_map.h"
@@ -189,8 +190,8 @@ void TShopScreen::leave() {
     upgradeManager->saveToTSC(owned);
     if (assManager) assManager->ustawAsystentow(owned);
     if (!profile) return;
-    levelServices->checkPowerUps();
-    if (!profile->getAward(25) && upgradeManager->playerHaveAllUpgrades()) levelServices->giveAward(25);
+    levelServices.checkPowerUps();
+    if (!profile->getAward(25) && upgradeManager->playerHaveAllUpgrades()) levelEffects->giveAward(25);
     profiles->zapisz(profile->nazwa);
 }
 

@@ -34,6 +34,7 @@
 #include "gameplay/in_game_menu.h"
 #include "gameplay/in_game_options.h"
 #include "gameplay/klienci.h"
+#include "gameplay/level_effects.h"
 #include "gameplay/level_figures.h"
 #include "gameplay/level_sequencer.h"
 #include "gameplay/level_services.h"
@@ -168,7 +169,7 @@ void linkProfiles() {
     profileLinks.levelEndFlags = [] {
         return LevelEndFlags{levelFigures.manualFilling, levelFigures.amazingCatch, levelFigures.bylNiezadowolony};
     };
-    profileLinks.giveAward = [](int id) { levelServices->giveAward(id); };
+    profileLinks.giveAward = [](int id) { levelEffects->giveAward(id); };
     profileLinks.showTip = showHelpTip;
 }
 

@@ -6,12 +6,12 @@
 #include "gameplay/ass_manager.h"
 #include "gameplay/award_checks.h"
 #include "gameplay/captions.h"
-#include "gameplay/ulice.h"
 #include "gameplay/heli.h"
 #include "gameplay/hud.h"
-#include "gameplay/level_services.h"
+#include "gameplay/level_effects.h"
 #include "gameplay/power_ups.h"
 #include "gameplay/tips.h"
+#include "gameplay/ulice.h"
 #include "player/profile.h"
 #include "player/upgrade_manager.h"
 
@@ -88,5 +88,5 @@ void CabServices::countDestination(const std::string& counter) {
     if (counter == "zabraniNaLotnisko") profile->zabraniNaLotnisko++;
     if (counter == "zabraniDoZoo") profile->zabraniDoZoo++;
     if (counter == "zabraniLimuzyna") profile->zabraniLimuzyna++;
-    checkDestinationAwards([](int id) { levelServices->giveAward(id); });
+    checkDestinationAwards([](int id) { levelEffects->giveAward(id); });
 }

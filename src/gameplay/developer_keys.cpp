@@ -4,6 +4,7 @@
 
 #include "gameplay/assistant.h"
 #include "gameplay/hud.h"
+#include "gameplay/level_effects.h"
 #include "gameplay/level_sequencer.h"
 #include "gameplay/level_services.h"
 #include "gameplay/stage_loop.h"
@@ -19,23 +20,23 @@ constexpr int kKeypad1 = 89;
 
 void developerKeys() {
     if (platform::keyHit(key::F1)) levelSequencer->wgraj();
-    if (platform::keyHit(letter('L'))) levelServices->setCabFuel(0);
+    if (platform::keyHit(letter('L'))) levelServices.setCabFuel(0);
     if (platform::keyHit(letter('M'))) hud->startSummary();
     if (platform::keyHit(letter('D'))) hud->dodajPunkty(400.0f);
     if (platform::keyHit(letter('Q'))) hud->dodajPunkty(1000.0f);
     if (platform::keyHit(letter('T'))) {
         // The waiting list goes with the buildings' lists, so no client is left half-removed.
         levelFigures.czasGry = levelFigures.czas;
-        levelServices->clearWaitingClients();
+        levelServices.clearWaitingClients();
         levelFigures.customersTotal = 10;
     }
-    if (platform::keyHit(letter('C'))) levelServices->addCabCombo();
+    if (platform::keyHit(letter('C'))) levelServices.addCabCombo();
     for (int slot = 0; slot < 4; ++slot)
-        if (platform::keyHit(kKeypad1 + slot)) levelServices->setAssistant(slot);
-    if (platform::keyHit(letter('V'))) levelServices->dropTipCoin();
-    if (platform::keyHit(letter('H'))) levelServices->startHelicopter();
-    if (platform::keyHit(key::N1)) levelServices->giveAward(2);
-    if (platform::keyHit(key::N1 + 1)) levelServices->giveAward(5);
+        if (platform::keyHit(kKeypad1 + slot)) levelServices.setAssistant(slot);
+    if (platform::keyHit(letter('V'))) levelServices.dropTipCoin();
+    if (platform::keyHit(letter('H'))) levelServices.startHelicopter();
+    if (platform::keyHit(key::N1)) levelEffects->giveAward(2);
+    if (platform::keyHit(key::N1 + 1)) levelEffects->giveAward(5);
     int dy = int(platform::keyDown(key::Down)) - int(platform::keyDown(key::Up));
     int dx = int(platform::keyDown(key::Right)) - int(platform::keyDown(key::Left));
     if (platform::keyDown(key::Up) || platform::keyDown(key::Down)) {

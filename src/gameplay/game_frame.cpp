@@ -7,18 +7,18 @@
 
 int updateLevel() {
     int rc = miasto->updateAll();
-    levelServices->updateParticles();
-    levelServices->updateScene();
+    levelServices.updateParticles();
+    levelServices.updateScene();
     return rc;
 }
 
 void drawGameScene() {
-    levelServices->drawMap();
-    levelServices->queueWorld();
+    levelServices.drawMap();
+    levelServices.queueWorld();
     hud->rysuj();
-    levelServices->queueOverHud();
-    levelServices->drawQueue();
-    levelServices->drawOverQueue();
+    levelServices.queueOverHud();
+    levelServices.drawQueue();
+    levelServices.drawOverQueue();
     hud->rysujCele();
     hud->rysujPorade();
 }

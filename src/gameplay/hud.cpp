@@ -13,17 +13,17 @@
 #include "frame/mouse.h"
 #include "frame/program.h"
 #include "frame/sparks.h"
+#include "gameplay/ass_manager.h"
 #include "gameplay/award_checks.h"
 #include "gameplay/cab_services.h"
-#include "gameplay/ass_manager.h"
-#include "gameplay/power_ups.h"
 #include "gameplay/captions.h"
 #include "gameplay/help_tip.h"
 #include "gameplay/hud_services.h"
 #include "gameplay/in_game_menu.h"
-#include "gameplay/level_services.h"
+#include "gameplay/level_effects.h"
 #include "gameplay/mapa.h"
 #include "gameplay/miasto.h"
+#include "gameplay/power_ups.h"
 #include "gameplay/taxi_manager.h"
 #include "gameplay/tips.h"
 #include "gameplay/world_map.h"
@@ -63,7 +63,7 @@ void THUD::checkPowerUps() {
 }
 bool HudServices::tipCoinsInAir() { return tips && !tips->lista.empty(); }
 void HudServices::awardChecks() {
-    runAwardChecks([](int id) { levelServices->giveAward(id); });
+    runAwardChecks([](int id) { levelEffects->giveAward(id); });
 }
 void HudServices::goalCaption(const platform::Image& label) { captionManager->dodaj("", 400, 10, 3, 3, label, ""); }
 
@@ -224,9 +224,9 @@ void THUD::startSummary() {
     rules.openSummary();
     const TTaxi* cab = taxiManager->wybranaTaxowa;
     levelFigures.recordInto(*profile, cab ? cab->mile : 0, worldMap->stageId(), worldMap->aktualnyLevel);
-    levelServices->stopMusic(0);
-    levelServices->playMusic("sfx/" + miasto->musicEndFile, 1);
-    levelServices->saveProfile("");
+    levelEffects->stopMusic(0);
+    levelEffects->playMusic("sfx/" + miasto->musicEndFile, 1);
+    levelEffects->saveProfile("");
     if (mouse) mouse->setCursor(0);
 }
 

@@ -12,7 +12,7 @@
 #include "frame/sparks.h"
 #include "gameplay/hud.h"
 #include "gameplay/hud_services.h"
-#include "gameplay/level_services.h"
+#include "gameplay/level_effects.h"
 #include "gameplay/miasto.h"
 #include "gameplay/world_map.h"
 
@@ -113,14 +113,14 @@ void THUD::summaryContinue() {
     if (levelEndForm) levelEndForm->Button("1")->reset();
     dajAwardy();
     miasto->stanGry = stan::levelDecided;
-    levelServices->stopMagicMusic();
+    levelEffects->stopMagicMusic();
 }
 
 void THUD::summaryRetry() {
     rules.czyRysowacLevelSummary = 0;
     if (levelEndForm) levelEndForm->Button("201")->reset();
     miasto->restartLevel();
-    levelServices->stopMagicMusic();
+    levelEffects->stopMagicMusic();
 }
 
 void THUD::podmienDaneNaFormularzu() {

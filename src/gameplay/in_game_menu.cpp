@@ -40,7 +40,7 @@ void TInGameMenu::update(float delta) {
     if (intro && aa >= 1.0f && ss >= 1.0f) intro = 0;
     if (outro && aa <= 0.0f && ss <= 0.0f) {
         outro = 0;
-        levelServices->resetMenuForm();
+        levelServices.resetMenuForm();
     }
 }
 
@@ -54,7 +54,7 @@ void TInGameMenu::startIntro() {
     outro = 0;
     miasto->tCount = 0;
     aa = ss = 0;
-    levelServices->resetMenuForm();
+    levelServices.resetMenuForm();
 }
 
 void TInGameMenu::rysuj() const {
@@ -70,10 +70,10 @@ void updateMenuPanel(float delta) {
     if (miasto->form)
         miasto->form->setLabel("500", worldMap->getLevelTxtData2(worldMap->stageId(), worldMap->aktualnyLevel));
     inGameMenu->update(delta);
-    levelServices->setMenuFormAlpha(inGameMenu->formAlpha());
+    levelServices.setMenuFormAlpha(inGameMenu->formAlpha());
 }
 
 void drawMenuPanel() {
     inGameMenu->rysuj();
-    levelServices->drawMenuForm();
+    levelServices.drawMenuForm();
 }

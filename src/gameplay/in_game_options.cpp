@@ -7,7 +7,7 @@
 #include "frame/options.h"
 #include "frame/song_manager.h"
 #include "gameplay/in_game_menu.h"
-#include "gameplay/level_services.h"
+#include "gameplay/level_effects.h"
 #include "gameplay/miasto.h"
 #include "platform/diagnostics.h"
 
@@ -43,7 +43,7 @@ void TInGameOptions::pokaz() {
 }
 
 void TInGameOptions::close() {
-    levelServices->saveProfile("");
+    levelEffects->saveProfile("");
     options->Save();
     inGameMenu->startIntro();
     miasto->stanGry = stan::inLevelMenu;

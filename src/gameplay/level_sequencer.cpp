@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "gameplay/hud.h"
+#include "gameplay/level_effects.h"
 #include "gameplay/level_services.h"
 #include "gameplay/miasto.h"
 #include "gameplay/world_map.h"
@@ -112,29 +113,29 @@ void TLevelSequencer::wgraj() {
     TSCDoc doc = readLevelFile(aktualnyStage.id);
     checkDay(doc, aktualnyStage.id, stageLevel);
 
-    levelServices->clearCaptions();
-    levelServices->clearWeather();
-    levelServices->stopEngine();
+    levelServices.clearCaptions();
+    levelServices.clearWeather();
+    levelEffects->stopEngine();
     wyczyscLevel();
     pobierzDaneLevelu(doc);
-    levelServices->checkPowerUps();
-    levelServices->removeAssistants();
-    levelServices->clearHeliPackages();
+    levelServices.checkPowerUps();
+    levelServices.removeAssistants();
+    levelServices.clearHeliPackages();
 
     levelFigures.clearFlags();
-    levelServices->resetFuelWarning();
+    levelServices.resetFuelWarning();
 }
 
 void TLevelSequencer::wyczyscLevel() {
-    levelServices->clearTrails();
+    levelServices.clearTrails();
     levelFigures.levelScore = 0.0f;
-    levelServices->clearMap();
+    levelServices.clearMap();
     miasto->podswietlWybranyObiekt = 0;
-    levelServices->clearClients();
+    levelServices.clearClients();
     hud->wyczyscStatystyki();
-    levelServices->clearCabs();
-    levelServices->clearRouteDisplay();
-    levelServices->clearTips();
+    levelServices.clearCabs();
+    levelServices.clearRouteDisplay();
+    levelServices.clearTips();
     miasto->stanGry = stan::play;
 
     THUD& h = *hud;
@@ -142,7 +143,7 @@ void TLevelSequencer::wyczyscLevel() {
     h.rules.newDay();
     h.turboA = h.dTurboA = 0.0f;  // no "TURBO!" left over the new day's goals
     for (int& a : levelFigures.gachieved) a = 0;
-    levelServices->loadLevelEndForm();
+    levelServices.loadLevelEndForm();
     levelFigures.highestCombo = 0;
 }
 
@@ -152,11 +153,11 @@ void TLevelSequencer::pobierzDaneLevelu(const TSCDoc& doc) {
     for (int i = 0; i < 5; ++i) levelFigures.goals[i] = GetTSCInt(doc, g, "goals", i);
     hud->checkIfDeveloper();
     hud->ustawCele();
-    levelServices->loadMap(GetTSCString(doc, g, "map"));
+    levelEffects->loadMap(GetTSCString(doc, g, "map"));
     miasto->musicFile = GetTSCString(doc, g, "music");
     miasto->musicEndFile = GetTSCString(doc, g, "musicEnd");
-    levelServices->loadClients(doc, g, words(GetTSCString(doc, g, "randomClients")));
-    levelServices->loadCabs(doc, g);
+    levelEffects->loadClients(doc, g, words(GetTSCString(doc, g, "randomClients")));
+    levelEffects->loadCabs(doc, g);
 }
 
 int TLevelSequencer::nastepny() {
@@ -166,21 +167,21 @@ int TLevelSequencer::nastepny() {
     const int score = static_cast<int>(levelFigures.levelScore);
     p.zapiszLevel(aktualnyStage.id, stageLevel, score, hud->sprawdzIleGwiazdek(), 0);
     if (!p.getAward(kManyDaysAward) && p.levelsList.size() > kManyDaysRecords)
-        levelServices->giveAward(kManyDaysAward);
-    levelServices->saveProfile(p.nazwa);
+        levelEffects->giveAward(kManyDaysAward);
+    levelEffects->saveProfile(p.nazwa);
 
     // A week missing from the file keeps the profile's week as it was.
     p.getHighestWeek();
     if (TWeekData* w = getWeekByData(aktualnyStage.id, weekOfDay(stageLevel))) p.week = w->nr;
     p.zapiszPostep(aktualnyStage.id, stageLevel, score);
-    levelServices->saveProfile("");
-    levelServices->createPlayLog(-1);
+    levelEffects->saveProfile("");
+    levelEffects->createPlayLog(-1);
 
     wgraj();
-    levelServices->stopMusic(1);
+    levelEffects->stopMusic(1);
     if (worldMap->mainLoop() == 0) return 2;
-    levelServices->runShop();
-    levelServices->stopAllMusic();
-    levelServices->playMusic("sfx/" + miasto->musicFile, 0);
+    levelEffects->runShop();
+    levelEffects->stopAllMusic();
+    levelEffects->playMusic("sfx/" + miasto->musicFile, 0);
     return 1;
 }

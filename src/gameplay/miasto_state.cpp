@@ -4,6 +4,7 @@
 #include "gameplay/cab_services.h"
 #include "gameplay/hud.h"
 #include "gameplay/in_game_menu.h"
+#include "gameplay/level_effects.h"
 #include "gameplay/level_sequencer.h"
 #include "gameplay/level_services.h"
 #include "gameplay/miasto.h"
@@ -31,16 +32,16 @@ int TMiasto::updateAll() {
     podswietlWybranyObiekt = 0;
     hud->update();
     if (hud->rules.czyRysowacCele) return 0;
-    levelServices->setMagnet(false);
+    levelServices.setMagnet(false);
 
     if (stanGry == stan::play) {
-        levelServices->setMagnet(true);
-        levelServices->updatePlay();
+        levelServices.setMagnet(true);
+        levelServices.updatePlay();
         return 1;
     }
     if (stanGry == stan::goalsForm) {
-        levelServices->updateBuildings();
-        if (hud->actTip) levelServices->updateTip();
+        levelServices.updateBuildings();
+        if (hud->actTip) levelServices.updateTip();
         return 1;
     }
     if (stanGry == stan::inLevelMenu) {
@@ -53,28 +54,28 @@ int TMiasto::updateAll() {
 }
 
 int TMiasto::updateMenu() {
-    levelServices->setMagnet(false);
-    levelServices->updateBuildings();
-    levelServices->updateMenuForm();
-    switch (levelServices->menuClick()) {
+    levelServices.setMagnet(false);
+    levelServices.updateBuildings();
+    levelServices.updateMenuForm();
+    switch (levelEffects->menuClick()) {
     case kResume:
         stanGry = stan::countdown;
         resetTimer();
         inGameMenu->startOutro();
-        levelServices->setMagnet(true);
+        levelServices.setMagnet(true);
         break;
-    case kHelp: levelServices->runHelpTips(); break;
-    case kTips: levelServices->runTipsPanel(); break;
+    case kHelp: levelServices.runHelpTips(); break;
+    case kTips: levelServices.runTipsPanel(); break;
     case kLeave:
-        if (levelServices->askYesOrNo(kAskLeave)) {
-            levelServices->createPlayLog(0);
+        if (levelEffects->askYesOrNo(kAskLeave)) {
+            levelEffects->createPlayLog(0);
             return -2;
         }
         break;
-    case kOptions: levelServices->runInGameOptions(); break;
+    case kOptions: levelServices.runInGameOptions(); break;
     case kRestart:
-        if (levelServices->askYesOrNo(kAskRestart)) {
-            levelServices->createPlayLog(0);
+        if (levelEffects->askYesOrNo(kAskRestart)) {
+            levelEffects->createPlayLog(0);
             restartLevel();
         }
         break;
@@ -86,8 +87,8 @@ int TMiasto::updateMenu() {
 // One step a second: "3", "2", "1", "go", then play. A late frame delays the
 // rest rather than catching up.
 void TMiasto::updateCountdown() {
-    levelServices->updateBuildings();
-    levelServices->updateMenuForm();
+    levelServices.updateBuildings();
+    levelServices.updateMenuForm();
     if (developerMode) stanGry = stan::play;
     if (platform::millis() <= tTime || hud->actTip) return;
     --tCount;
@@ -96,18 +97,18 @@ void TMiasto::updateCountdown() {
         stanGry = stan::play;
         return;
     }
-    levelServices->spawnCountdown(tCount - 1);
-    levelServices->playSound("c" + std::to_string(tCount));
+    levelServices.spawnCountdown(tCount - 1);
+    levelEffects->playSound("c" + std::to_string(tCount));
 }
 
 int TMiasto::updateDecided() {
     if (levelFigures.passed()) {
         switch (levelSequencer->nastepny()) {
         case 0:
-            levelServices->runCredits();
+            levelEffects->runCredits();
             levelSequencer->reset();
             profile->restartGame();
-            levelServices->createPlayLog(0);
+            levelEffects->createPlayLog(0);
             return -3;
         case 2: return -1;
         default: stanGry = stan::play; return 0;
@@ -120,12 +121,12 @@ int TMiasto::updateDecided() {
 }
 
 void TMiasto::restartLevel() {
-    levelServices->stopMusic(1);
+    levelEffects->stopMusic(1);
     levelSequencer->wgraj();
     profile->nextTip();
-    levelServices->setCabFuel(cabServices->getTankCapacity());
-    levelServices->restoreShopCopies();
-    levelServices->runShop();
+    levelServices.setCabFuel(cabServices->getTankCapacity());
+    levelServices.restoreShopCopies();
+    levelEffects->runShop();
     stanGry = stan::goalsForm;
-    levelServices->playMusic("sfx/" + musicFile, 0);
+    levelEffects->playMusic("sfx/" + musicFile, 0);
 }

@@ -6,6 +6,7 @@
 #include "gameplay/hud.h"
 #include "gameplay/hud_services.h"
 #include "gameplay/in_game_menu.h"
+#include "gameplay/level_effects.h"
 #include "gameplay/level_sequencer.h"
 #include "gameplay/level_services.h"
 #include "gameplay/miasto.h"
@@ -16,11 +17,11 @@
 
 void startLevel() {
     levelSequencer->wgraj();
-    levelServices->runShop();
+    levelEffects->runShop();
     miasto->stanGry = stan::goalsForm;
-    levelServices->setCabFuel(cabServices->getTankCapacity());
-    levelServices->playMusic("sfx/" + miasto->musicFile, 0);
-    levelServices->startEngine();
+    levelServices.setCabFuel(cabServices->getTankCapacity());
+    levelEffects->playMusic("sfx/" + miasto->musicFile, 0);
+    levelEffects->startEngine();
 }
 
 namespace {
@@ -56,10 +57,10 @@ void TStageLoop::begin() {
 bool TStageLoop::frame() { return frame(true); }
 
 bool TStageLoop::frame(bool drawn) {
-    float delta = levelServices->beginFrame();
+    float delta = levelEffects->beginFrame();
     overlay = overlayTarget;
     switch (drawn ? updateGameFrame() : updateLevel()) {
-    case -1: levelServices->stopMagicMusic(); return false;
+    case -1: levelEffects->stopMagicMusic(); return false;
     case -2:
         overlayTarget = 1.0f;
         pendingAction = -2;
@@ -76,12 +77,12 @@ bool TStageLoop::frame(bool drawn) {
     updateFrameExtras(delta, menu);
     if (drawn) drawFrameExtras(menu);
     // The right button's help runs its own frames over this one.
-    if (levelServices->rightPressed()) {
+    if (levelEffects->rightPressed()) {
         platform::flushMouse();
-        levelServices->runRightClickHelp();
+        levelServices.runRightClickHelp();
     }
     screen.rename(screenShown());
-    levelServices->endFrame(drawn);
+    levelEffects->endFrame(drawn);
     return true;
 }
 
@@ -89,13 +90,13 @@ bool TStageLoop::frame(bool drawn) {
 // chosen day behind one black frame; false when the map was left.
 bool TStageLoop::runPendingAction() {
     if (pendingAction == -2) {
-        levelServices->stopMusic(0);
+        levelEffects->stopMusic(0);
         if (int stage = worldMap->stageId()) {
             profile->aktualnyStage = stage;
             profile->aktualnyLevel = worldMap->aktualnyLevel;
         }
     }
-    levelServices->stopMagicMusic();
+    levelEffects->stopMagicMusic();
     if (worldMap->mainLoop() == 0) return false;
     startLevel();
     overlay = 1.0f;
@@ -108,10 +109,10 @@ bool TStageLoop::menuShown() const { return miasto->stanGry == stan::inLevelMenu
 // A power-up picked but not yet placed goes back while the menu shows.
 void TStageLoop::updateFrameExtras(float delta, bool menu) {
     if (menu) {
-        levelServices->giveBackPickedPowerUp();
+        levelServices.giveBackPickedPowerUp();
         updateMenuPanel(delta);
     }
-    levelServices->updateHelpBox();
+    levelServices.updateHelpBox();
     if (developerMode) developerKeys();
 }
 

@@ -3,8 +3,8 @@
 // reveal, and the values the clock and the fuel gauge show.
 #include "frame/delta_time.h"
 #include "frame/form.h"
-#include "frame/mouse.h"
 #include "frame/label.h"
+#include "frame/mouse.h"
 #include "frame/sparks.h"
 #include "gameplay/help_tip.h"
 #include "gameplay/hud_services.h"
@@ -31,7 +31,7 @@ protected:
         saved = hudServices;
         hudServices = &recorder;
         play(8, 1);  // goals 100, 200, 300, 400, 500; a minute long
-        services.calls.clear();
+        effects.calls.clear();
     }
     void TearDown() override {
         hudServices = saved;
@@ -43,7 +43,7 @@ protected:
         city.stanGry = stan::play;
     }
     int count(const std::string& call) const {
-        return int(std::count(services.calls.begin(), services.calls.end(), call));
+        return int(std::count(effects.calls.begin(), effects.calls.end(), call));
     }
 
     RecordingHudServices recorder;

@@ -1,97 +1,84 @@
-// A level without its neighbours: a recorder in place of the level services,
-// fresh sequencer, city, display, profile, menu panel, pointer, map and cab
-// manager, the working directory in a folder of campaign files, and a
-// stepped clock.
+// A level without its neighbours: a recorder in place of the level's effects
+// outside the city; a fresh sequencer, city, display, profile, menu panel,
+// pointer and empty city managers (map, streets, trails, clients, cabs,
+// captions, coins, helicopter, fuel box); the working directory in a folder of
+// campaign files, and a stepped clock.
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "frame/form.h"
 #include "frame/mouse.h"
 #include "frame/program.h"
 #include "frame/zbuffer.h"
 #include "frontend/map_screen.h"
 #include "gameplay/captions.h"
+#include "gameplay/heli.h"
+#include "gameplay/help_box.h"
 #include "gameplay/hud.h"
 #include "gameplay/in_game_menu.h"
+#include "gameplay/klienci.h"
+#include "gameplay/level_effects.h"
 #include "gameplay/level_sequencer.h"
-#include "gameplay/level_services.h"
 #include "gameplay/mapa.h"
 #include "gameplay/miasto.h"
+#include "gameplay/paths.h"
+#include "gameplay/street_loader.h"
+#include "gameplay/street_paths.h"
 #include "gameplay/taxi_manager.h"
 #include "gameplay/tips.h"
+#include "gameplay/ulice.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "player/profile.h"
 
-class RecordingLevelServices : public LevelServices {
+// Stands in for what the level asks outside the city: records each call in
+// order, answers the dialogs and the buttons as told, and loads nothing.
+class RecordingLevelEffects : public LevelEffects {
 public:
     std::vector<std::string> calls;
     int click = 0;         // the menu button clicked on the next frame
     bool answer = false;   // the yes-or-no dialog's answer
     bool right = false;    // a right press on the next frame
+    std::function<void(const std::string&)> onCall;  // sees each call as it is made
 
-    void note(const std::string& what) { calls.push_back(what); }
+    void note(const std::string& what) {
+        calls.push_back(what);
+        if (onCall) onCall(what);
+    }
     bool called(const std::string& what) const {
         return std::find(calls.begin(), calls.end(), what) != calls.end();
     }
 
-    void clearCaptions() override { note("clearCaptions"); }
-    void clearWeather() override { note("clearWeather"); }
-    void stopEngine() override { note("stopEngine"); }
-    void clearTrails() override { note("clearTrails"); }
-    void clearMap() override { note("clearMap"); }
-    void clearClients() override { note("clearClients"); }
-    void clearCabs() override { note("clearCabs"); }
-    void clearRouteDisplay() override { note("clearRouteDisplay"); }
-    void clearTips() override { note("clearTips"); }
-    void loadLevelEndForm() override { note("loadLevelEndForm"); }
     void loadMap(const std::string& file) override { note("loadMap " + file); }
     void loadClients(const TSCDoc&, const std::string& group, const std::vector<std::string>& random) override {
         note("loadClients " + group + " " + std::to_string(random.size()));
     }
     void loadCabs(const TSCDoc&, const std::string& group) override { note("loadCabs " + group); }
-    void checkPowerUps() override { note("checkPowerUps"); }
-    void removeAssistants() override { note("removeAssistants"); }
-    void clearHeliPackages() override { note("clearHeliPackages"); }
-    void resetFuelWarning() override { note("resetFuelWarning"); }
     void playMusic(const std::string& file, int slot) override { note("playMusic " + file); }
+    void stopMusic(int slot) override { note("stopMusic " + std::to_string(slot)); }
+    void stopAllMusic() override { note("stopAllMusic"); }
+    void stopMagicMusic() override {}
     void playSound(const std::string& id) override { note("sound " + id); }
-    void spawnCountdown(int index) override { note("countdown " + std::to_string(index)); }
+    void startEngine() override { note("startEngine"); }
+    void stopEngine() override { note("stopEngine"); }
+    void runShop() override { note("shop"); }
+    void runCredits() override { note("credits"); }
+    bool askYesOrNo(int) override { return answer; }
     void giveAward(int id) override {
         note("award " + std::to_string(id));
         profile->addAward(id);
     }
     void saveProfile(const std::string& name) override { note("saveProfile"); }
-    void runShop() override { note("shop"); }
-    void runCredits() override { note("credits"); }
-    int menuClick() override { return std::exchange(click, 0); }
-    bool askYesOrNo(int) override { return answer; }
-    void updatePlay() override { note("updatePlay"); }
-    void stopMusic(int slot) override { note("stopMusic " + std::to_string(slot)); }
-    void stopAllMusic() override { note("stopAllMusic"); }
-    void stopMagicMusic() override {}
-    void startEngine() override { note("startEngine"); }
-    void setCabFuel(float) override {}
-    void addCabCombo() override {}
     void createPlayLog(int) override { note("playLog"); }
-
-    // The scene, the menu panel and the out-of-fuel box touch nothing here.
-    void updateScene() override {}
-    void drawMap() const override {}
-    void queueWorld() const override {}
-    void queueOverHud() const override {}
-    void drawQueue() const override {}
-    void drawOverQueue() const override {}
-    void updateMenuForm() override {}
-    void resetMenuForm() override {}
-    void setMenuFormAlpha(float) override {}
-    void drawMenuForm() const override {}
-    void updateHelpBox() override {}
     float beginFrame() override { return 1.0f; }
     void endFrame(bool) override {}
+    int menuClick() override { return std::exchange(click, 0); }
     bool rightPressed() override { return std::exchange(right, false); }
 };
 
@@ -126,8 +113,8 @@ public:
 class LevelFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved = {levelServices, levelSequencer, miasto, hud, profile, mapScreen, inGameMenu};
-        levelServices = &services;
+        saved = {levelEffects, levelSequencer, miasto, hud, profile, mapScreen, inGameMenu};
+        levelEffects = &effects;
         levelSequencer = &sequencer;
         miasto = &city;
         hud = &display;
@@ -141,6 +128,14 @@ protected:
         zBuffer = &queue;
         captionManager = &captionList;
         tips = &coins;
+        klienci = &clients;
+        ulice = &roads;
+        streetLoader = &streets;
+        streetPaths = &trails;
+        paths = &route;
+        heliManager = &heli;
+        helpBox = &fuelBox;
+        city.form = std::make_shared<TForm>();
         queue.setup(15);
         levelFigures = TLevelFigures{};
         developerMode = 0;
@@ -151,7 +146,7 @@ protected:
     }
     void TearDown() override {
         std::filesystem::current_path(oldDir);
-        levelServices = saved.services;
+        levelEffects = saved.effects;
         levelSequencer = saved.sequencer;
         miasto = saved.city;
         hud = saved.display;
@@ -165,6 +160,13 @@ protected:
         zBuffer = nullptr;
         captionManager = nullptr;
         tips = nullptr;
+        klienci = nullptr;
+        ulice = nullptr;
+        streetLoader = nullptr;
+        streetPaths = nullptr;
+        paths = nullptr;
+        heliManager = nullptr;
+        helpBox = nullptr;
         developerMode = 0;
     }
 
@@ -187,7 +189,7 @@ protected:
         return rc;
     }
 
-    RecordingLevelServices services;
+    RecordingLevelEffects effects;
     TLevelSequencer sequencer;
     TMiasto city;
     TCaptionManager captionList;
@@ -200,10 +202,17 @@ protected:
     TMapa cityMap;
     TTaxiManager cabs;
     TZBuffer queue;
+    TKlienci clients;
+    TUlice roads;
+    TStreetLoader streets;
+    TStreetPaths trails;
+    TPaths route;
+    THeliManager heli;
+    THelpBox fuelBox;
 
 private:
     struct {
-        LevelServices* services;
+        LevelEffects* effects;
         TLevelSequencer* sequencer;
         TMiasto* city;
         THUD* display;

@@ -1,10 +1,12 @@
-// The campaign files, weeks, the level load with its ordered clears, the
-// refused days, and the advance after a won day.
+// The campaign files, weeks, the level load with its clears before the day's
+// files, the refused days, and the advance after a won day.
 #include <algorithm>
 #include <set>
 #include <sstream>
 #include <utility>
 
+#include "gameplay/obiekt.h"
+#include "gameplay/taxi.h"
 #include "level_fixture.h"
 #include "platform/files.h"
 
@@ -85,15 +87,26 @@ TEST_F(LevelSequencer, DaysOneToSevenAreWeekOneAndLaterDaysWeekTwo) {
     EXPECT_EQ(sequencer.getNextWeekData(9, 1), nullptr);
 }
 
-TEST_F(LevelSequencer, LoadClearsInOrderThenReadsTheDay) {
+// What the day before left goes before the new day's map is read.
+TEST_F(LevelSequencer, LoadClearsTheLevelThenReadsTheDay) {
     display.turboA = 1.0f;  // the turbo caption of the day before
+    captionList.lista.push_back(std::make_unique<TCaption>());
+    coins.lista.push_back(std::make_unique<TTip>());
+    cityMap.listaObiektow.push_back(std::make_unique<TObiekt>());
+    heli.listaPaczek.emplace_back();
+    fuelLowWarned = 1;
+    bool clearedFirst = false;
+    effects.onCall = [&](const std::string& call) {
+        if (call.rfind("loadMap", 0) == 0)
+            clearedFirst = captionList.lista.empty() && coins.lista.empty() && cityMap.listaObiektow.empty();
+    };
     play(1, 1);
-    const std::vector<std::string> expected = {
-        "clearCaptions", "clearWeather", "stopEngine", "clearTrails", "clearMap", "clearClients",
-        "clearCabs", "clearRouteDisplay", "clearTips", "loadLevelEndForm", "loadMap m1.tsc",
-        "loadClients stage::level1 2", "loadCabs stage::level1", "checkPowerUps", "removeAssistants",
-        "clearHeliPackages", "resetFuelWarning"};
-    EXPECT_EQ(services.calls, expected);
+    const std::vector<std::string> expected = {"stopEngine", "loadMap m1.tsc", "loadClients stage::level1 2",
+                                               "loadCabs stage::level1"};
+    EXPECT_EQ(effects.calls, expected);
+    EXPECT_TRUE(clearedFirst);
+    EXPECT_TRUE(heli.listaPaczek.empty());
+    EXPECT_EQ(fuelLowWarned, 0);
     EXPECT_EQ(city.stanGry, 1);
     EXPECT_EQ(display.rules.czyRysowacCele, 1);
     EXPECT_EQ(display.turboA, 0.0f);
@@ -110,7 +123,7 @@ TEST_F(LevelSequencer, RefusesDaysWithoutGoalsOrPlayerCab) {
         const char* message;
     } cases[] = {{2, "needs five goals"}, {3, "goal of zero"}, {4, "no player cab"}};
     for (const Case& c : cases) {
-        services.calls.clear();
+        effects.calls.clear();
         try {
             map.choose(1, c.day);
             ADD_FAILURE() << "day " << c.day << " loaded";
@@ -120,7 +133,7 @@ TEST_F(LevelSequencer, RefusesDaysWithoutGoalsOrPlayerCab) {
             EXPECT_NE(what.find(c.message), std::string::npos) << what;
             EXPECT_NE(what.find("level" + std::to_string(c.day)), std::string::npos) << what;
         }
-        EXPECT_TRUE(services.calls.empty()) << "day " << c.day << " cleared the level before refusing";
+        EXPECT_TRUE(effects.calls.empty()) << "day " << c.day << " cleared the level before refusing";
     }
 }
 
@@ -144,8 +157,8 @@ TEST_F(LevelSequencer, WonDayIsStoredThenTheMapChoosesTheNext) {
     EXPECT_EQ(player.totalScore, 250);
     EXPECT_EQ(player.week, 5);  // stage 8 has no week in this file: the week stays
     EXPECT_EQ(sequencer.stageLevel, 7);
-    EXPECT_TRUE(services.called("shop"));
-    EXPECT_EQ(services.calls.back(), "playMusic sfx/lvl.ogg");
+    EXPECT_TRUE(effects.called("shop"));
+    EXPECT_EQ(effects.calls.back(), "playMusic sfx/lvl.ogg");
 }
 
 TEST_F(LevelSequencer, LeavingTheMapReturnsTwoWithTheResultStored) {
@@ -155,7 +168,7 @@ TEST_F(LevelSequencer, LeavingTheMapReturnsTwoWithTheResultStored) {
     EXPECT_EQ(sequencer.nastepny(), 2);
     EXPECT_EQ(player.levelsList.size(), 1u);
     EXPECT_EQ(player.week, 1);
-    EXPECT_FALSE(services.called("shop"));
+    EXPECT_FALSE(effects.called("shop"));
 }
 
 TEST_F(LevelSequencer, ManyDaysAwardComesOnceWithTheNinetyEighthRecord) {
@@ -167,9 +180,9 @@ TEST_F(LevelSequencer, ManyDaysAwardComesOnceWithTheNinetyEighthRecord) {
     levelFigures.levelScore = 100;
     map.answer = 0;
     sequencer.nastepny();
-    EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "award 24"), 1);
+    EXPECT_EQ(std::count(effects.calls.begin(), effects.calls.end(), "award 24"), 1);
     sequencer.stageLevel = 2;
     sequencer.nastepny();
-    EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "award 24"), 1);
+    EXPECT_EQ(std::count(effects.calls.begin(), effects.calls.end(), "award 24"), 1);
     awardList = definitions;
 }

@@ -3,15 +3,16 @@
 // level, and the loop's black frame after leaving.
 #include <algorithm>
 
+#include "frame/combo_particles.h"
 #include "frame/delta_time.h"
 #include "frame/form.h"
 #include "frame/label.h"
 #include "frontend/map_popup.h"
 #include "gameplay/help_tip.h"
-#include "gameplay/paths.h"
+#include "gameplay/level_services.h"
 #include "gameplay/stage_loop.h"
-#include "platform/display.h"
 #include "level_fixture.h"
+#include "platform/display.h"
 
 namespace {
 // The pop-up's frames: each moves the clock on, the 60th clicks it away.
@@ -33,7 +34,7 @@ protected:
     void SetUp() override {
         LevelFixture::SetUp();
         play(8, 1);  // the fixture's sound stage
-        services.calls.clear();
+        effects.calls.clear();
     }
     // The goals form's "1", as the player starts the day.
     void startCountdown() { display.goalsOk(); }
@@ -41,37 +42,44 @@ protected:
         startCountdown();
         run(5100);
         ASSERT_EQ(city.stanGry, 1);
-        services.calls.clear();
+        effects.calls.clear();
     }
 };
 
 TEST_F(LevelStates, CountdownShowsThreeTwoOneGoThenPlays) {
+    // Each sound's image is the text particle thrown just before it.
+    std::vector<int> images;
+    effects.onCall = [&](const std::string& call) {
+        if (call.rfind("sound", 0) != 0) return;
+        int newest = -1;
+        comboParticleList.walk([&](TComboParticle& p) {
+            if (auto* t = dynamic_cast<TTextParticle*>(&p)) newest = t->n;
+        });
+        images.push_back(newest);
+    };
     startCountdown();
     EXPECT_EQ(city.stanGry, 500);
     struct Step {
         int atMs;
         int stanGry;
-        const char* lastCall;  // the newest call: sound, image or play
+        const char* lastCall;  // the newest sound
     } steps[] = {{900, 500, nullptr},        {1100, 500, "sound c4"}, {2100, 500, "sound c3"},
                  {3100, 500, "sound c2"},    {4100, 500, "sound c1"}, {4900, 500, "sound c1"},
-                 {5100, 1, "updatePlay"}};
+                 {5100, 1, "sound c1"}};
     int elapsed = 0;
     for (const Step& s : steps) {
         run(s.atMs - elapsed);
         elapsed = s.atMs;
         EXPECT_EQ(city.stanGry, s.stanGry) << s.atMs;
         if (s.lastCall) {
-            ASSERT_FALSE(services.calls.empty()) << s.atMs;
-            EXPECT_EQ(services.calls.back(), s.lastCall) << s.atMs;
+            ASSERT_FALSE(effects.calls.empty()) << s.atMs;
+            EXPECT_EQ(effects.calls.back(), s.lastCall) << s.atMs;
         } else {
-            EXPECT_TRUE(services.calls.empty()) << s.atMs;
+            EXPECT_TRUE(effects.calls.empty()) << s.atMs;
         }
     }
-    // Images "3", "2", "1", "go" are particles 3 to 0.
-    std::vector<std::string> images;
-    for (const std::string& c : services.calls)
-        if (c.rfind("countdown", 0) == 0) images.push_back(c);
-    EXPECT_EQ(images, (std::vector<std::string>{"countdown 3", "countdown 2", "countdown 1", "countdown 0"}));
+    // Images "3", "2", "1", "go" are countdown pictures 3 to 0.
+    EXPECT_EQ(images, (std::vector<int>{3, 2, 1, 0}));
 }
 
 TEST_F(LevelStates, HelpTipHoldsTheCountdownAndDeveloperModeSkipsIt) {
@@ -141,14 +149,14 @@ TEST_F(LevelStates, MenuResumeCountsDownAgain) {
     pressEscape();
     city.updateAll();
     ASSERT_EQ(city.stanGry, 4);
-    services.click = 1;
+    effects.click = 1;
     run(16);
     EXPECT_EQ(city.stanGry, 500);
     EXPECT_EQ(city.tCount, 5);
     EXPECT_EQ(menu.outro, 1);
     run(5100);
     EXPECT_EQ(city.stanGry, 1);
-    EXPECT_TRUE(services.called("sound c4"));
+    EXPECT_TRUE(effects.called("sound c4"));
 }
 
 TEST_F(LevelStates, MenuPanelIsQueuedOnTheTopLayerUnderTheDaysCaption) {
@@ -176,24 +184,24 @@ TEST_F(LevelStates, MenuPanelIsQueuedOnTheTopLayerUnderTheDaysCaption) {
 TEST_F(LevelStates, LeavingFromTheMenuAsksFirstAndReturnsMinusTwo) {
     toPlay();
     city.stanGry = stan::inLevelMenu;
-    services.click = 4;
+    effects.click = 4;
     EXPECT_EQ(city.updateAll(), 0);  // "no": the menu stays
     EXPECT_EQ(city.stanGry, 4);
-    services.answer = true;
-    services.click = 4;
+    effects.answer = true;
+    effects.click = 4;
     EXPECT_EQ(city.updateAll(), -2);
 }
 
 TEST_F(LevelStates, RestartFromTheMenuShowsTheIntroAgain) {
     toPlay();
     city.stanGry = stan::inLevelMenu;
-    services.answer = true;
-    services.click = 6;
+    effects.answer = true;
+    effects.click = 6;
     city.updateAll();
     EXPECT_EQ(city.stanGry, 2);
     EXPECT_EQ(display.rules.czyRysowacCele, 1);
-    EXPECT_TRUE(services.called("shop"));
-    EXPECT_EQ(services.calls.back(), "playMusic sfx/lvl.ogg");
+    EXPECT_TRUE(effects.called("shop"));
+    EXPECT_EQ(effects.calls.back(), "playMusic sfx/lvl.ogg");
 }
 
 TEST_F(LevelStates, DecidedLevelAdvancesFromTheFirstGoalAndReplaysBelowIt) {
@@ -220,7 +228,7 @@ TEST_F(LevelStates, WinningTheLastDayRunsTheCreditsAndReturnsMinusThree) {
     city.stanGry = stan::levelDecided;
     display.rules.czyRysowacCele = 0;
     EXPECT_EQ(city.updateAll(), -3);
-    EXPECT_TRUE(services.called("credits"));
+    EXPECT_TRUE(effects.called("credits"));
     EXPECT_EQ(sequencer.stage, 1);
     EXPECT_EQ(player.aktualnyStage, 1);
 }
@@ -231,8 +239,8 @@ TEST_F(LevelStates, LeavingGivesOneBlackFrameThenTheMapThenTheNextDay) {
     EXPECT_EQ(city.stanGry, 2);
     toPlay();
     city.stanGry = stan::inLevelMenu;
-    services.answer = true;
-    services.click = 4;
+    effects.answer = true;
+    effects.click = 4;
     ASSERT_TRUE(loop.frame());
     EXPECT_EQ(loop.overlay, 0.0f);
     EXPECT_EQ(map.runs, 0);
@@ -245,7 +253,7 @@ TEST_F(LevelStates, LeavingGivesOneBlackFrameThenTheMapThenTheNextDay) {
 
     city.stanGry = stan::inLevelMenu;
     display.rules.czyRysowacCele = 0;
-    services.click = 4;
+    effects.click = 4;
     map.answer = 0;
     loop.frame();
     EXPECT_FALSE(loop.frame());  // the map was left: back to the title
@@ -255,8 +263,6 @@ TEST_F(LevelStates, LeavingGivesOneBlackFrameThenTheMapThenTheNextDay) {
 // stands still under it until a click has closed it.
 TEST_F(LevelStates, RightClickShowsHowToPlayOverTheHeldLevel) {
     if (!frameTimer) frameTimer = new TDeltaTime(60);
-    TPaths signs;
-    paths = &signs;
     TMapPopUp popUp;
     watchedPopUp = &popUp;
     messagePopUp = [&](const std::string& title, const std::string& text, int mode) {
@@ -268,7 +274,10 @@ TEST_F(LevelStates, RightClickShowsHowToPlayOverTheHeldLevel) {
     loop.begin();
     toPlay();
 
-    services.right = true;
+    // A caption ages by the frame's delta in each frame of play.
+    TCaption& caption = *captionList.lista.emplace_back(std::make_unique<TCaption>());
+    frameDelta = 1.0f;
+    effects.right = true;
     platform::setFrameObserver(clickAwayAtSixty);
     ASSERT_TRUE(loop.frame());
     EXPECT_EQ(popUpTop, 1.0f);
@@ -277,13 +286,12 @@ TEST_F(LevelStates, RightClickShowsHowToPlayOverTheHeldLevel) {
     EXPECT_EQ(popUp.wScreen, 1);
     EXPECT_EQ(popUp.title, "How to play");
     EXPECT_EQ(popUp.txt, "Click a waiting passenger");
-    EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "updatePlay"), 1);
+    EXPECT_EQ(caption.i, 1.0f);  // one frame of play in all the pop-up's frames
 
     popUpFrames = 0;
     ASSERT_TRUE(loop.frame());  // no right press: no pop-up frames
     EXPECT_EQ(popUpFrames, 0);
     platform::setFrameObserver(nullptr);
     messagePopUp = nullptr;
-    paths = nullptr;
     watchedPopUp = nullptr;
 }

@@ -153,13 +153,13 @@ TEST_F(OptionsDialogs, ScreenSwitchCaptionIsDrawnAsATick) {
 // The level's dialog changes the volumes at once and writes the file only as
 // it closes, after the profile; the title's dialog then shows the new level.
 TEST_F(OptionsDialogs, InLevelSavesOnlyOnClosingAfterTheProfile) {
-    struct ProfileFirst : RecordingLevelServices {
+    struct ProfileFirst : RecordingLevelEffects {
         bool optionsWritten = true;
         void saveProfile(const std::string&) override {
             optionsWritten = platform::fileType(optionsFileUrl()) != platform::FileType::none;
         }
     } order;
-    levelServices = &order;
+    levelEffects = &order;
     TInGameOptions inLevel;
     inLevel.wgrajGUI(TResources::Create("data/gui/main-menu-res.txt"));
     settings.soundVol = 7, settings.musicVol = 5;

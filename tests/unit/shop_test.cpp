@@ -7,6 +7,7 @@
 #include "frontend/shop_screen.h"
 #include "gameplay/ass_manager.h"
 #include "gameplay/cab_services.h"
+#include "gameplay/level_effects.h"
 #include "gameplay/level_services.h"
 #include "gameplay/world_map.h"
 #include "headless_display.h"
@@ -184,17 +185,15 @@ TEST_F(Shop, OpensOnPowerUpsWhenNoImprovementCanBeBought) {
 // Leaving writes the cash and the upgrades to the file and gives award 25 once.
 TEST_F(Shop, LeavingSavesAndGivesTheFullCabAwardOnce) {
     int given = 0;
-    struct Counting : LevelServices {
+    struct Counting : LevelEffects {
         int* given;
         void giveAward(int id) override {
             if (id == 25) ++*given;
-            LevelServices::giveAward(id);
+            LevelEffects::giveAward(id);
         }
-        void checkPowerUps() override {}
-    } services;
-    services.given = &given;
-    LevelServices* before = levelServices;
-    levelServices = &services;
+    } effects;
+    effects.given = &given;
+    LevelEffects* before = std::exchange(levelEffects, &effects);
 
     profile->totalScore = 1000000;
     store.zapisz("Ala");
@@ -208,7 +207,7 @@ TEST_F(Shop, LeavingSavesAndGivesTheFullCabAwardOnce) {
             }
         screen.leave();
     }
-    levelServices = before;
+    levelEffects = before;
     EXPECT_EQ(given, 1);
     const int cash = owned.cash();
     owned.newProfile();
@@ -244,13 +243,13 @@ TEST_F(Shop, FirstDayHasNoShopButTakesTheSnapshots) {
     store.zapisz("Ala");
     owned.improv[0] = 4;  // not in the file
     profile->totalScore = 900;
-    levelServices->runShop();
+    levelEffects->runShop();
     assManager = savedVehicles;
     EXPECT_EQ(vehicles.asystenci[0].aktywny, 1);
     EXPECT_EQ(owned.improv[0], 2);
     EXPECT_EQ(owned.kasaKopia, 900);
     owned.improv[0] = 3;
-    levelServices->restoreShopCopies();
+    levelServices.restoreShopCopies();
     EXPECT_EQ(owned.improv[0], 2);
     EXPECT_EQ(profile->totalScore, 900);
 }

@@ -13,8 +13,8 @@
 #include "frontend/map_screen.h"
 #include "gameplay/hud.h"
 #include "gameplay/klienci.h"
+#include "gameplay/level_effects.h"
 #include "gameplay/level_figures.h"
-#include "gameplay/level_services.h"
 #include "gameplay/stage_loop.h"
 #include "gameplay/street_paths.h"
 #include "gameplay/taxi_manager.h"
@@ -89,9 +89,9 @@ std::string grownBy(const Record& a, const Record& b) {
     return o.str();
 }
 
-// The level's own services, but the first day's shop, which would open its
+// The level's own effects, but the first day's shop, which would open its
 // help pages and wait for a click.
-struct NoShop : LevelServices {
+struct NoShop : LevelEffects {
     void runShop() override {}
 };
 
@@ -103,7 +103,7 @@ std::string playSeededDay(bool drawn) {
     hud->rules.czyRysowacLevelSummary = 0;
     mapScreen->select(1, 1);
     NoShop services;
-    LevelServices* game = std::exchange(levelServices, &services);
+    LevelEffects* game = std::exchange(levelEffects, &services);
     TStageLoop loop;
     loop.begin();
     levelFigures.czas = kDaySeconds;
@@ -117,7 +117,7 @@ std::string playSeededDay(bool drawn) {
         if (hud->rules.czyRysowacLevelSummary) ++after;
         if (f % kSceneEvery == 0) scene += sceneText(f);
     }
-    levelServices = game;
+    levelEffects = game;
     const std::string end = after ? "summary after frame " + std::to_string(f - after) : "the summary never came";
     return figuresText(levelFigures) + grownBy(before, recordOf(*profile)) + scene + end + "\n";
 }
