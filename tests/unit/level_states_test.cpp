@@ -161,7 +161,6 @@ TEST_F(LevelStates, MenuResumeCountsDownAgain) {
 
 TEST_F(LevelStates, MenuPanelIsQueuedOnTheTopLayerUnderTheDaysCaption) {
     menu.back = platform::createImage(40, 40);
-    city.form = std::make_shared<TForm>();
     auto caption = std::make_shared<TLabel>();
     caption->id = "500";
     city.form->controls.push_back(caption);
