@@ -19,7 +19,6 @@
 #include "gameplay/taxi.h"
 #include "gameplay/taxi_manager.h"
 #include "platform/clock.h"
-#include "platform/files.h"
 #include "platform/input.h"
 #include "platform/random.h"
 
@@ -69,8 +68,7 @@ void THelpBox::update() {
         time = platform::millis() + 1000;
     }
     lastFuel = fuel;
-    showPlacement = a != 0.0f && platform::keyDown(kKey9) &&
-                    platform::fileType("cheats.txt") != platform::FileType::none;
+    showPlacement = a != 0.0f && developerMode && platform::keyDown(kKey9);
 }
 
 std::pair<int, int> THelpBox::placementRange(int size, int margin, int end) {

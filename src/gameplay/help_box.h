@@ -36,8 +36,8 @@ public:
     float a = 0;        // opacity
     float da = 0;       // target opacity
     float lastFuel = 0;
-    // The developer's view of the placement, while 9 is held and a
-    // cheats.txt stands in the working folder; read by the update.
+    // The developer's view of the placement, while 9 is held in developer
+    // mode; read by the update.
     bool showPlacement = false;
     std::string text;
     std::string title;

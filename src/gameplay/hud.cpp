@@ -29,7 +29,6 @@
 #include "gameplay/world_map.h"
 #include "platform/clock.h"
 #include "platform/diagnostics.h"
-#include "platform/files.h"
 #include "platform/input.h"
 #include "player/profile.h"
 
@@ -76,7 +75,7 @@ void THUD::update() {
     if (mouse) overMenu = mouse->x >= 611 && mouse->x <= 764 && mouse->y >= 5 && mouse->y <= 34;
     // A dialog over the level reads Escape itself.
     if (!dialogHoldsLevel() && platform::keyHit(platform::key::Escape)) {
-        if (platform::fileType("cheats.txt") == platform::FileType::file) quitGame();
+        if (developerMode) quitGame();
         menuStart();
     }
     if (mouse && mouse->leftPressed() && overMenu && !rules.czyRysowacCele) menuStart();

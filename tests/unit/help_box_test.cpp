@@ -1,9 +1,6 @@
 // The out-of-fuel box: when it shows, its spark rings, its fades and place,
 // where it may be placed for any picture size, the corner test, and the
 // developer's placement view, read in the update and never in the drawing.
-#include <filesystem>
-#include <fstream>
-
 #include "frame/delta_time.h"
 #include "frame/mouse.h"
 #include "frame/sparks.h"
@@ -13,7 +10,6 @@
 #include "headless_display.h"
 #include "level_fixture.h"
 #include "platform/input.h"
-#include "temp_folder.h"
 
 namespace {
 
@@ -161,16 +157,13 @@ TEST_F(HelpBoxTest, CornerTestIsOneSided) {
 
 }  // namespace
 
-TEST_F(HelpBoxTest, PlacementViewIsReadByTheUpdateWhileNineIsHeldOverACheatsFile) {
-    TempFolder folder;
-    const auto cwd = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path);
+TEST_F(HelpBoxTest, PlacementViewIsReadByTheUpdateWhileNineIsHeldInDeveloperMode) {
     cab.fuel = 0.0f;
     box.update();
     platform::injectKey(platform::key::N1 + 8, true);
     box.update();
-    EXPECT_FALSE(box.showPlacement) << "no cheats file";
-    std::ofstream("cheats.txt") << "";
+    EXPECT_FALSE(box.showPlacement) << "not a developer";
+    developerMode = 1;
     box.draw();
     EXPECT_FALSE(box.showPlacement) << "the drawing reads nothing";
     box.update();
@@ -178,5 +171,4 @@ TEST_F(HelpBoxTest, PlacementViewIsReadByTheUpdateWhileNineIsHeldOverACheatsFile
     platform::injectKey(platform::key::N1 + 8, false);
     box.update();
     EXPECT_FALSE(box.showPlacement) << "9 let go";
-    std::filesystem::current_path(cwd);
 }
