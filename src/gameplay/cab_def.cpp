@@ -53,8 +53,8 @@ void TCabDef::loadDefs(const std::string& file) {
     cabDefinitions.clear();
     TSCDoc doc = CreateTSCFile();
     LoadTSCFile(doc, file);
-    int q = GetTSCCount(doc, "cabs", "q", 100);
-    for (int i = 1; i <= q; ++i) cabDefinitions.push_back(readModel(doc, "cabs::c" + std::to_string(i)));
+    ForEachTSCRecord(doc, "cabs", "q", 100, "c",
+                     [&](const std::string& group) { cabDefinitions.push_back(readModel(doc, group)); });
     if (cabDefinitions.empty()) throw DataError("ERROR: " + file + " defines no cab model");
     loadLiftImages(liftImages, cabLiftHandles);
 }
