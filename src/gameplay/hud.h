@@ -153,8 +153,6 @@ public:
     static int fuelNeedleAngle(float fuel, float capacity);
 
 private:
-    struct PictureRow;
-    static const PictureRow kPictures[];
     void loadFarePictures();
     void loadGaugePictures();
     void loadGearPictures();

@@ -57,15 +57,16 @@ void loadSmallStarImages() {
     for (int i = 0; i < 5; ++i) smallStarImages[i] = loadCentred("gfx/star_" + std::to_string(i + 1) + "_small.png");
 }
 
+namespace {
 // The display's single pictures: where each is kept, its file, and whether
 // it is drawn from its centre.
-struct THUD::PictureRow {
+struct PictureRow {
     platform::Image THUD::*slot;
     const char* path;
     bool centred;
 };
 
-const THUD::PictureRow THUD::kPictures[] = {
+const PictureRow kPictures[] = {
     {&THUD::tlo, "gfx/hud/hud_top_back.png", false},
     {&THUD::dol, "gfx/hud/hud_bottom_back.png", false},
     {&THUD::div, "gfx/hud/hud_progbar_divider.png", false},
@@ -88,6 +89,7 @@ const THUD::PictureRow THUD::kPictures[] = {
     {&THUD::goalsSplash, "gfx/gui/stagegoal_splash_a.png", true},
     {&THUD::goalPurple, "gfx/gui/stageGoal_panel.png", false},
 };
+}  // namespace
 
 void THUD::wgrajGfx() {
     for (const PictureRow& row : kPictures) this->*row.slot = row.centred ? loadCentred(row.path) : load(row.path);
