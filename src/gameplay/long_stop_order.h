@@ -5,6 +5,7 @@
 // round) for as long as one of them makes it better.
 #pragma once
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace long_stop_order {
@@ -47,8 +48,8 @@ inline std::vector<int> reversed(const std::vector<int>& order, size_t from, siz
 // The orders the small changes start from.
 template <class Leg>
 std::vector<std::vector<int>> startingOrders(int n, Leg leg) {
-    std::vector<int> inserted = cheapestInsertion(n, leg), queued(size_t(n), 0);
-    for (int i = 0; i < n; ++i) queued[size_t(i)] = i;
+    std::vector<int> inserted = cheapestInsertion(n, leg), queued(static_cast<size_t>(n));
+    std::iota(queued.begin(), queued.end(), 0);
     return {inserted, {inserted.rbegin(), inserted.rend()}, queued};
 }
 
