@@ -18,10 +18,12 @@ std::shared_ptr<TTxtFile> loadTextFile(const std::string& path) {
     auto text = platform::loadText(path, platform::dataFileLimit, &why);
     if (!text) platform::fatal("ERROR: Cannot read the texts file \"" + path + "\": " + why);
     // Without a single text every caption of the game would read as out of range.
-    if (text->find_first_not_of("\r\n") == std::string::npos)
+    if (!holdsText(*text))
         platform::fatal("ERROR: The texts file \"" + path + "\" holds no text");
     return textsFromString(*text);
 }
+
+bool holdsText(const std::string& text) { return text.find_first_not_of("\r\n") != std::string::npos; }
 
 std::string getText(const TTxtFile& texts, int n) {
     if (n < 1 || n > texts.lines()) return "(BEYOND TEXT ARRAY LENGTH!)";

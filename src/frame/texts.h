@@ -17,6 +17,8 @@ public:
 // nothing but line ends, ends the program.
 std::shared_ptr<TTxtFile> loadTextFile(const std::string& path);
 std::shared_ptr<TTxtFile> textsFromString(const std::string& text);
+// Whether a texts file holds something besides line ends.
+bool holdsText(const std::string& text);
 
 // Line n (1-based), or "(BEYOND TEXT ARRAY LENGTH!)" outside the table.
 std::string getText(const TTxtFile& texts, int n);
