@@ -105,7 +105,7 @@ DayResult playDay(int stageId, int day, const std::string& shot) {
     r.served = figures.customersServed;
     r.lost = figures.customersLost;
     r.finished = hud->rules.czyRysowacLevelSummary != 0;
-    r.passed = r.finished && hud->sprawdzIleGwiazdek() >= 0;
+    r.passed = r.finished && figures.passed();
     r.musicFound = std::filesystem::is_regular_file("sfx/" + miasto->musicFile) &&
                    std::filesystem::is_regular_file("sfx/" + miasto->musicEndFile);
     return r;
