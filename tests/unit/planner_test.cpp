@@ -187,6 +187,15 @@ protected:
         Planner::SetUp();
         cabServices = &seat;
     }
+    // Stops at the buildings named, in that order.
+    ListaZadan stopsAt(const std::vector<std::string>& ids) {
+        ListaZadan stops;
+        for (const std::string& id : ids) {
+            stops.push_back(std::make_shared<TZadanie>());
+            stops.back()->obiekt = b(id);
+        }
+        return stops;
+    }
     OneSeat seat;
 };
 
@@ -204,13 +213,8 @@ struct OrderRecorder : TAutoRouter {
 TEST_F(AssistantPlanner, ScoresEveryOrderInHeapsOrder) {
     building("b5", 1, 0.8f, &plainKind);
     building("b6", 2, 0.8f, &plainKind);
-    auto ordersOf = [this](std::initializer_list<const char*> ids) {
-        ListaZadan stops;
-        for (const char* id : ids) {
-            auto z = std::make_shared<TZadanie>();
-            z->obiekt = b(id);
-            stops.push_back(z);
-        }
+    auto ordersOf = [this](const std::vector<std::string>& ids) {
+        ListaZadan stops = stopsAt(ids);
         OrderRecorder planner;
         planner.znajdzOptymalnaDlaAsystenta(2, stops);
         return planner.orders;
@@ -227,12 +231,7 @@ TEST_F(AssistantPlanner, ScoresEveryOrderInHeapsOrder) {
 
 TEST_F(AssistantPlanner, OrdersTheStopsSoTheClientIsDelivered) {
     waiting("b2", "b4");
-    ListaZadan stops;
-    for (const char* id : {"b4", "b2"}) {
-        auto z = std::make_shared<TZadanie>();
-        z->obiekt = b(id);
-        stops.push_back(z);
-    }
+    ListaZadan stops = stopsAt({"b4", "b2"});
     ListaZadan before = stops;
     TAutoRouter assistants;
     assistants.znajdzOptymalnaDlaAsystenta(1, stops);  // no assistant in slot 1
@@ -258,11 +257,9 @@ TEST_F(AssistantPlanner, LongQueuesAreOrderedByProfitThenLength) {
         for (size_t j = 0; j < ids.size(); ++j) lengths.set(ids[i], ids[j], float(100 * std::abs(int(i) - int(j))));
     }
     auto planned = [&] {
-        ListaZadan stops;
-        for (int i : {4, 7, 0, 2, 5, 1, 3, 6}) {
-            stops.push_back(std::make_shared<TZadanie>());
-            stops.back()->obiekt = b(ids[size_t(i)]);
-        }
+        std::vector<std::string> shuffled;
+        for (int i : {4, 7, 0, 2, 5, 1, 3, 6}) shuffled.push_back(ids[size_t(i)]);
+        ListaZadan stops = stopsAt(shuffled);
         OrderRecorder planner;
         planner.znajdzOptymalnaDlaAsystenta(2, stops);
         std::string order;
@@ -275,11 +272,7 @@ TEST_F(AssistantPlanner, LongQueuesAreOrderedByProfitThenLength) {
     std::string delivering = planned();
     EXPECT_LT(delivering.find("s7"), delivering.find("s0")) << delivering;
 
-    ListaZadan seven;
-    for (size_t i = 0; i < 7; ++i) {
-        seven.push_back(std::make_shared<TZadanie>());
-        seven.back()->obiekt = b(ids[i]);
-    }
+    ListaZadan seven = stopsAt({ids.begin(), ids.begin() + 7});
     OrderRecorder planner;
     planner.znajdzOptymalnaDlaAsystenta(2, seven);
     EXPECT_EQ(planner.orders.size(), 5040u);
