@@ -10,19 +10,33 @@ developer_folder() {  # GAME WORK
   touch "$work/game/cheats.txt"
 }
 
+# The data folder HOME's player list, naming NAME alone and active; prints
+# the path of NAME's profile file.
+only_player() {  # HOME NAME
+  local profiles="$1/Vantro/profiles"
+  mkdir -p "$profiles"
+  printf 'profiles{\nq=1\nactive="%s"\np1="%s"\n}\n' "$2" "$2" > "$profiles/profiles.txt"
+  printf '%s' "$profiles/profile-$2.txt"
+}
+
+# A profile's opening lines: NAME standing on day 1 of STAGE with CASH, in
+# week 1 with HIGHEST as the highest week reached.
+profile_head() {  # NAME STAGE CASH HIGHEST
+  printf 'profile{\n\tname="%s"\n\tactualStage=%s\n\tactualLevel=1\n\ttotalScore=%s\n' "$1" "$2" "$3"
+  printf '\tweek=1\n\thighestWeek=%s\n' "$4"
+}
+
 # The active and only player NAME in the data folder HOME, who has won the
 # first day and has CASH; each KEY=N is an improvement owned.
 won_first_day_player() {  # HOME NAME CASH [KEY=N...]
-  local profiles="$1/Vantro/profiles" name="$2" cash="$3"
+  local file name="$2" cash="$3"
+  file="$(only_player "$1" "$name")"
   shift 3
-  mkdir -p "$profiles"
-  printf 'profiles{\nq=1\nactive="%s"\np1="%s"\n}\n' "$name" "$name" > "$profiles/profiles.txt"
   {
-    printf 'profile{\n\tname="%s"\n\tactualStage=1\n\tactualLevel=1\n\ttotalScore=%s\n' "$name" "$cash"
-    printf '\tweek=1\n\thighestWeek=1\n'
+    profile_head "$name" 1 "$cash" 1
     if [ "$#" -gt 0 ]; then printf '\tupgrades{\n'; printf '\t\t%s\n' "$@"; printf '\t}\n'; fi
     printf '\tlevels{\n\t\tstages=1\n\t\tstage1{\n\t\t\tlevels=1\n\t\t\tlvl1=900,2,"",1,1\n\t\t}\n\t}\n}\n'
-  } > "$profiles/profile-$name.txt"
+  } > "$file"
 }
 
 # Play lines from the start to the world map: the intro skipped, with "new"
@@ -56,17 +70,16 @@ play_retry_lost_day() {
 # every day of every stage (two stars each) and now stands on day 1 of
 # STAGE with CASH: the fifth goal shows everywhere.
 every_stage_player() {  # HOME NAME CASH STAGE
-  local profiles="$1/Vantro/profiles" name="$2" cash="$3" stage="$4" s d
-  mkdir -p "$profiles"
-  printf 'profiles{\nq=1\nactive="%s"\np1="%s"\n}\n' "$name" "$name" > "$profiles/profiles.txt"
+  local file s d
+  file="$(only_player "$1" "$2")"
   {
-    printf 'profile{\n\tname="%s"\n\tactualStage=%s\n\tactualLevel=1\n\ttotalScore=%s\n' "$name" "$stage" "$cash"
-    printf '\tweek=1\n\thighestWeek=15\n\tlevels{\n\t\tstages=8\n'
+    profile_head "$2" "$4" "$3" 15
+    printf '\tlevels{\n\t\tstages=8\n'
     for s in 1 2 3 4 5 6 7 8; do
       printf '\t\tstage%d{\n\t\t\tlevels=14\n' "$s"
       for d in $(seq 14); do printf '\t\t\tlvl%d=900,2,"",%d,1\n' "$d" "$s"; done
       printf '\t\t}\n'
     done
     printf '\t}\n}\n'
-  } > "$profiles/profile-$name.txt"
+  } > "$file"
 }
