@@ -190,16 +190,8 @@ void BM_LongQueueRuleAgainstEveryOrder(benchmark::State& state) {
             double shortest = set.shortest();
             auto excess = [&](float length) { return 100.0 * (double(length) / shortest - 1.0); };
             inserted.add(excess(set.driven(long_stop_order::cheapestInsertion(int(n), leg))));
-            float best = 1e30f;
-            for (std::vector<int>& from : long_stop_order::startingOrders(int(n), leg)) {
-                float current = set.driven(from);
-                long_stop_order::improve(from, [&](const std::vector<int>& candidate) {
-                    float length = set.driven(candidate);
-                    return length < current ? (current = length, true) : false;
-                });
-                best = std::min(best, current);
-            }
-            improved.add(excess(best));
+            auto shorter = [&](const std::vector<int>& order) { return -set.driven(order); };
+            improved.add(excess(-long_stop_order::search(int(n), leg, shorter)));
         }
     }
     inserted.report(state, "insert ");

@@ -128,13 +128,7 @@ void TAutoRouter::planLongQueue(int index, ListaZadan& stops) {
         zbadajTraseAsystenta(index);
         return rankOfTried();
     };
-    for (std::vector<int>& order : long_stop_order::startingOrders(n, leg)) {
-        Rank current = drive(order);
-        long_stop_order::improve(order, [&](const std::vector<int>& candidate) {
-            Rank tried = drive(candidate);
-            return tried > current ? (current = tried, true) : false;
-        });
-    }
+    long_stop_order::search(n, leg, drive);
     stops.assign(bestPath.begin(), bestPath.begin() + n);
     path.clear();
 }

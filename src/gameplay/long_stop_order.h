@@ -84,4 +84,22 @@ void improve(std::vector<int>& order, Kept kept) {
         if (!improveOnce(order, kept)) return;
 }
 
+// The whole rule: each starting order improved for as long as rank(order)
+// (any value compared with >, higher better) rates a change higher. Answers
+// the highest rank reached.
+template <class Leg, class RankOf>
+auto search(int n, Leg leg, RankOf rank) {
+    decltype(rank(std::vector<int>{})) best{};
+    bool first = true;
+    for (std::vector<int>& order : startingOrders(n, leg)) {
+        auto current = rank(order);
+        improve(order, [&](const std::vector<int>& candidate) {
+            auto tried = rank(candidate);
+            return tried > current ? (current = tried, true) : false;
+        });
+        if (first || current > best) best = current, first = false;
+    }
+    return best;
+}
+
 }  // namespace long_stop_order
