@@ -125,15 +125,21 @@ void BM_PlainSearchOverLengthTable(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainSearchOverLengthTable)->Unit(benchmark::kMicrosecond);
 
+// n different buildings of the town, picked at random.
+std::vector<TObiekt*> pickStops(TownWithCab& t, size_t n, std::mt19937& pick) {
+    const auto& buildings = t.map.listaObiektow;
+    std::vector<TObiekt*> stops;
+    while (stops.size() < n) {
+        TObiekt* b = buildings[pick() % buildings.size()].get();
+        if (std::find(stops.begin(), stops.end(), b) == stops.end()) stops.push_back(b);
+    }
+    return stops;
+}
+
 // Random sets of n buildings of the town, with the drive between every two
 // of them (row 0 from the cab's position, row 1 + i from stop i).
 struct RandomStops {
-    RandomStops(TownWithCab& t, size_t n, std::mt19937& pick) : n(n), legs((n + 1) * n) {
-        const auto& buildings = t.map.listaObiektow;
-        while (stops.size() < n) {
-            TObiekt* b = buildings[pick() % buildings.size()].get();
-            if (std::find(stops.begin(), stops.end(), b) == stops.end()) stops.push_back(b);
-        }
+    RandomStops(TownWithCab& t, size_t n, std::mt19937& pick) : n(n), stops(pickStops(t, n, pick)), legs((n + 1) * n) {
         for (size_t i = 0; i < n; ++i) {
             legs[i] = findRoute(t.cab->roadPosition(), *stops[i]).length;
             for (size_t j = 0; j < n; ++j) legs[(i + 1) * n + j] = findRoute(*stops[i], *stops[j]).length;
@@ -252,9 +258,9 @@ void BM_LongQueuePlanAgainstEveryOrder(benchmark::State& state) {
     int sets = 0, lessProfit = 0;
     for (auto _ : state) {
         for (int round = 0; round < 40; ++round) {
-            RandomStops set(t, n, pick);
-            seat.board(t, set.stops, pick);
-            ListaZadan queue = queueOf(set.stops);
+            const std::vector<TObiekt*> stops = pickStops(t, n, pick);
+            seat.board(t, stops, pick);
+            ListaZadan queue = queueOf(stops);
             TAutoRouter planner;
             planner.znajdzOptymalnaDlaAsystenta(0, queue);
             float profit = planner.maxZysk;
@@ -283,10 +289,10 @@ void BM_PlanTwelveStopsForAnAssistant(benchmark::State& state) {
     TownWithCab& t = town();
     AssistantAtCab seat(t);
     std::mt19937 pick{12};
-    RandomStops set(t, 12, pick);
-    seat.board(t, set.stops, pick);
+    const std::vector<TObiekt*> stops = pickStops(t, 12, pick);
+    seat.board(t, stops, pick);
     for (auto _ : state) {
-        ListaZadan queue = queueOf(set.stops);
+        ListaZadan queue = queueOf(stops);
         TAutoRouter planner;
         planner.znajdzOptymalnaDlaAsystenta(0, queue);
         benchmark::DoNotOptimize(planner.maxZysk);
