@@ -64,18 +64,9 @@ void TMapPopUp::draw() {
         platform::setColor(255, 255, 255);
         platform::drawImage(paths->stopNumbersBig[1], 400, 240);
         platform::drawImage(mouse->cursors[0], 408, 230);
-        _drawWrappedText(txt, font, 270, 280, 260);
+        drawWrappedText(txt, font, 270, 280, 260);
     } else {
-        _drawWrappedText(txt, font, 270, 250, 280);
+        drawWrappedText(txt, font, 270, 250, 280);
     }
     platform::setAlpha(1.0f);
-}
-
-void _drawWrappedText(const std::string& text, const BitmapFontPtr& font, int x, int y, int width) {
-    if (!font) return;
-    int top = y;
-    for (const std::string& line : wrapLines(text, font, width)) {
-        font->draw(line, float(x), float(top));
-        top += font->textHeight(line);
-    }
 }

@@ -24,7 +24,4 @@ public:
     bool done() const { return p == 0 && dP == 0; }
 };
 
-// The text wrapped to a width (wrapLines: no blank begins a line), drawn from (x, y).
-void _drawWrappedText(const std::string& text, const BitmapFontPtr& font, int x, int y, int width);
-
 extern TMapPopUp* mapPopUp;
