@@ -136,8 +136,6 @@ std::string tsendhttp::body() const {
     return out + delimiter() + "--" + crlf + crlf;
 }
 
-size_t tsendhttp::bodyLength() const { return body().size(); }
-
 std::string tsendhttp::request(const std::string& host, int port, const std::string& script) const {
     const std::string authority = port == 80 ? host : host + ":" + std::to_string(port);
     std::string out;

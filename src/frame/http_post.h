@@ -39,9 +39,8 @@ public:
 
     // The port stands after the host, in the request line and in Host:, when it is not 80.
     std::string request(const std::string& host, int port, const std::string& script) const;
-    // The fields as sent after the header, and their length.
+    // The fields as sent after the header.
     std::string body() const;
-    size_t bodyLength() const;
     static std::vector<std::string> splitAnswer(const std::string& answer);
 
     std::list<thttpinput> inputs;

@@ -126,10 +126,10 @@ TEST(PlayLog, EntryWritesEveryFieldAsANewKey) {
 
 TEST(HttpPost, TipperFieldAddsNinetySevenToTheBody) {
     tsendhttp post;
-    size_t empty = post.bodyLength();
+    size_t empty = post.body().size();
     EXPECT_EQ(empty, 49u);  // closing delimiter, "--" and two line ends
     ASSERT_NE(post.addinput("tipper", "2"), nullptr);
-    EXPECT_EQ(post.bodyLength() - empty, 97u);
+    EXPECT_EQ(post.body().size() - empty, 97u);
 }
 
 TEST(HttpPost, RefusesValuesThatCouldForgeAField) {
@@ -171,19 +171,19 @@ TEST(HttpPost, AFileFieldCarriesTheFileAndCountsItsBytes) {
     EXPECT_EQ(post.addfile("lo\"g", path), nullptr);
     EXPECT_EQ(post.addfile("log\r\n", path), nullptr);
     EXPECT_TRUE(post.inputs.empty());
-    const size_t empty = post.bodyLength();
+    const size_t empty = post.body().size();
     const thttpinput* in = post.addfile("log", path);
     ASSERT_NE(in, nullptr);
     EXPECT_EQ((std::vector<std::string>{in->filename, in->filecontenttype}),
               (std::vector<std::string>{"day.txt", "text/txt"}));
     // 43 delimiter, 62 disposition, 22 type, 10 bytes, 10 for five line ends.
-    EXPECT_EQ(post.bodyLength() - empty, 147u);
+    EXPECT_EQ(post.body().size() - empty, 147u);
     const std::string request = post.request("example.org", 80, "/log.php");
     EXPECT_NE(request.find("Content-Disposition: form-data; name=\"log\"; filename=\"day.txt\"\r\n"
                            "Content-Type: text/txt\r\n\r\nscore=110\n\r\n"),
               std::string::npos);
     const size_t body = request.find("\r\n\r\n") + 4;
-    EXPECT_EQ(request.size() - body, post.bodyLength());
+    EXPECT_EQ(request.size() - body, post.body().size());
 }
 
 TEST(HttpPost, ResolvesOnlyWellFormedAddresses) {
