@@ -1,8 +1,8 @@
 // The expect lines judged against a view of the game, each failure worded as
 // what was expected and what was seen.
-#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "game_view.h"
 #include "play_script.h"
@@ -64,11 +64,9 @@ std::string captionsFit(std::span<const platform::DrawnText> texts) {
 // Only the first characters of a drawn text are kept, so longer words are
 // matched as far as those go.
 std::string shownText(std::span<const platform::DrawnText> texts, const std::string& words) {
-    for (const platform::DrawnText& t : texts) {
-        const std::string start = t.start;
-        const size_t kept = sizeof t.start - 1;
-        if (start.compare(0, std::min(words.size(), kept), words, 0, kept) == 0) return "";
-    }
+    const std::string_view wanted = std::string_view(words).substr(0, sizeof(platform::DrawnText::start) - 1);
+    for (const platform::DrawnText& t : texts)
+        if (std::string_view(t.start).starts_with(wanted)) return "";
     std::string seen;
     for (const platform::DrawnText& t : texts) seen += (seen.empty() ? "\"" : ", \"") + std::string(t.start) + "\"";
     return "expected a text beginning \"" + words + "\", saw " + (seen.empty() ? "no text" : seen);
