@@ -9,9 +9,11 @@
 #include "frame/delta_time.h"
 #include "frame/form.h"
 #include "frame/label.h"
+#include "frame/program.h"
 #include "platform/clock.h"
 #include "platform/diagnostics.h"
 #include "platform/random.h"
+#include "player/profile.h"
 
 TTitleScreen* titleScreen = nullptr;
 
@@ -64,6 +66,16 @@ void TTitleScreen::update() {
     updateBump(now);
     updateSlide();
     updateFade();
+    updateGreeting();
+}
+
+// Every frame, so a rename or a delete in the profile dialogs shows at once.
+void TTitleScreen::updateGreeting() {
+    greeting.assign(helloText);
+    greeting += ' ';
+    if (profile) greeting += profile->nazwa;
+    helloLabel->text = greeting;
+    helloLabel->a = 1.0f;
 }
 
 void TTitleScreen::updateLogo(int now) {

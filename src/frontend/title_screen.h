@@ -41,6 +41,8 @@ public:
     void wgrajGfx();
     void update();
     void updateCab();
+    // The greeting names the current player, or no one while there is none.
+    void updateGreeting();
     void rysuj() const;
     void rysujCab() const;
     void rysujStuff() const;
@@ -89,6 +91,7 @@ public:
     std::shared_ptr<TResources> res;
     std::shared_ptr<TForm> form;
     std::shared_ptr<TLabel> helloLabel;
+    std::string greeting;  // the label's text, rebuilt in place each frame
     float fade = 0, dFade = 0;
     mutable platform::Image menuLayer;  // the menu composed while it stands still (a drawing cache)
 

@@ -9,7 +9,6 @@
 #include "gameplay/stage_loop.h"
 #include "player/profile.h"
 
-std::string currentProfileName() { return profile ? profile->nazwa : ""; }
 void ensureProfile() {
     if (!profile) profileDialogs->pokazNew();
 }

@@ -4,7 +4,6 @@
 #pragma once
 #include <string>
 
-std::string currentProfileName();  // empty while there is no current profile
 void ensureProfile();              // asks for a new profile while none exists
 void showProfiles();
 void showOptions(const std::string& mode);

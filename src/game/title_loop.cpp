@@ -22,16 +22,6 @@ void keepMenuMusicPlaying() {
     if (!slot || slot->notPlaying() || slot->name != kMenuMusic) songManager->setPlayed(kMenuMusic, 0);
 }
 
-void showGreeting() {
-    if (!titleScreen->helloLabel) return;
-    static std::string greeting;  // kept, so the text is rebuilt without allocating
-    greeting.assign(helloText);
-    greeting += ' ';
-    greeting += currentProfileName();
-    titleScreen->helloLabel->text = greeting;
-    titleScreen->helloLabel->a = 1.0f;
-}
-
 bool actOnMenu() {
     auto& form = *titleScreen->form;
     bool play = false;
@@ -59,7 +49,6 @@ bool titleFrame() {
     titleScreen->rysuj();
     mouse->Draw(1.0f, 1.0f);
     ensureProfile();
-    showGreeting();
     bool play = actOnMenu();
     platform::present();
     clsLetterbox();

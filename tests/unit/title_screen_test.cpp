@@ -13,11 +13,13 @@
 #include "frame/delta_time.h"
 #include "frame/form.h"
 #include "frame/label.h"
+#include "frame/program.h"
 #include "frontend/title_screen.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/random.h"
+#include "player/profile.h"
 
 #include "headless_display.h"
 
@@ -27,13 +29,19 @@ class TitleScreenTest : public testing::Test {
 protected:
     void SetUp() override {
         savedDelta = frameDelta;
+        savedHello = helloText;
+        savedPlayer = profile;
         platform::useSteppedClock(100000);
         platform::seedRandom(7);
         screen = std::make_unique<TTitleScreen>();
         platform::stepClock(3000);  // past the logo's opening hold
         screen->reset();
     }
-    void TearDown() override { frameDelta = savedDelta; }
+    void TearDown() override {
+        frameDelta = savedDelta;
+        helloText = savedHello;
+        profile = savedPlayer;
+    }
 
     void frames(int n, float delta = 1.0f) {
         frameDelta = delta;
@@ -45,6 +53,8 @@ protected:
 
     std::unique_ptr<TTitleScreen> screen;
     float savedDelta = 1.0f;
+    std::string savedHello;
+    TProfile* savedPlayer = nullptr;
 };
 
 TEST_F(TitleScreenTest, BlackClearsInTwentyFramesAndComesBackInTwenty) {
@@ -77,6 +87,23 @@ TEST_F(TitleScreenTest, MenuSlidesInOverThreeSecondsOrStandsAtOnce) {
     fresh.update();
     EXPECT_EQ(fresh.form->xo, 0.0f);
     EXPECT_EQ(fresh.helloLabel->y, 560);
+}
+
+// The profile dialogs run the title's update behind them: a rename or a
+// delete shows in the greeting while the dialog is still open.
+TEST_F(TitleScreenTest, GreetingNamesWhoeverIsTheCurrentPlayerEachFrame) {
+    helloText = "Hello,";
+    TProfile player;
+    player.nazwa = "Ala";
+    profile = &player;
+    frames(1);
+    EXPECT_EQ(screen->helloLabel->text, "Hello, Ala");
+    player.nazwa = "Renamed";
+    frames(1);
+    EXPECT_EQ(screen->helloLabel->text, "Hello, Renamed");
+    profile = nullptr;
+    frames(1);
+    EXPECT_EQ(screen->helloLabel->text, "Hello, ");
 }
 
 TEST_F(TitleScreenTest, HousesStartAlongTheirPathAndTreesAreNeverTinted) {
