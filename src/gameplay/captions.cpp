@@ -2,6 +2,7 @@
 #include "gameplay/captions.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "frame/degrees.h"
 #include "frame/delta_time.h"
@@ -14,6 +15,9 @@ namespace {
 constexpr int kCaptionLayer = 7;
 constexpr float kScreenWidth = 800.0f;
 constexpr float kLifeEnd = 180.0f;
+constexpr float kTopBarBottom = 56.0f;  // the money and the clock stand above
+constexpr float kAmountRise = 0.25f;    // an amount's rise a frame; it ages two a frame
+constexpr int kRowsTried = 8;
 }  // namespace
 
 TCaption* TCaptionManager::dodaj(const std::string& oid, int x, int y, int kind, int effect,
@@ -42,8 +46,33 @@ TCaption* TCaptionManager::dodaj(const std::string& oid, int x, int y, int kind,
     } else {
         return nullptr;
     }
+    if (!c->txt.empty()) placeApart(*c);
     lista.push_back(std::move(c));
     return lista.back().get();
+}
+
+float TCaption::rise() const { return effect == 4 ? kAmountRise * (kLifeEnd - i) / 2 : 0.0f; }
+
+bool TCaption::overlaps(const TCaption& other, const BitmapFontPtr& font) const {
+    const float h = float(font->lineHeight());
+    const float halves = float(font->textWidth(txt) + font->textWidth(other.txt)) / 2;
+    if (std::abs(shownX(font) - other.shownX(font)) >= halves) return false;
+    return y - rise() < other.y + h && other.y - other.rise() < y + h;
+}
+
+void TCaptionManager::placeApart(TCaption& c) const {
+    if (!font) return;
+    const float h = float(font->lineHeight());
+    const float first = std::max(c.y, kTopBarBottom + c.rise());
+    for (int n = 0; n < kRowsTried; ++n) {
+        const float offset = float((n + 1) / 2) * (n % 2 ? h : -h);
+        c.y = first + offset;
+        if (c.y - c.rise() < kTopBarBottom) continue;
+        if (std::none_of(lista.begin(), lista.end(),
+                         [&](const auto& shown) { return !shown->txt.empty() && c.overlaps(*shown, font); }))
+            return;
+    }
+    c.y = first;
 }
 
 int TCaptionManager::brakCaptionNaObiekcie(const std::string& oid) const {

@@ -26,6 +26,10 @@ public:
     void draw(const BitmapFontPtr& font) const;
     // Its x, pulled in from a side of the screen so that it shows whole.
     float shownX(const BitmapFontPtr& font) const;
+    // How far its words rise over the rest of their life.
+    float rise() const;
+    // Whether its words and the other caption's, over their lives, share a pixel.
+    bool overlaps(const TCaption& other, const BitmapFontPtr& font) const;
 };
 
 class TCaptionManager {
@@ -39,6 +43,9 @@ public:
     TCaption* dodaj(const std::string& oid, int x, int y, int kind, int effect,
                     const platform::Image& image, const std::string& text);
     int brakCaptionNaObiekcie(const std::string& oid) const;
+    // Moves a new caption's words below the top bar and clear of the words
+    // already shown: to the nearest free row, below before above.
+    void placeApart(TCaption& c) const;
     void updateAll();
     void drawAll() const;
     void wgrajGfx();

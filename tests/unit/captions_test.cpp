@@ -58,6 +58,35 @@ TEST(Captions, ACaptionNearTheScreensSideIsPulledInToShowWhole) {
     EXPECT_FLOAT_EQ(picture->shownX(font), 800 - float(platform::imageWidth(combo)) * 0.75f / 2);
 }
 
+// The cab on the top road: its words and fares stay below the top bar, where
+// the money and the clock are, for their whole lives; words thrown at the
+// same moment stand apart; the goal's picture still slides in from the top.
+TEST(Captions, WordsStayBelowTheTopBarAndApartFromEachOther) {
+    ASSERT_TRUE(openHeadlessDisplay());
+    TCaptionManager m;
+    m.font = platform::loadBitmapFont(std::string(VANTRO_GAME_DIR) + "/gfx/fonts/whitesmall_22.fnt");
+    ASSERT_TRUE(m.font);
+    const float topBar = 56;
+    TCaption* fare = m.dodaj("", 300, 20, 4, 4, nullptr, "$39");
+    TCaption* words = m.dodaj("b1", 310, 10, 2, 1, nullptr, "You rock!");
+    TCaption* more = m.dodaj("b2", 305, 15, 1, 1, nullptr, "Yo, cab!");
+    TCaption* far = m.dodaj("b3", 700, 300, 1, 1, nullptr, "Taxi!");
+    for (TCaption* c : {fare, words, more}) EXPECT_GE(c->y - c->rise(), topBar) << c->txt;
+    EXPECT_FLOAT_EQ(far->y, 300);  // nothing near: it stays where it was put
+    const std::vector<TCaption*> shown = {fare, words, more, far};
+    for (size_t a = 0; a < shown.size(); ++a)
+        for (size_t b = a + 1; b < shown.size(); ++b)
+            EXPECT_FALSE(shown[a]->overlaps(*shown[b], m.font)) << shown[a]->txt << " / " << shown[b]->txt;
+
+    frameDelta = 1.0f;
+    for (int f = 0; f < 89; ++f) {
+        m.updateAll();
+        EXPECT_GE(fare->y, topBar);
+    }
+    TCaption* goal = m.dodaj("", 400, 10, 3, 3, nullptr, "");
+    EXPECT_FLOAT_EQ(goal->y, 10);
+}
+
 TEST(Captions, EachEffectLivesItsFramesAndMovesItsWay) {
     struct Case {
         int kind, effect;
