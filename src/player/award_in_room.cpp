@@ -20,10 +20,25 @@ void TAward::draw(int lockedFlag, float panelPer) const {
     platform::drawImage(lockedFlag ? locked : img, float(centreX(panelPer)), float(centreY()));
 }
 
+namespace {
+constexpr int kCellHalf = 47;  // half a cell of the wall's grid
+
+int lastAwardColumn() {
+    int column = 1;
+    for (const auto& a : awardList)
+        if (a) column = std::max(column, a->r);
+    return column;
+}
+}  // namespace
+
 void TAward::drawInfo(float panelPer, const BitmapFontPtr& titleFont, int lowestRow) const {
     platform::setColor(255, 255, 255);
     platform::setAlpha(1);
-    TMyButton::drawMyText2(name, centreX(panelPer), 90 * lowestRow + 60, titleFont, 1);
+    const int half = titleFont ? titleFont->textWidth(name) / 2 : 0;
+    const int left = columnX(1, panelPer) - kCellHalf + half;
+    const int right = columnX(lastAwardColumn(), panelPer) + kCellHalf - half;
+    const int x = std::clamp(centreX(panelPer), left, std::max(left, right));
+    TMyButton::drawMyText2(name, x, 90 * lowestRow + 60, titleFont, 1);
 }
 
 int lowestAwardRow() {

@@ -32,9 +32,11 @@ public:
     // In the awards room, whose panel position (0 to 1) slides the grid in
     // from the right: the award's centre, its picture (the locked one when
     // asked), its name in its column under the wall's lowest row (under the
-    // award itself the name would cover the row below), and the hover test
+    // award itself the name would cover the row below, and it stays under
+    // the wall, clear of the trophy panel on its right), and the hover test
     // (none when skipped).
-    int centreX(float panelPer) const { return int(935 - 800 * panelPer) + 125 * r - 125; }
+    static int columnX(int column, float panelPer) { return int(935 - 800 * panelPer) + 125 * column - 125; }
+    int centreX(float panelPer) const { return columnX(r, panelPer); }
     int centreY() const { return 90 * c + 20; }
     void draw(int lockedFlag, float panelPer) const;
     void drawInfo(float panelPer, const BitmapFontPtr& titleFont, int lowestRow) const;

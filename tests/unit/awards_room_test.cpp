@@ -15,6 +15,7 @@
 #include "gameplay/obiekt.h"
 #include "headless_display.h"
 #include "platform/input.h"
+#include "platform/drawn_texts.h"
 #include "profile_fixture.h"
 
 namespace {
@@ -263,6 +264,28 @@ TEST_F(AwardsRoomTest, TheWheelScrollsOneRowPerTurn) {
     EXPECT_EQ(room.startN, 0);
     room.update();
     EXPECT_EQ(room.startN, 0);
+}
+
+// A held award's name under the wall: a long one in the last column or the
+// first stays under the wall, clear of the trophy panel and the screen's side.
+TEST_F(AwardsRoomTest, AnAwardsNameStaysUnderTheWall) {
+    const BitmapFontPtr font = platform::loadBitmapFont(std::string(VANTRO_GAME_DIR) + "/gfx/fonts/whitesmall_22.fnt");
+    ASSERT_TRUE(font);
+    const int wallLeft = TAward::columnX(1, 1.0f) - 47, wallRight = TAward::columnX(5, 1.0f) + 47;
+    for (int column : {1, 3, 5}) {
+        TAward award;
+        award.name = "Running on Fumes (Bronze)";
+        award.r = column;
+        award.c = 1;
+        platform::recordDrawnTexts(true);
+        award.drawInfo(1.0f, font, lowestAwardRow());
+        platform::finishDrawnTextFrame();
+        const std::vector<platform::DrawnText> texts(platform::lastFrameTexts().begin(), platform::lastFrameTexts().end());
+        platform::recordDrawnTexts(false);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_GE(texts[0].left, wallLeft) << column;
+        EXPECT_LE(texts[0].right, wallRight) << column;
+    }
 }
 
 TEST(AwardsRoomPictures, ScaleToFitABox) {
