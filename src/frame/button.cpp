@@ -36,6 +36,7 @@ bool TButton::IsOnOver() const {
 
 void TButton::Update() {
     if (!enable) return;
+    if (!visible) return clearPointer();
     click = hold = 0;
     if (IsOnOver()) {
         over = 1;

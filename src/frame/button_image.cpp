@@ -97,6 +97,7 @@ void TButtonImage::reset() { fadeInOut = 0, alpha = 0, over = hold = click = 0; 
 
 void TButtonImage::Update() {
     if (!enable) return;
+    if (!visible) return clearPointer();
     int wasOver = over, wasClick = click;
     hold = click = 0;
     if (IsOnOver()) {

@@ -23,6 +23,9 @@ public:
 class TButtonAbstract : public TObjectAbstract {
 public:
     virtual void reset() {}  // a plain button has nothing to put back
+    // What a hidden button's update leaves: the player cannot point at what
+    // is not shown, so it is neither over, held nor clicked.
+    void clearPointer() { over = hold = click = 0; }
     // A disabled, invisible plain button with every flag 0, for lookups that miss.
     static std::shared_ptr<TButtonAbstract> CreateNull();
 

@@ -49,6 +49,9 @@ void showButton(TForm& form, const char* id, bool on) {
     b->visible = b->enable = on ? 1 : 0;
 }
 
+// The panel's alpha: nothing for the first half of its opening, then a rise.
+float panelAlpha(float p) { return p <= 0.5f ? 0.0f : sinDeg((p - 0.5f) / 0.5f * 90); }
+
 // The score as text, cut two characters after its decimal point.
 std::string scoreText(float score) {
     std::string text = std::to_string(score);
@@ -60,6 +63,9 @@ std::string scoreText(float score) {
 void THUD::loadLevelEndForm() {
     levelEndForm = TForm::Create(BDIR + "data/gui/level-summary-cfg.txt", miasto->resources);
     levelEndForm->requireButtons({"1", "201"});
+    // Neither shows before the summary does.
+    showButton(*levelEndForm, "1", false);
+    showButton(*levelEndForm, "201", false);
 }
 
 void THUD::updateSummary() {
@@ -94,18 +100,22 @@ void THUD::updateSummaryButtons() {
     levelEndForm->Update();
     if (levelEndForm->Button("1")->click) summaryContinue();
     else if (levelEndForm->Button("201")->click) summaryRetry();
-    if (rules.czyRysowacLevelSummary && !hudServices->tipCoinsInAir()) settleSummaryForm();
+    settleSummaryForm();
 }
 
 // What the summary shows next: a failed day offers the retry alone, a passed
-// one its filled labels and, once its panel is open, the continue alone.
+// one its filled labels and, once its panel is open, the continue alone. A
+// button stands, and so takes clicks, only while the player can see it: not
+// while a coin in the air holds the summary back, not while the failed
+// panel is still see-through, not while the passed one spins open.
 void THUD::settleSummaryForm() {
     TForm& form = *levelEndForm;
     const bool passed = levelFigures.passed();
-    if (passed && rules.podmienDane) podmienDaneNaFormularzu();
-    if (passed && !rules.summaryPanelOpen()) return;
-    showButton(form, "201", !passed);
-    showButton(form, "1", passed);
+    const bool drawn = rules.czyRysowacLevelSummary && !hudServices->tipCoinsInAir();
+    if (drawn && passed && rules.podmienDane) podmienDaneNaFormularzu();
+    const bool shown = drawn && (passed ? rules.summaryPanelOpen() : panelAlpha(rules.endFormP) > 0.0f);
+    showButton(form, "201", shown && !passed);
+    showButton(form, "1", shown && passed);
 }
 
 void THUD::summaryContinue() {
@@ -153,9 +163,6 @@ void THUD::podmienDaneNaFormularzu() {
 }
 
 namespace {
-// The panel's alpha: nothing for the first half of its opening, then a rise.
-float panelAlpha(float p) { return p <= 0.5f ? 0.0f : sinDeg((p - 0.5f) / 0.5f * 90); }
-
 // A panel spinning in about the screen's centre as it grows.
 void drawPanel(const platform::Image& img, float p, float alpha) {
     const float s = sinDeg(p * 90);

@@ -53,6 +53,21 @@ play_typed_name() {  # NAME
   printf 'type %s\nwait 10\nkey Return\nwait 30\n' "$1"
 }
 
+# Play lines from the world map of a new player with the developer switch
+# to the first day won: its card, the goals screen's play, the help pages
+# closed, the goals' Start, then the developer's $1,000 key and the clock run
+# out. The summary starts on the clock's next tick, some thirty frames on.
+play_first_day_won() {
+  printf 'click 60 570\nwait 60\nclick 268 481\nwait 90\nclick 400 490\nwait 60\n'
+  printf 'click 400 454\nwait 300\nexpect screen level\nkey Q\nwait 5\nkey T\n'
+}
+
+# Play lines that check the player's file for the won first day: its record
+# and its $1,000.
+play_first_day_on_disk() {
+  printf 'expect profile profile::totalScore = 1000\nexpect profile profile::levels::stage1::lvl1 = 1000\n'
+}
+
 # Play lines from the first of a won first day's three award pop-ups back to
 # the world map, photographed there as SHOT.
 play_awards_to_map() {  # SHOT

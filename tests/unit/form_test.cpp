@@ -115,6 +115,28 @@ TEST_F(FormTest, CrossFadeStepsAndReset) {
     EXPECT_EQ(b->alpha, 0.0f);  // no fading after a reset
 }
 
+// A button the player cannot see cannot be pointed at, of either kind: it
+// takes no click, hold or hover while hidden, and does again once shown.
+TEST_F(FormTest, HiddenButtonTakesNoClick) {
+    auto form = formOf(
+        "<button>\nid=1\nvisible=0\nwidth=50\nheight=50\n</>\n"
+        "<buttonImage>\nid=2\nvisible=0\n</>\n");
+    form->Button("2")->width = form->Button("2")->height = 50;
+    for (const char* id : {"1", "2"}) {
+        auto b = form->Button(id);
+        point(10, 10, true, true);
+        form->Update();
+        EXPECT_EQ(std::make_tuple(b->click, b->hold, b->over), std::make_tuple(0, 0, 0)) << id;
+        EXPECT_EQ(form->wybrany, nullptr) << id;
+        b->visible = 1;
+        form->Update();
+        EXPECT_EQ(std::make_tuple(b->click, b->hold, b->over), std::make_tuple(1, 1, 1)) << id;
+        b->visible = 0;  // hidden with the pointer on it: the flags go
+        form->Update();
+        EXPECT_EQ(std::make_tuple(b->click, b->hold, b->over), std::make_tuple(0, 0, 0)) << id;
+    }
+}
+
 TEST_F(FormTest, LastClickedButtonWins) {
     auto form = formOf(
         "<button>\nid=1\nwidth=50\nheight=50\n</>\n"

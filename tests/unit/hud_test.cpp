@@ -229,6 +229,51 @@ TEST_F(Hud, ContinueOnlyForAPassedDayRetryOnlyForAFailedOne) {
     EXPECT_EQ(city.stanGry, 5);
 }
 
+// The summary's buttons take clicks only once the player sees them: a press
+// every frame where the retry would stand does nothing while a passed day's
+// panel spins open, and Continue works once it is open. A lost day's retry
+// waits for its panel to show and for the last coin to land.
+TEST_F(Hud, SummaryButtonsTakeClicksOnlyOnceShown) {
+    frameDelta = 1.0f;
+    auto pressEachFrame = [&](int x, int y, int frames) {
+        for (int f = 0; f < frames; ++f) {
+            pointer.x = x, pointer.y = y;
+            pointer._leftPressed = true;
+            city.updateAll();
+        }
+        pointer._leftPressed = false;
+    };
+    const int retryX = 300, retryY = 460, continueX = 300, continueY = 400;  // the fixture's form
+    startPlay();
+    display.dodajPunkty(150.0f);
+    display.startSummary();
+    pressEachFrame(retryX, retryY, 49);
+    EXPECT_EQ(display.rules.czyRysowacLevelSummary, 1);
+    EXPECT_FALSE(effects.called("shop"));
+    pressEachFrame(continueX, continueY, 1);
+    EXPECT_EQ(display.rules.czyRysowacLevelSummary, 1);  // still opening: Continue is not there yet
+    pressEachFrame(retryX, retryY, 5);
+    EXPECT_FALSE(effects.called("shop"));
+    EXPECT_EQ(map.runs, 0);
+    pressEachFrame(continueX, continueY, 1);
+    EXPECT_EQ(map.runs, 1);  // continued: the world map chose the next day
+
+    play(8, 1);
+    startPlay();
+    effects.calls.clear();
+    display.startSummary();  // lost
+    pressEachFrame(retryX, retryY, 24);  // the failed panel is still see-through
+    EXPECT_EQ(display.rules.czyRysowacLevelSummary, 1);
+    recorder.coins = true;
+    pressEachFrame(retryX, retryY, 5);
+    EXPECT_EQ(display.rules.czyRysowacLevelSummary, 1);
+    EXPECT_FALSE(effects.called("shop"));
+    recorder.coins = false;
+    pressEachFrame(retryX, retryY, 2);
+    EXPECT_EQ(display.rules.czyRysowacLevelSummary, 0);
+    EXPECT_TRUE(effects.called("shop"));
+}
+
 TEST_F(Hud, EachRevealStepThrowsSparksOverItsNewRowsOnlyOnThatFrame) {
     startPlay();
     display.loadLevelEndForm();
