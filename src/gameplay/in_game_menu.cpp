@@ -73,7 +73,11 @@ void updateMenuPanel(float delta) {
     levelServices.setMenuFormAlpha(inGameMenu->formAlpha());
 }
 
+// The form is drawn at the panel's alpha: its picture buttons, which keep
+// no alpha of their own, fade in and out with the panel and stand at its
+// alpha while it is open.
 void drawMenuPanel() {
     inGameMenu->rysuj();
+    platform::setAlpha(inGameMenu->a);
     levelServices.drawMenuForm();
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "frame/combo_particles.h"
+#include "frame/button_image.h"
 #include "frame/delta_time.h"
 #include "frame/form.h"
 #include "frame/label.h"
@@ -11,6 +12,7 @@
 #include "gameplay/help_tip.h"
 #include "gameplay/level_services.h"
 #include "gameplay/stage_loop.h"
+#include "headless_display.h"
 #include "level_fixture.h"
 #include "platform/display.h"
 
@@ -178,6 +180,46 @@ TEST_F(LevelStates, MenuPanelIsQueuedOnTheTopLayerUnderTheDaysCaption) {
     EXPECT_FLOAT_EQ(panel.rot, menu.rot);
     EXPECT_FLOAT_EQ(panel.sx, menu.s);
     EXPECT_GT(menu.s, 0.0f);
+}
+
+// What the menu's picture buttons look like on screen: a white button over
+// black shows the alpha it is drawn with. Barely there two frames after
+// Escape, at the panel's alpha once it is open, gone again as it closes.
+TEST_F(LevelStates, MenuButtonsFadeWithThePanel) {
+    ASSERT_TRUE(openHeadlessDisplay());
+    platform::Pixmap white = platform::createPixmap(20, 20);
+    std::fill(white.pixels.begin(), white.pixels.end(), 0xFFFFFFFFu);
+    auto button = std::make_shared<TButtonImage>();
+    button->id = "1";
+    button->x = button->y = 100;
+    button->width = button->height = 20;
+    button->normalImage = platform::imageFromPixmap(white);
+    city.form->controls.push_back(button);
+    auto frame = [&] {
+        platform::stepClock(16);
+        city.updateAll();
+        updateMenuPanel(1.0f);
+        resetDrawingState();
+        drawMenuPanel();
+        const platform::Pixmap seen = platform::imagePixmap(platform::grabImage(110, 110, 1, 1));
+        return seen.pixels.empty() ? -1 : int(seen.read(0, 0) >> 16 & 0xFF);
+    };
+    toPlay();
+    pressEscape();
+    frame();
+    const int twoFramesIn = frame();
+    EXPECT_NEAR(twoFramesIn, 255 * menu.a, 2);
+    EXPECT_LT(twoFramesIn, 30);
+    int open = 0;
+    for (int frames = 0; menu.intro && frames < 100; ++frames) open = frame();
+    ASSERT_EQ(menu.intro, 0);
+    EXPECT_NEAR(open, 255 * 0.8, 2);
+    pressEscape();
+    int closing = frame();
+    for (int frames = 0; frames < 10; ++frames) closing = frame();
+    EXPECT_LT(closing, open);
+    EXPECT_NEAR(closing, 255 * menu.a, 2);
+    resetDrawingState();
 }
 
 TEST_F(LevelStates, LeavingFromTheMenuAsksFirstAndReturnsMinusTwo) {
