@@ -58,7 +58,7 @@ int lineHeight(const platform::BitmapFontPtr& font) { return font ? font->lineHe
 
 void TDajAward::setup() { font = loadBitmapFontFile(BDIR + "gfx/fonts/whitesmall_22.fnt"); }
 
-bool TDajAward::prepare(int id) {
+bool TDajAward::ready(int id) {
     fade = 0;
     dFade = 0.5f;
     alpha = 0;
@@ -72,13 +72,25 @@ bool TDajAward::prepare(int id) {
     platform::diagnostic("GIVING AWARD: " + std::to_string(id) + "  NAME : " + award->name + "\n");
     x = 400 - getAllWidth() / 2.0f;
     y = 300 - getHight(award->info) / 2.0f;
-    profile->awardy.push_back(award);
     generate1();
     return true;
 }
 
+bool TDajAward::prepare(int id) {
+    if (!ready(id)) return false;
+    profile->awardy.push_back(award);
+    return true;
+}
+
 void TDajAward::mainLoop(int id) {
-    if (!prepare(id)) return;
+    if (prepare(id)) run();
+}
+
+void TDajAward::show(int id) {
+    if (ready(id)) run();
+}
+
+void TDajAward::run() {
     ScreenScope screen("dialog");
     globalSnd->playDzwiek("award", 1.0f);
     while (!finished()) {

@@ -30,11 +30,18 @@ public:
     // Gives award `id`: false (with a diagnostic line) when it has no definition.
     bool prepare(int id);
     void mainLoop(int id);
+    // The pop-up of award `id`, which the player already holds.
+    void show(int id);
     void goExit();
     // The loop is over once the overlay has faded out again.
     bool finished() const { return fade == 0 && dFade == 0; }
 
 private:
+    // Sets the pop-up up for award `id`: false (with a diagnostic line) when
+    // it has no definition.
+    bool ready(int id);
+    // Runs the pop-up until the player clicks it away and it has faded.
+    void run();
     void _drawBack() const;
     int _drawWrappedText(const std::string& text, int x, int y) const;
     void _drawAward() const;

@@ -61,9 +61,7 @@ void THUD::checkPowerUps() {
     if (powerUpButtons) powerUpButtons->checkPowerUps();
 }
 bool HudServices::tipCoinsInAir() { return tips && !tips->lista.empty(); }
-void HudServices::awardChecks() {
-    runAwardChecks([](int id) { levelEffects->giveAward(id); });
-}
+void HudServices::awardChecks(const std::function<void(int id)>& give) { runAwardChecks(give); }
 void HudServices::goalCaption(const platform::Image& label) { captionManager->dodaj("", 400, 10, 3, 3, label, ""); }
 
 bool dialogHoldsLevel() { return miasto->stanGry == stan::dialogOpen || miasto->stanGry == stan::tipHelpOpen; }
@@ -221,15 +219,9 @@ void THUD::startSummary() {
     sparkList.clear();
     spark2List.clear();
     rules.openSummary();
-    const TTaxi* cab = taxiManager->wybranaTaxowa;
-    levelFigures.recordInto(*profile, cab ? cab->mile : 0, worldMap->stageId(), worldMap->aktualnyLevel);
+    countDay();
     levelEffects->stopMusic(0);
     levelEffects->playMusic("sfx/" + miasto->musicEndFile, 1);
     levelEffects->saveProfile("");
     if (mouse) mouse->setCursor(0);
-}
-
-void THUD::dajAwardy() {
-    if (!levelFigures.passed()) return;
-    hudServices->awardChecks();
 }

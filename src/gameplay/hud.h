@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "frame/color.h"
 #include "frame/fonts.h"
@@ -69,6 +70,7 @@ public:
 
     // Level summary.
     std::shared_ptr<TForm> levelEndForm;
+    std::vector<int> dayAwards;  // awards the finished day earned, their pop-ups not yet shown
     platform::Image endFormBack, endFormBar, levelFail, gradeStars[6];
 
     // The help-strip tip showing now: it holds the clock and the countdown.
@@ -126,7 +128,17 @@ public:
     void settleSummaryForm();
     void summaryContinue();
     void summaryRetry();
+    // The finished day counted into the player in memory, for the one save
+    // that follows: its statistics and record and, for a passed day, the
+    // awards it earned, its money and its progress.
+    void countDay();
+    // The award checks of a passed day, each award due held (holdAward).
     void dajAwardy();
+    // An award the day earned: the player's at once, its pop-up kept for
+    // the summary's button.
+    void holdAward(int id);
+    // The pop-ups of the awards the day earned, in the order they came.
+    void showDayAwards();
 
     // Drawing.
     void rysuj() const;

@@ -3,6 +3,8 @@
 // their buttons, and the award checks. Tests replace the instance with a
 // recorder.
 #pragma once
+#include <functional>
+
 #include "platform/draw.h"
 
 class HudServices {
@@ -16,8 +18,9 @@ public:
     virtual void goalCaption(const platform::Image& label);
     // At the level end: running power-ups are switched off or given back.
     virtual void endPowerUps();
-    // The award checks, in their order, after a passed level.
-    virtual void awardChecks();
+    // The award checks, in their order, after a passed level; each award
+    // due goes to `give` at once, so it counts for the checks after it.
+    virtual void awardChecks(const std::function<void(int id)>& give);
     // Power-up buttons on the dashboard: their update and drawing.
     virtual void updatePowerUpButtons();
     virtual void drawPowerUpButtons() const;

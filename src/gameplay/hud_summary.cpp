@@ -121,7 +121,7 @@ void THUD::settleSummaryForm() {
 void THUD::summaryContinue() {
     rules.czyRysowacLevelSummary = 0;
     if (levelEndForm) levelEndForm->Button("1")->reset();
-    dajAwardy();
+    showDayAwards();
     miasto->stanGry = stan::levelDecided;
     levelEffects->stopMagicMusic();
 }
@@ -129,6 +129,7 @@ void THUD::summaryContinue() {
 void THUD::summaryRetry() {
     rules.czyRysowacLevelSummary = 0;
     if (levelEndForm) levelEndForm->Button("201")->reset();
+    showDayAwards();
     miasto->restartLevel();
     levelEffects->stopMagicMusic();
 }

@@ -65,6 +65,11 @@ void LevelEffects::giveAward(int id) {
         profile->addAward(id);
 }
 
+// Without the pop-up (tools, tests) there is nothing to show.
+void LevelEffects::showAward(int id) {
+    if (dajAward) dajAward->show(id);
+}
+
 void LevelEffects::saveProfile(const std::string& name) {
     if (profiles) profiles->zapisz(name);
 }

@@ -33,7 +33,10 @@ public:
     virtual void runShop();
     virtual void runCredits();
     virtual bool askYesOrNo(int text);
+    // An award given to the player and shown at once.
     virtual void giveAward(int id);
+    // The pop-up of an award the player was already given.
+    virtual void showAward(int id);
     virtual void saveProfile(const std::string& name);
     virtual void createPlayLog(int reason);
 

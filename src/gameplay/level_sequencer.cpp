@@ -3,6 +3,7 @@
 #include "gameplay/level_sequencer.h"
 
 #include <cmath>
+#include <functional>
 #include <sstream>
 
 #include "gameplay/hud.h"
@@ -160,21 +161,26 @@ void TLevelSequencer::pobierzDaneLevelu(const TSCDoc& doc) {
     levelEffects->loadCabs(doc, g);
 }
 
-int TLevelSequencer::nastepny() {
-    if (aktualnyStage.id == kLastStageId && stageLevel == kLastStageDay) return 0;
+bool TLevelSequencer::lastDayOfGame() const {
+    return aktualnyStage.id == kLastStageId && stageLevel == kLastStageDay;
+}
+
+void TLevelSequencer::countWonDay(const std::function<void(int id)>& give) {
+    if (lastDayOfGame()) return;
     TProfile& p = *profile;
     p.totalScore = static_cast<int>(std::trunc(p.totalScore + levelFigures.levelScore));
     const int score = static_cast<int>(levelFigures.levelScore);
     p.zapiszLevel(aktualnyStage.id, stageLevel, score, hud->sprawdzIleGwiazdek(), 0);
-    if (!p.getAward(kManyDaysAward) && p.levelsList.size() > kManyDaysRecords)
-        levelEffects->giveAward(kManyDaysAward);
-    levelEffects->saveProfile(p.nazwa);
+    if (!p.getAward(kManyDaysAward) && p.levelsList.size() > kManyDaysRecords) give(kManyDaysAward);
 
     // A week missing from the file keeps the profile's week as it was.
     p.getHighestWeek();
     if (TWeekData* w = getWeekByData(aktualnyStage.id, weekOfDay(stageLevel))) p.week = w->nr;
     p.zapiszPostep(aktualnyStage.id, stageLevel, score);
-    levelEffects->saveProfile("");
+}
+
+int TLevelSequencer::nastepny() {
+    if (lastDayOfGame()) return 0;
     levelEffects->createPlayLog(-1);
 
     wgraj();

@@ -2,6 +2,7 @@
 // "data/weeks.tsc", the stage and day being played, the level load and the
 // advance after a won day.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,14 @@ public:
     TWeekData* getNextWeekData(int stageId, int week);
     TWeekData* getWeekByNr(int nr);
     TWeekData* getWeekByData(int stageId, int week);
-    // 0: the last day of the game was won; 1: a next day was chosen and
-    // loaded; 2: the player left the world map.
+    // A won day counted into the player, in memory: the money, the day's
+    // record, the award for many days (handed to `give`), the week and the
+    // progress. Nothing for the last day of the game. The summary saves it
+    // in one save with the rest of the day.
+    void countWonDay(const std::function<void(int id)>& give);
+    // After a won day, counted at its summary: the day loaded again behind
+    // the world map, which picks the next. 0: the last day of the game was
+    // won; 1: a next day was chosen and loaded; 2: the player left the map.
     int nastepny();
     // Loads the day `stageLevel` of `aktualnyStage`; raises DataError when
     // its file, goals or player cab are missing.
@@ -46,6 +53,7 @@ public:
     static int weekOfDay(int day) { return day < 8 ? 1 : 2; }
     // Reads a stage's level file; raises DataError when it cannot be read.
     static TSCDoc readLevelFile(int stageId);
+    bool lastDayOfGame() const;
     // Raises DataError when the day lacks five positive goals or the
     // player's cab, which the goal bar and the cab's display divide by.
     static void checkDay(const TSCDoc& doc, int stageId, int day);

@@ -13,6 +13,7 @@
 #include "headless_display.h"
 #include "level_fixture.h"
 #include "platform/drawn_texts.h"
+#include "player/award_list.h"
 
 namespace {
 class RecordingHudServices : public HudServices {
@@ -140,6 +141,63 @@ TEST_F(Hud, SummaryStartsOnceTheTimeIsUpNobodyRidesAndTheLastDropOffIsFiveTicksB
     EXPECT_EQ(count("saveProfile"), 1);  // the day is recorded once
     EXPECT_EQ(count("playMusic sfx/end.ogg"), 1);  // the day's end music
     EXPECT_EQ(profile->played, 1);
+}
+
+// A won day reaches the player whole in the one save at its summary: its
+// record, its money, its progress and the award it earned. The pop-up waits
+// for Continue, which shows it without giving it again; the advance after
+// it saves nothing more.
+TEST_F(Hud, WonDayIsCountedWholeInTheSummarysOneSave) {
+    auto tier = [](int id, int value) {
+        auto a = std::make_shared<TAward>();
+        a->id = id;
+        a->value = value;
+        return a;
+    };
+    const auto definitions = std::exchange(awardList, {tier(7, 1), tier(8, 5), tier(9, 10)});
+    player.totalScore = 40;
+    startPlay();
+    display.dodajPunkty(250.0f);  // every coin of none caught: award 7
+    struct {
+        int cash = -1;
+        size_t records = 0;
+        int awards = 0;
+        int day = 0;
+    } atSave;
+    effects.onCall = [&](const std::string& call) {
+        if (call == "saveProfile")
+            atSave = {player.totalScore, player.levelsList.size(), player.countAwards(7), player.aktualnyLevel};
+    };
+    display.startSummary();
+    effects.onCall = nullptr;
+    EXPECT_EQ(count("saveProfile"), 1);
+    EXPECT_EQ(atSave.cash, 290);
+    EXPECT_EQ(atSave.records, 1u);
+    EXPECT_EQ(atSave.awards, 1);
+    EXPECT_EQ(atSave.day, 1);
+    EXPECT_EQ(count("show award 7"), 0);
+
+    display.summaryContinue();
+    EXPECT_EQ(count("show award 7"), 1);
+    EXPECT_EQ(player.countAwards(7), 1);
+    EXPECT_EQ(city.updateAll(), 0);  // the advance: the map chooses day 2
+    EXPECT_EQ(sequencer.stageLevel, 2);
+    EXPECT_EQ(count("saveProfile"), 1);
+    EXPECT_EQ(player.totalScore, 290);
+    awardList = definitions;
+}
+
+// A lost day is counted at its summary too, with neither money nor awards.
+TEST_F(Hud, LostDayIsCountedWithoutMoneyOrAwards) {
+    player.totalScore = 40;
+    startPlay();
+    display.dodajPunkty(50.0f);
+    display.startSummary();
+    EXPECT_EQ(count("saveProfile"), 1);
+    EXPECT_EQ(player.totalScore, 40);
+    ASSERT_EQ(player.levelsList.size(), 1u);
+    EXPECT_EQ(player.levelsList[0].stars, -1);
+    EXPECT_TRUE(display.dayAwards.empty());
 }
 
 TEST_F(Hud, SummaryWaitsForRidersWaitingClientsAndFlyingCoins) {

@@ -74,6 +74,7 @@ public:
         note("award " + std::to_string(id));
         profile->addAward(id);
     }
+    void showAward(int id) override { note("show award " + std::to_string(id)); }
     void saveProfile(const std::string& name) override { note("saveProfile"); }
     void createPlayLog(int) override { note("playLog"); }
     float beginFrame() override { return 1.0f; }

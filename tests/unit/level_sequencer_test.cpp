@@ -137,52 +137,74 @@ TEST_F(LevelSequencer, RefusesDaysWithoutGoalsOrPlayerCab) {
     }
 }
 
+namespace {
+const auto noAward = [](int id) { ADD_FAILURE() << "award " << id; };
+}  // namespace
+
 TEST_F(LevelSequencer, LastDayOfTheGameStoresNothing) {
     play(8, 7);
     levelFigures.levelScore = 900;
+    sequencer.countWonDay(noAward);
     EXPECT_EQ(sequencer.nastepny(), 0);
     EXPECT_TRUE(player.levelsList.empty());
     EXPECT_EQ(player.totalScore, 0);
     EXPECT_EQ(map.runs, 0);
 }
 
-TEST_F(LevelSequencer, WonDayIsStoredThenTheMapChoosesTheNext) {
+// The day is counted at its summary; the advance after it stores nothing
+// more and saves nothing: the world map chooses the next day.
+TEST_F(LevelSequencer, WonDayIsCountedThenTheMapChoosesTheNext) {
     play(8, 6);
     display.dodajPunkty(250.7f);
+    player.totalScore = 40;
     player.week = 5;
-    EXPECT_EQ(sequencer.nastepny(), 1);
+    effects.calls.clear();
+    sequencer.countWonDay(noAward);
     ASSERT_EQ(player.levelsList.size(), 1u);
     EXPECT_EQ(player.levelsList[0].bestScore, 250);
     EXPECT_EQ(player.levelsList[0].stars, 1);  // the grade: the second goal (200) reached
-    EXPECT_EQ(player.totalScore, 250);
+    EXPECT_EQ(player.totalScore, 290);
     EXPECT_EQ(player.week, 5);  // stage 8 has no week in this file: the week stays
+    EXPECT_EQ(std::make_pair(player.aktualnyStage, player.aktualnyLevel), std::make_pair(8, 6));
+    EXPECT_TRUE(effects.calls.empty());
+
+    EXPECT_EQ(sequencer.nastepny(), 1);
+    EXPECT_EQ(player.totalScore, 290);
+    EXPECT_EQ(player.levelsList[0].ileRazy, 1);
+    EXPECT_FALSE(effects.called("saveProfile"));
+    EXPECT_TRUE(effects.called("playLog"));
     EXPECT_EQ(sequencer.stageLevel, 7);
     EXPECT_TRUE(effects.called("shop"));
     EXPECT_EQ(effects.calls.back(), "playMusic sfx/lvl.ogg");
 }
 
-TEST_F(LevelSequencer, LeavingTheMapReturnsTwoWithTheResultStored) {
+TEST_F(LevelSequencer, WonDayTakesTheWeekOfItsDay) {
     play(1, 1);
     levelFigures.levelScore = 150;
+    player.week = 0;
+    sequencer.countWonDay(noAward);
+    EXPECT_EQ(player.week, sequencer.getWeekByData(1, 1)->nr);
     map.answer = 0;
     EXPECT_EQ(sequencer.nastepny(), 2);
     EXPECT_EQ(player.levelsList.size(), 1u);
-    EXPECT_EQ(player.week, 1);
     EXPECT_FALSE(effects.called("shop"));
 }
 
 TEST_F(LevelSequencer, ManyDaysAwardComesOnceWithTheNinetyEighthRecord) {
     play(8, 1);
+    for (int i = 0; i < 97; ++i) player.levelsList.push_back({1, 100 + i, 100, 1, 1});
+    levelFigures.levelScore = 100;
+    std::vector<int> given;
+    const auto give = [&](int id) {
+        given.push_back(id);
+        player.addAward(id);
+    };
     auto definition = std::make_shared<TAward>();
     definition->id = 24;
     const auto definitions = std::exchange(awardList, {definition});
-    for (int i = 0; i < 97; ++i) player.levelsList.push_back({1, 100 + i, 100, 1, 1});
-    levelFigures.levelScore = 100;
-    map.answer = 0;
-    sequencer.nastepny();
-    EXPECT_EQ(std::count(effects.calls.begin(), effects.calls.end(), "award 24"), 1);
+    sequencer.countWonDay(give);
     sequencer.stageLevel = 2;
-    sequencer.nastepny();
-    EXPECT_EQ(std::count(effects.calls.begin(), effects.calls.end(), "award 24"), 1);
+    sequencer.countWonDay(give);
     awardList = definitions;
+    EXPECT_EQ(given, std::vector<int>{24});
 }

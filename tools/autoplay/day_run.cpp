@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "frame/delta_time.h"
 #include "frame/zbuffer.h"
 #include "frontend/map_screen.h"
 #include "game/run.h"
-#include "gameplay/award_checks.h"
 #include "gameplay/hud.h"
 #include "gameplay/level_figures.h"
 #include "gameplay/level_sequencer.h"
@@ -111,11 +111,4 @@ DayResult playDay(int stageId, int day, const std::string& shot) {
     return r;
 }
 
-std::vector<int> continueDay() {
-    std::vector<int> given;
-    runAwardChecks([&given](int id) {
-        given.push_back(id);
-        profile->addAward(id);
-    });
-    return given;
-}
+std::vector<int> continueDay() { return std::exchange(hud->dayAwards, {}); }

@@ -28,6 +28,6 @@ constexpr float kAutoplayFrameDelta = 2.0f;
 // (in a ski town, the first moment after that the cab rides a lift).
 DayResult playDay(int stageId, int day, const std::string& shot = "");
 
-// The summary's continue of a passed day: the award checks, each award given
-// without its pop-up. Returns the ids given.
+// The summary's continue of a passed day: the ids of the awards the day
+// earned, given to the player when its summary opened, without pop-ups.
 std::vector<int> continueDay();
