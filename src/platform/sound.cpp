@@ -94,7 +94,7 @@ Channel allocate(const Sound& s, float volume, bool paused) {
 
 }  // namespace
 
-void refuseAudio() { audioRefused = true; }
+void refuseAudio(bool refuse) { audioRefused = refuse; }
 
 bool openAudio() {
     if (audioOpen) return true;

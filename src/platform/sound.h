@@ -22,8 +22,8 @@ enum class ChannelState { stopped, playing, paused };
 
 bool openAudio();  // false when no device opens; sound is then silently off
 // For runs that play nothing aloud (tools): from now on openAudio opens no
-// device, so no mixing thread runs beside them.
-void refuseAudio();
+// device, so no mixing thread runs beside them; false lets it open one again.
+void refuseAudio(bool refuse = true);
 bool audioAvailable();
 void closeAudio();
 

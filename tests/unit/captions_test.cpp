@@ -105,6 +105,7 @@ TEST(Captions, EachEffectLivesItsFramesAndMovesItsWay) {
         int frames = 0;
         float alpha = 0, y = 0, peak = 0;
         while (!m.lista.empty()) {
+            ASSERT_LT(frames, 10000) << c.kind;
             alpha = cap->a;
             y = cap->y;
             peak = std::max(peak, alpha);

@@ -12,6 +12,7 @@
 #include "gameplay/yes_or_no.h"
 #include "headless_display.h"
 #include "platform/display.h"
+#include "frame_cap.h"
 #include "level_fixture.h"
 
 namespace {
@@ -46,11 +47,10 @@ protected:
         platform::flushMouse();
         display.rules.czyRysowacCele = 0;  // opened from the menu: the goals form has gone
         // Each presented frame moves the stepped clock on by one frame.
-        platform::setFrameObserver([] { platform::stepClock(16); });
+        observeFrames([] { platform::stepClock(16); });
         viewer.buttons = {button("Left", 160, 490), button("RIGHT", 640, 490), button("close", 400, 490)};
     }
     void TearDown() override {
-        platform::setFrameObserver(nullptr);
         std::tie(globalSnd, options) = saved;
         LevelFixture::TearDown();
     }

@@ -16,7 +16,7 @@ TEST(HudRules, SummaryRevealsNothingUntilItsPanelIsOpenThenOneStepAtATime) {
     int frames = 0, steps = 0;
     while (!r.summaryPanelOpen()) {
         EXPECT_FALSE(r.advanceSummary(1.0f)) << "frame " << frames;
-        ++frames;
+        ASSERT_LT(++frames, 400);
     }
     EXPECT_NEAR(frames, 50, 1);
     int lastStepAt = frames;

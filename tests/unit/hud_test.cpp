@@ -352,7 +352,8 @@ TEST_F(Hud, EachRevealStepThrowsSparksOverItsNewRowsOnlyOnThatFrame) {
     frameDelta = 1.0f;
     const size_t sparksAfterStep[] = {0, 150, 300, 450, 550, 550};  // 50 a row; "5" and "17" never show
     for (int step = 1; step <= 5; ++step) {
-        while (display.rules.count < step) {
+        for (int frames = 0; display.rules.count < step; ++frames) {
+            ASSERT_LT(frames, 400) << "step " << step;
             ASSERT_EQ(spark2List.size(), sparksAfterStep[size_t(display.rules.count)]) << "between steps";
             display.revealSummary();
         }
@@ -370,7 +371,10 @@ TEST_F(Hud, AFailedDaysSummaryThrowsNoSparks) {
     display.levelEndForm->controls.push_back(row);
     display.startSummary();
     frameDelta = 1.0f;
-    while (display.rules.count < 2) display.updateSummary();
+    for (int frames = 0; display.rules.count < 2; ++frames) {
+        ASSERT_LT(frames, 400);
+        display.updateSummary();
+    }
     EXPECT_TRUE(spark2List.empty());
 }
 

@@ -54,8 +54,6 @@ TEST(Letterbox, LaidOutAgainOverItsCanvasKeepsTheBars) {
         EXPECT_NEAR(currentLetterbox().offX, 133.333f, 1e-2) << "layout " << layout;
         EXPECT_NEAR(platform::virtualWidth(), 1066.667f, 1e-2) << "layout " << layout;
     }
-    platform::useCanvas(0, 0, 0, 0);
-    platform::closeDisplay();
 }
 
 TEST(DeltaTime, FactorFollowsElapsedMillisecondsUnclamped) {

@@ -12,6 +12,7 @@
 #include "gameplay/help_tip.h"
 #include "gameplay/level_services.h"
 #include "gameplay/stage_loop.h"
+#include "frame_cap.h"
 #include "headless_display.h"
 #include "level_fixture.h"
 #include "platform/display.h"
@@ -319,7 +320,7 @@ TEST_F(LevelStates, RightClickShowsHowToPlayOverTheHeldLevel) {
     TCaption& caption = *captionList.lista.emplace_back(std::make_unique<TCaption>());
     frameDelta = 1.0f;
     effects.right = true;
-    platform::setFrameObserver(clickAwayAtSixty);
+    observeFrames(clickAwayAtSixty);
     ASSERT_TRUE(loop.frame());
     EXPECT_EQ(popUpTop, 1.0f);
     EXPECT_GE(popUpFrames, 60 + 20);  // twenty frames of fading out after the click
@@ -332,7 +333,6 @@ TEST_F(LevelStates, RightClickShowsHowToPlayOverTheHeldLevel) {
     popUpFrames = 0;
     ASSERT_TRUE(loop.frame());  // no right press: no pop-up frames
     EXPECT_EQ(popUpFrames, 0);
-    platform::setFrameObserver(nullptr);
     messagePopUp = nullptr;
     watchedPopUp = nullptr;
 }

@@ -83,12 +83,14 @@ TEST_F(LogoIntro, SkipAdvancesOneEarlyStageOrJumpsToTheEnd) {
 TEST_F(LogoIntro, SloganStaysASecondAfterTheLastLetterSettles) {
     TLogoGO logo;
     frameDelta = 1;
-    while (logo.stage != 12) {
+    for (int frames = 0; logo.stage != 12; ++frames) {
+        ASSERT_LT(frames, 5000);
         logo.Draw();
         platform::stepClock(1000.0 / 60);
     }
     double shown = 0;
     while (logo.stage == 12) {
+        ASSERT_LT(shown, 5000);
         logo.Draw();
         platform::stepClock(1000.0 / 60);
         shown += 1000.0 / 60;

@@ -9,6 +9,7 @@
 #include "frontend/map_popup.h"
 #include "frontend/stage_score.h"
 #include "gameplay/miasto.h"
+#include "frame_cap.h"
 #include "headless_display.h"
 #include "platform/input.h"
 #include "map_fixture.h"
@@ -198,7 +199,7 @@ TEST_F(MapInProgramFolder, MenuReturnsZeroAndSaves) {
     played(1, 1, 2, 0);
     static int frames;
     frames = 0;
-    platform::setFrameObserver([] {
+    observeFrames([] {
         platform::stepClock(1000.0 / 60);
         ++frames;
         if (frames == 40) platform::injectMouseMove(50, 40);
@@ -206,7 +207,6 @@ TEST_F(MapInProgramFolder, MenuReturnsZeroAndSaves) {
         if (frames == 43) platform::injectMouseButton(platform::MOUSE_LEFT, false);
     });
     int result = map.mainLoop();
-    platform::setFrameObserver(nullptr);
     EXPECT_EQ(result, 0);
     EXPECT_LT(frames, 50);  // no fade on the way out
     EXPECT_TRUE(takeSavedFile());

@@ -69,8 +69,7 @@ TEST(Mouse, PressesAreHeldBackWhileNotClickable) {
     EXPECT_EQ(m.leftPressed(), 1);
 }
 
-// The pointer read through a plain 800 by 600 display, whatever display and
-// letterbox an earlier test left; the display is closed again after.
+// The pointer read through a plain 800 by 600 display.
 TEST(Mouse, PointerIsClampedOnlyInFullScreen) {
     ASSERT_TRUE(openHeadlessDisplay());
     setLetterboxResolution(800, 600, 0);
@@ -84,6 +83,4 @@ TEST(Mouse, PointerIsClampedOnlyInFullScreen) {
     m.fetchState(0);
     EXPECT_EQ(m.x, 798);
     EXPECT_EQ(m.y, 0);
-    platform::flushMouse();
-    platform::closeDisplay();
 }

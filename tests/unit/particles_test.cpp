@@ -78,6 +78,7 @@ TEST_F(Particles, ShowUpSparkFadesInHoldsAndFadesOut) {
     TSpark::Create(nullptr, 0, 0, 1, 100, 255, 255, 255, 4, 1);
     std::vector<float> a;
     while (!TSpark::allDestroyed()) {
+        ASSERT_LT(a.size(), 1000u);
         TSpark::UpdateAll();
         a.push_back(takeAlphas(5).at(0));
     }

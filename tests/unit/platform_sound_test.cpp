@@ -23,17 +23,21 @@ protected:
         longWav = writeWav(folder.file("long.wav"), 2000);
         shortWav = writeWav(folder.file("short.wav"), 20);
     }
-    void TearDown() override { closeAudio(); }
-    void openOrSkip() {
-        if (!openAudio()) GTEST_SKIP() << "no audio device, not even the dummy one";
-    }
 
     TempFolder folder{"vantro-sound"};
     std::string longWav, shortWav;
 };
 
-TEST_F(SoundTest, ChannelsMoveBetweenPlayingPausedAndStopped) {
-    openOrSkip();
+// The same on an open device; skipped where none opens.
+class SoundOnDevice : public SoundTest {
+protected:
+    void SetUp() override {
+        SoundTest::SetUp();
+        if (!openAudio()) GTEST_SKIP() << "no audio device, not even the dummy one";
+    }
+};
+
+TEST_F(SoundOnDevice, ChannelsMoveBetweenPlayingPausedAndStopped) {
     Sound loop = loadSound(longWav, true);
     ASSERT_NE(loop, nullptr);
     EXPECT_TRUE(soundLoops(loop));
@@ -57,8 +61,7 @@ TEST_F(SoundTest, ChannelsMoveBetweenPlayingPausedAndStopped) {
     EXPECT_TRUE(channelPlaying(cued));
 }
 
-TEST_F(SoundTest, StaleHandleNeverReachesAReusedVoice) {
-    openOrSkip();
+TEST_F(SoundOnDevice, StaleHandleNeverReachesAReusedVoice) {
     Sound s = loadSound(longWav, false);
     Channel old = playSound(s);
     stopChannel(old);
@@ -70,8 +73,7 @@ TEST_F(SoundTest, StaleHandleNeverReachesAReusedVoice) {
     EXPECT_TRUE(channelPlaying(fresh));
 }
 
-TEST_F(SoundTest, FinishedSoundReadsAsStopped) {
-    openOrSkip();
+TEST_F(SoundOnDevice, FinishedSoundReadsAsStopped) {
     Channel ch = playSound(loadSound(shortWav, false));
     ASSERT_TRUE(ch);
     for (int i = 0; i < 300 && channelPlaying(ch); ++i)
@@ -79,7 +81,7 @@ TEST_F(SoundTest, FinishedSoundReadsAsStopped) {
     EXPECT_EQ(channelState(ch), ChannelState::stopped);
 }
 
-// A refused device stays closed, as for the auto-player (each test runs in its own process).
+// A refused device stays closed, as for the auto-player.
 TEST_F(SoundTest, WithoutADeviceEveryCallDoesNothing) {
     refuseAudio();
     EXPECT_FALSE(openAudio());
@@ -100,8 +102,7 @@ TEST_F(SoundTest, WithoutADeviceEveryCallDoesNothing) {
     }
 }
 
-TEST_F(SoundTest, HandlesFromBeforeCloseStayHarmless) {
-    openOrSkip();
+TEST_F(SoundOnDevice, HandlesFromBeforeCloseStayHarmless) {
     Sound s = loadSound(longWav, true);
     Channel ch = playSound(s);
     closeAudio();

@@ -200,7 +200,8 @@ TEST_F(Shop, LeavingSavesAndGivesTheFullCabAwardOnce) {
     for (int visit = 0; visit < 2; ++visit) {
         screen.prepare();
         for (int category = 0; category < 4; ++category)
-            while (owned.improv[category] < 5) {
+            for (int tries = 0; owned.improv[category] < 5; ++tries) {
+                ASSERT_LT(tries, 10) << "category " << category;
                 screen.setZakladka(TShopScreen::improvementsTab);
                 click(screen.panele[category]->item->id, 0);
                 screen.buy();

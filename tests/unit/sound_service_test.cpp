@@ -67,9 +67,6 @@ protected:
         std::tie(options, globalSnd, songManager) = saved;
         fs::current_path(oldDir);
     }
-    void openOrSkip() {
-        if (!openAudio()) GTEST_SKIP() << "no audio device, not even the dummy one";
-    }
     std::string errorsOf(const std::function<void()>& action) {
         testing::internal::CaptureStderr();
         action();
@@ -84,6 +81,15 @@ protected:
     std::tuple<TOptions*, TGlobalSnd*, TSongManager*> saved;
 };
 
+// The same on an open device; skipped where none opens.
+class SoundServiceOnDevice : public SoundServiceTest {
+protected:
+    void SetUp() override {
+        SoundServiceTest::SetUp();
+        if (!openAudio()) GTEST_SKIP() << "no audio device, not even the dummy one";
+    }
+};
+
 TEST_F(SoundServiceTest, SetupReadsBothTablesInFileOrder) {
     int steps = 0;
     snd.setup([&] { ++steps; });
@@ -96,8 +102,7 @@ TEST_F(SoundServiceTest, SetupReadsBothTablesInFileOrder) {
     EXPECT_NE(snd.getMySoundGui("Magic-Music"), nullptr);
 }
 
-TEST_F(SoundServiceTest, MissingIdsAndSilence) {
-    openOrSkip();
+TEST_F(SoundServiceOnDevice, MissingIdsAndSilence) {
     snd.setup();
     EXPECT_NE(errorsOf([&] { snd.playDzwiek("nope", 1); }).find("NO SOUND: nope"),
               std::string::npos);
@@ -114,8 +119,7 @@ TEST_F(SoundServiceTest, MissingIdsAndSilence) {
     EXPECT_TRUE(channelPlaying(snd.rozmowaChn));
 }
 
-TEST_F(SoundServiceTest, OneHornAndOneMagicMusicAtATime) {
-    openOrSkip();
+TEST_F(SoundServiceOnDevice, OneHornAndOneMagicMusicAtATime) {
     snd.setup();
     snd.play_klakson();
     Channel horn = snd.klaksonChn;
@@ -132,8 +136,7 @@ TEST_F(SoundServiceTest, OneHornAndOneMagicMusicAtATime) {
     EXPECT_EQ(snd.magicMusicChn.voice, magic.voice);
 }
 
-TEST_F(SoundServiceTest, MeterPlaysAtMostEvery400Ms) {
-    openOrSkip();
+TEST_F(SoundServiceOnDevice, MeterPlaysAtMostEvery400Ms) {
     snd.setup();
     useSteppedClock(0);
     snd.play_meter();  // the very first call plays, even at time 0
@@ -146,8 +149,7 @@ TEST_F(SoundServiceTest, MeterPlaysAtMostEvery400Ms) {
     EXPECT_EQ(snd.lastMeterTime, 400);
 }
 
-TEST_F(SoundServiceTest, EngineStartsWithIgnitionThenLoopsThenStops) {
-    openOrSkip();
+TEST_F(SoundServiceOnDevice, EngineStartsWithIgnitionThenLoopsThenStops) {
     snd.setup();
     snd.play_silnik();
     Channel ignition = snd.silnikChn;
@@ -164,8 +166,7 @@ TEST_F(SoundServiceTest, EngineStartsWithIgnitionThenLoopsThenStops) {
     EXPECT_EQ(channelState(loop), ChannelState::stopped);
 }
 
-TEST_F(SoundServiceTest, PauseStopsLoopsAndPausesMagicMusic) {
-    openOrSkip();
+TEST_F(SoundServiceOnDevice, PauseStopsLoopsAndPausesMagicMusic) {
     snd.setup();
     snd.play_tankowanie();
     snd.play_magnes();
@@ -182,8 +183,7 @@ TEST_F(SoundServiceTest, PauseStopsLoopsAndPausesMagicMusic) {
     EXPECT_EQ(channelState(magic), ChannelState::stopped);
 }
 
-TEST_F(SoundServiceTest, OneSongPlaysAndStoppedSongsStayStopped) {
-    openOrSkip();
+TEST_F(SoundServiceOnDevice, OneSongPlaysAndStoppedSongsStayStopped) {
     settings.musicVol = 8;
     songs.setPlayed("sfx/menu.ogg", 0);
     Channel menu = songs._played[0]->c;

@@ -17,6 +17,7 @@
 #include "platform/display.h"
 #include "platform/input.h"
 
+#include "frame_cap.h"
 #include "headless_display.h"
 #include "temp_folder.h"
 
@@ -84,7 +85,8 @@ TEST_F(InProgramFolder, PartnerScreensShowInOrderAndAClickFadesOut) {
     ASSERT_TRUE(openHeadlessDisplay());
     platform::useSteppedClock(300000);
     if (!frameTimer) frameTimer = new TDeltaTime(60);
-    if (!mouse) mouse = new TMouse;
+    TMouse pointer;
+    mouse = &pointer;
     TBranding b;
     b.setup();
     ASSERT_EQ(b.imgList.size(), 3u);
@@ -96,7 +98,7 @@ TEST_F(InProgramFolder, PartnerScreensShowInOrderAndAClickFadesOut) {
     shown = &b;
     frames = 0;
     shownWidths.clear();
-    platform::setFrameObserver([] {
+    observeFrames([] {
         platform::stepClock(1000.0 / 60);
         ++frames;
         int w = platform::imageWidth(shown->aktImg);
@@ -105,7 +107,6 @@ TEST_F(InProgramFolder, PartnerScreensShowInOrderAndAClickFadesOut) {
         if (frames == 6) platform::injectMouseButton(platform::MOUSE_LEFT, false);
     });
     b.mainLoop();
-    platform::setFrameObserver(nullptr);
 
     EXPECT_EQ(shownWidths, (std::vector<int>{1, 2, 5}));
     // Two full showings (fade-in, 1500 ms, fade-out) and a short first one.
@@ -115,7 +116,8 @@ TEST_F(InProgramFolder, PartnerScreensShowInOrderAndAClickFadesOut) {
 
 TEST_F(InProgramFolder, NoPartnerScreensSkipsWithoutAFrame) {
     if (!frameTimer) frameTimer = new TDeltaTime(60);
-    if (!mouse) mouse = new TMouse;
+    TMouse pointer;
+    mouse = &pointer;
     TBranding b;
     b.setup();
     EXPECT_TRUE(b.imgList.empty());

@@ -105,6 +105,7 @@ TEST_F(Upgrades, BuyingAndSellingFollowTheShopsRules) {
         pick(id);
         int bought = 0;
         while (owned.canBeBought()) {
+            ASSERT_LT(bought, 10) << "power-up " << id;
             owned.buy();
             ++bought;
         }
