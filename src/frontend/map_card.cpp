@@ -114,7 +114,7 @@ void TCard::rest(bool chosen, bool hovered) {
         }
     }
     if (chosen || hovered) {
-        ady = std::min(10.0f, ady + 2 * frameDelta);
+        ady = std::min(maxLift, ady + 2 * frameDelta);
         ss = std::min(1.2f, ss + 0.01f * frameDelta);
     } else {
         ady = std::max(0.0f, ady - 2 * frameDelta);

@@ -30,6 +30,7 @@ public:
     static platform::Image cardBack;
     static const std::array<int, 7> cardColumnX;
     static const std::array<int, 2> cardRowY;
+    static constexpr float maxLift = 10.0f;  // of a hovered or chosen card
     static std::array<std::string, 7> dayNames;
     static float flightProgress;
     static BitmapFontPtr nameFont;  // the map's font, for the day names

@@ -71,7 +71,7 @@ void TMapScreen::setup() {
     platform::setImageHandle(cityLights, 7, 22);
     weekDim = {createDim(0, 0), createDim(0, 0)};
     weekDimStart = {createDim(-200, 400), createDim(-200, 400)};
-    weekDimEnd = {createDim(152, 540), createDim(332, 540)};
+    weekDimEnd = {createDim(152, 522), createDim(332, 522)};  // where the tabs' backs come to rest
     weekDimM = {createDim(152, 400), createDim(332, 400)};
     starsBox = platform::loadImage(BDIR + "gfx/map/stars_box.png");
     platform::setImageHandle(starsBox, float(platform::imageWidth(starsBox)), 0);

@@ -16,9 +16,11 @@
 
 namespace {
 constexpr float kPi = 3.14159265f;
-// The tabs' x and the bottom of their hit boxes.
+// Where the tabs stand before they sink: their x, the y of the face, of the
+// back and of the caption. They stand high enough over the row of day cards
+// that a lifted card leaves the caption of a sunk tab whole.
 constexpr int kTabX[2] = {150, 330};
-constexpr int kTabTop = 542, kTabHitBottom = 512;
+constexpr int kTabFaceY = 524, kTabBackY = 522, kTabCaptionY = 452;
 
 void resetDrawing() {
     platform::setColor(255, 255, 255);
@@ -106,13 +108,16 @@ void TMapScreen::_updateDevNotice() {
 
 void TMapScreen::_updateWeeks() {
     if (weeks != 2) return;
-    const int w = platform::imageWidth(playBack[0]), h = platform::imageHeight(playBack[0]);
-    auto inside = [&](int tab) {
-        return mouse->x > kTabX[tab] - w / 2 && mouse->x < kTabX[tab] + w / 2 && mouse->y > kTabTop - h / 2 &&
-               mouse->y < kTabHitBottom;
+    // A tab as it is seen: the width of its face, from the top of its caption
+    // down to where a lifted day card begins.
+    const int w = platform::imageWidth(playBack[0]);
+    const float cardsTop = float(TCard::cardRowY[0] - platform::imageHeight(TCard::cardBack) / 2) - TCard::maxLift;
+    auto inside = [&](int tab, float ady) {
+        return mouse->x > kTabX[tab] - w / 2 && mouse->x < kTabX[tab] + w / 2 && mouse->y > kTabCaptionY + ady &&
+               mouse->y < cardsTop;
     };
-    week1Over = week1Active && inside(0);
-    week2Over = week2Active && inside(1);
+    week1Over = week1Active && inside(0, week1ady);
+    week2Over = week2Active && inside(1, week2ady);
     weekPer = approach(weekPer, dWeekPer, 0.05f * frameDelta);
     float& shown = week == 1 ? week1ady : week2ady;
     float& sunk = week == 1 ? week2ady : week1ady;
@@ -215,11 +220,11 @@ void TMapScreen::_drawWeeks() const {
     const std::string* caption[2] = {&txtWeek1, &txtWeek2};
     for (int i = 0; i < 2; ++i) {
         platform::setAlpha(active[i] ? 1.0f : 0.5f);
-        platform::drawImage(playBack_back, kTabX[i] + 2, 540 + ady[i]);
-        platform::drawImage(playBack[face], kTabX[i], kTabTop + ady[i]);
+        platform::drawImage(playBack_back, kTabX[i] + 2, kTabBackY + ady[i]);
+        platform::drawImage(playBack[face], kTabX[i], kTabFaceY + ady[i]);
         if (week == i + 1) platform::setColor(0, 255, 0);
         else if (over[i]) platform::setColor(255, 255, 0);
-        TMyButton::drawMyText(*caption[i], kTabX[i] + 2, int(470 + ady[i]), font, 1);
+        TMyButton::drawMyText(*caption[i], kTabX[i] + 2, int(kTabCaptionY + ady[i]), font, 1);
         platform::setColor(255, 255, 255);
     }
     resetDrawing();

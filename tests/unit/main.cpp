@@ -19,6 +19,7 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/draw.h"
+#include "platform/drawn_texts.h"
 #include "platform/input.h"
 #include "platform/sound.h"
 
@@ -40,6 +41,7 @@ void restoreDrawing() {
     platform::setScale(1, 1);
     platform::setBarColor(0, 0, 0);
     platform::setClearColor(0, 0, 0);
+    platform::recordDrawnTexts(false);
 }
 
 // Events still queued (a warped pointer's move among them) are read now, so

@@ -268,8 +268,8 @@ TEST_F(MapInProgramFolder, EveryWeekHasAMarkerWithItsStagesDays) {
     }
     EXPECT_EQ(guides, 1);
     EXPECT_LT(hiddenAt[8], hiddenAt[9]);
-    EXPECT_GT(platform::imageHeight(map.playBack[0]), 60);  // else the tab's hit box is empty
-    EXPECT_GT(platform::imageHeight(map.playBack[1]), 60);
+    EXPECT_GT(platform::imageWidth(map.playBack[0]), 60);  // the tabs' hit boxes are as wide as their faces
+    EXPECT_GT(platform::imageWidth(map.playBack[1]), 60);
     for (const char* id : {"OK", "MENU", "STATS"}) EXPECT_NE(TMyButton2::getButton(map.buttons, id), nullptr) << id;
 }
 
@@ -280,4 +280,54 @@ TEST_F(MapInProgramFolder, ClearFadeCoverLeavesAlphaBlending) {
     map.fade = 0.0f;
     map.draw();
     EXPECT_EQ(platform::getBlend(), platform::BLEND_ALPHA);
+}
+
+// The week tabs take the pointer where they are seen: anywhere on their
+// captions, which a lifted card leaves whole (the second week's tab sunk),
+// and on the faces above the cards, but not on a card, above a caption or
+// between the tabs.
+TEST_F(MapInProgramFolder, WeekTabsAreHitWhereTheyAreSeen) {
+    map.setup();
+    played(1, 1, 14, 2);
+    map.setClicked(map.markerOf(1));
+    ASSERT_EQ(map.weeks, 2);
+    ASSERT_EQ(map.week2Active, 1);
+    resetDrawingState();
+    for (int frame = 0; frame < 80; ++frame) map.update();  // flights over, the second tab sunk
+    ASSERT_EQ(map.week2ady, 10.0f);
+    TCard* lifted = const_cast<TCard*>(card(4));  // under the second week's caption
+    lifted->ady = TCard::maxLift;
+    const float liftedTop = lifted->y - float(platform::imageHeight(TCard::cardBack) / 2) - TCard::maxLift;
+
+    platform::recordDrawnTexts(true);
+    map.draw();
+    platform::present();
+    auto hovered = [&](float x, float y) {
+        pointer.x = int(x), pointer.y = int(y);
+        map.update();
+        return std::pair{map.week1Over, map.week2Over};
+    };
+    int captions = 0;
+    for (const platform::DrawnText& t : platform::lastFrameTexts()) {
+        const std::string text = t.start;
+        if (text != map.txtWeek1 && text != map.txtWeek2) continue;
+        ++captions;
+        SCOPED_TRACE(text);
+        EXPECT_LE(t.bottom, liftedTop);
+        const std::pair<int, int> tab = text == map.txtWeek1 ? std::pair{1, 0} : std::pair{0, 1};
+        for (float x : {t.left + 1, t.right - 1})
+            for (float y : {t.top + 1, t.bottom - 1}) EXPECT_EQ(hovered(x, y), tab) << x << ", " << y;
+    }
+    EXPECT_EQ(captions, 2);
+
+    const struct {
+        int x, y, over1, over2;
+        const char* where;
+    } points[] = {{150, 488, 1, 0, "first face, above the cards"},
+                  {330, 490, 0, 1, "second face, above the cards"},
+                  {150, 445, 0, 0, "above the first caption"},
+                  {230, 470, 0, 0, "between the tabs"},
+                  {145, 530, 0, 0, "on a card"},
+                  {315, 495, 0, 0, "on the lifted card"}};
+    for (const auto& p : points) EXPECT_EQ(hovered(float(p.x), float(p.y)), std::pair(p.over1, p.over2)) << p.where;
 }
