@@ -135,6 +135,8 @@ protected:
         taxiManager = nullptr;
         streetPaths = nullptr;
         paths = nullptr;
+        hoveredStopSign = nullptr;  // it was one of this world's signs
+        stopSignClicked = 0;
         mouse = nullptr;
         zBuffer = nullptr;
         options = nullptr;
