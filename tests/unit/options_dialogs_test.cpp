@@ -127,7 +127,6 @@ TEST_F(OptionsDialogs, ScreenSwitchTogglesTheModeAndWritesIt) {
     click(title, "6");
     EXPECT_EQ(fullScreen, 0);
     EXPECT_EQ(title.form->Button("6")->text, "");
-    platform::useCanvas(0, 0, 0, 0);  // the letterbox's canvas goes, as other tests expect none
 }
 
 // The switch's caption "v" shows as a tick in both dialogs: its font draws the
