@@ -1,8 +1,8 @@
 // The unit tests' entry. The display, the letterbox, input, sound, the clock,
-// the frame timer, the pointer, the particle lists and the working folder are
-// shared by every test of the process; after each test they are put back as a
-// fresh process has them, so the tests pass in any order. Presented frames are
-// capped, and a stopped run ends.
+// the random generator, the frame timer, the pointer, the particle lists and
+// the working folder are shared by every test of the process; after each test
+// they are put back as a fresh process has them, so the tests pass in any
+// order. Presented frames are capped, and a stopped run ends.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -21,6 +21,7 @@
 #include "platform/draw.h"
 #include "platform/drawn_texts.h"
 #include "platform/input.h"
+#include "platform/random.h"
 #include "platform/sound.h"
 
 namespace {
@@ -85,6 +86,7 @@ class SharedStateRestorer : public testing::EmptyTestEventListener {
         platform::closeAudio();
         platform::refuseAudio(false);
         platform::useRealClock();
+        platform::seedRandom(1);  // the generator's first seed
         clearParticles();
         // A frame timer made by the test measured the test's clock.
         if (frameTimer != timer) delete frameTimer;
