@@ -20,15 +20,16 @@ protected:
     void SetUp() override {
         platform::useSteppedClock(10000);
         frameDelta = 1.0f;
-        if (!zBuffer) zBuffer = new TZBuffer;
-        zBuffer->setup(15);
+        savedQueue = zBuffer;
+        zBuffer = &queue;
+        queue.setup(15);
     }
     void TearDown() override {
         TSpark::destroyAll();
         comboParticleList.clear();
         emitterList.clear();
         comboPointsHook = nullptr;
-        zBuffer->clearAllLayers();
+        zBuffer = savedQueue;
     }
     // Alphas of the items queued on a layer this frame; empties the queue.
     std::vector<float> takeAlphas(int layer) {
@@ -37,6 +38,9 @@ protected:
         zBuffer->clearAllLayers();
         return out;
     }
+
+    TZBuffer queue;
+    TZBuffer* savedQueue = nullptr;
 };
 
 }  // namespace

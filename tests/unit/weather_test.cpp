@@ -16,12 +16,13 @@ protected:
     void SetUp() override {
         platform::useSteppedClock(50000);
         frameDelta = 1.0f;
-        if (!zBuffer) zBuffer = new TZBuffer;
-        zBuffer->setup(15);
+        savedQueue = zBuffer;
+        zBuffer = &queue;
+        queue.setup(15);
     }
     void TearDown() override {
         weatherList.clear();
-        zBuffer->clearAllLayers();
+        zBuffer = savedQueue;
     }
     int framesUntilGone(TPogoda* p, int limit) {
         int frames = 0;
@@ -35,6 +36,8 @@ protected:
         return frames;
     }
     float lastX = 0, lastY = 0;
+    TZBuffer queue;
+    TZBuffer* savedQueue = nullptr;
 };
 
 }  // namespace
