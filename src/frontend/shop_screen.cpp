@@ -121,7 +121,7 @@ void TShopScreen::_setupGUI() {
 
 void TShopScreen::prepare() {
     TUpgradeManager& m = *upgradeManager;
-    profiles->wczytajListe();
+    profiles->reloadKeepingPlayer();
     if (profile) profile->wybranyAssistant = 0;
     m.level = profile ? profile->aktualnyLevel : 1;
     m.stage = profile ? profile->aktualnyStage : 1;

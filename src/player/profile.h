@@ -145,6 +145,9 @@ public:
     std::string profilesUrl;
 
     void wczytajListe();
+    // The shop's visit: the list and the player in play read again, the
+    // player in play kept in play.
+    void reloadKeepingPlayer();
     // Both false, with a line saying so, when the file could not be written.
     bool zapiszListe();
     void saveAll();
@@ -174,13 +177,18 @@ public:
 
 private:
     std::unique_ptr<TProfile> current;
+    bool unsavedPlayer = false;  // the current player's last save failed
     void makeCurrent(std::unique_ptr<TProfile> p);
-    bool readListFile();
-    void rebuildList();
+    void readList(bool pickPlayer);
+    bool readListFile(bool pickPlayer);
+    void rebuildList(bool pickPlayer);
     std::vector<std::string> namesOnDisk() const;
     int takeBack(const std::vector<std::string>& names);
     bool saveDocument(const TSCDoc& doc, const std::string& path, const std::string& what);
     bool writeRenamed(const std::string& oldName, const std::string& newName, bool isCurrent);
+    std::string renameNote() const;
+    bool writeRenameNote(const std::string& oldName, const std::string& newName);
+    void settleRename();
     void dropName(const std::string& name);
 };
 

@@ -2,6 +2,7 @@
 // reading it back, creating, deleting and renaming profiles.
 #include <algorithm>
 #include <cctype>
+#include <climits>
 
 #include "player/profile.h"
 #include "frame/tsc_types.h"
@@ -171,6 +172,18 @@ bool stageExists(int stageId) {
     return stageId >= 1 && (!profileLinks.stageDays || profileLinks.stageDays(stageId) > 0);
 }
 
+// A day past the current stage's days (or before the first) names no day
+// to play: the player stands on the nearest day the stage has.
+void holdDayToStage(TProfile& p, const std::string& file) {
+    const int days = profileLinks.stageDays ? std::max(1, profileLinks.stageDays(p.aktualnyStage)) : INT_MAX;
+    const int day = std::clamp(p.aktualnyLevel, 1, days);
+    if (day == p.aktualnyLevel) return;
+    platform::diagnostic("The key profile::actualLevel in " + file + " names day " + std::to_string(p.aktualnyLevel) +
+                         " of stage " + std::to_string(p.aktualnyStage) + "; day " + std::to_string(day) +
+                         " is taken\n");
+    p.aktualnyLevel = day;
+}
+
 void readStagesAndWeeks(const TSCDoc& doc, TProfile& p) {
     p.stagesList.clear();
     for (int n : GetTSCGroupNumbers(doc, "profile::stages", "stage")) {
@@ -204,32 +217,38 @@ bool TProfiles::zapisz(const std::string& name) {
     zapiszLevele(doc);
     if (upgradeManager) upgradeManager->saveToTSC(doc);
     else TUpgradeManager().saveToTSC(doc);
-    return saveDocument(doc, profileFile(fileName), "The profile");
+    const bool saved = saveDocument(doc, profileFile(fileName), "The profile");
+    if (fileName == wybrany->nazwa) unsavedPlayer = !saved;
+    return saved;
 }
 
-// Each stage lists its days up to the highest one recorded; a day without a
-// record has no key, so a gap reads back as a gap.
+// Each stage with records lists its days up to the highest one recorded; a
+// day without a record has no key, so a gap reads back as a gap. The work
+// follows the records held, never the numbers they name.
 void TProfiles::zapiszLevele(const TSCDoc& doc) const {
     CreateTSCGroup(doc, "profile", "levels");
-    int stages = 0;
+    std::vector<const TLevel*> records;
     if (wybrany)
-        for (const TLevel& l : wybrany->levelsList) stages = std::max(stages, l.stage);
-    setNumber(doc, "profile::levels", "stages", float(stages));
+        for (const TLevel& l : wybrany->levelsList) records.push_back(&l);
+    std::stable_sort(records.begin(), records.end(), [](const TLevel* a, const TLevel* b) {
+        return a->stage != b->stage ? a->stage < b->stage : a->level < b->level;
+    });
+    setNumber(doc, "profile::levels", "stages", records.empty() ? 0.0f : float(records.back()->stage));
     std::string heldAwards;
     if (wybrany)
         for (const auto& a : wybrany->awardy)
             if (a) heldAwards += (heldAwards.empty() ? "" : " ") + std::to_string(a->id);
-    for (int s = 1; s <= stages; ++s) {
+    for (size_t first = 0, next = 0; first < records.size(); first = next) {
+        const int s = records[first]->stage;
+        while (next < records.size() && records[next]->stage == s) ++next;
+        if (s < 1) continue;
         const std::string name = "stage" + std::to_string(s), g = "profile::levels::" + name;
         CreateTSCGroup(doc, "profile::levels", name);
-        int days = 0;
-        for (const TLevel& l : wybrany->levelsList)
-            if (l.stage == s) days = std::max(days, l.level);
-        setNumber(doc, g, "levels", float(days));
-        for (int d = 1; d <= days; ++d) {
-            const TLevel* l = wybrany->znajdzLevel(s, d);
-            if (!l) continue;
-            const std::string key = "lvl" + std::to_string(d);
+        setNumber(doc, g, "levels", float(std::max(0, records[next - 1]->level)));
+        for (size_t i = first; i < next; ++i) {
+            const TLevel* l = records[i];
+            if (l->level < 1 || (i > first && records[i - 1]->level == l->level)) continue;
+            const std::string key = "lvl" + std::to_string(l->level);
             setNumber(doc, g, key, float(l->bestScore), 0);
             setNumber(doc, g, key, float(l->stars), 1);
             SetTSCString(doc, g, key, heldAwards, 2, 2);
@@ -257,7 +276,7 @@ void TProfiles::pobierzLevele(TProfile& p, const TSCDoc& doc) {
             }
             l->bestScore = intKey(doc, g, key, 0);
             l->stars = intKey(doc, g, key, 1);
-            l->stage = intKey(doc, g, key, 3);
+            l->stage = s;  // the group's stage, whatever stage the record names
             l->ileRazy = intKey(doc, g, key, 4);
         }
     }
@@ -283,6 +302,7 @@ void TProfiles::wgraj(const std::string& name) {
     const int storedStage = p->aktualnyStage;
     if (const TWeekData* w = campaignWeek(p->week); w && stageExists(w->stageId)) p->aktualnyStage = w->stageId;
     else p->aktualnyStage = stageExists(storedStage) ? storedStage : 1;
+    holdDayToStage(*p, profileFile(name));
     readStats(doc, *p);
     readStagesAndWeeks(doc, *p);
     p->countStars();
@@ -335,21 +355,26 @@ bool TProfiles::writeRenamed(const std::string& oldName, const std::string& newN
     return saveDocument(doc, profileFile(newName), "The renamed profile");
 }
 
-// The new file first, then the list naming it, and only then does the old
-// file go: a kill after any step leaves every listed name with its file, and
-// a file the list does not name is taken back at the next start.
+// A note naming both names first, then the new file, the list naming it, the
+// old file gone and the note gone: a kill after any step leaves every listed
+// name with its file, and the next start finishes the rename when the list
+// names the new name, or undoes it when it still names the old one.
 bool TProfiles::renameProfile(const std::string& oldName, const std::string& newName) {
     if (!isValidProfileName(oldName) || !isValidProfileName(newName)) return false;
     const std::string oldPath = profileFile(oldName), newPath = profileFile(newName);
     const bool isCurrent = wybrany && sameNameIgnoringCase(wybrany->nazwa, oldName);
-    if (!writeRenamed(oldName, newName, isCurrent)) return false;
-    zamienNazwe(oldName, newName);
-    if (!zapiszListe()) {
-        zamienNazwe(newName, oldName);
-        if (isCurrent) wybrany->nazwa = oldName;
-        if (oldPath != newPath) platform::deleteFile(newPath);
-        return false;
+    if (!writeRenameNote(oldName, newName)) return false;
+    bool renamed = writeRenamed(oldName, newName, isCurrent);
+    if (renamed) {
+        zamienNazwe(oldName, newName);
+        renamed = zapiszListe();
+        if (!renamed) {
+            zamienNazwe(newName, oldName);
+            if (isCurrent) wybrany->nazwa = oldName;
+            if (oldPath != newPath) platform::deleteFile(newPath);
+        }
     }
-    if (oldPath != newPath) platform::deleteFile(oldPath);
-    return true;
+    if (renamed && oldPath != newPath) platform::deleteFile(oldPath);
+    platform::deleteFile(renameNote());
+    return renamed;
 }

@@ -20,6 +20,7 @@ namespace {
 
 const char* const listGroup = "profiles";
 const char* const listName = "profiles.txt";
+const char* const renameNoteName = "rename.txt";
 const char* const filePrefix = "profile-";
 const char* const fileSuffix = ".txt";
 
@@ -80,6 +81,41 @@ int TProfiles::checkNameList2(const std::string& name, const std::string& oldNam
 
 std::string TProfiles::listFile() const { return profilesUrl + "/" + listName; }
 
+std::string TProfiles::renameNote() const { return profilesUrl + "/" + renameNoteName; }
+
+bool TProfiles::writeRenameNote(const std::string& oldName, const std::string& newName) {
+    TSCDoc doc = CreateTSCFile();
+    CreateTSCGroup(doc, "", "rename");
+    SetTSCString(doc, "rename", "from", oldName);
+    SetTSCString(doc, "rename", "to", newName);
+    return saveDocument(doc, renameNote(), "The rename note");
+}
+
+// A rename a kill cut short: the list on disk says how far it came. Naming the
+// new name, the old file goes; naming the old one, the new file goes.
+void TProfiles::settleRename() {
+    if (platform::fileType(renameNote()) != platform::FileType::file) return;
+    TSCDoc doc = CreateTSCFile();
+    try {
+        LoadTSCFile(doc, renameNote());
+    } catch (const DataError&) {
+        platform::deleteFile(renameNote());
+        return;
+    }
+    const std::string from = GetTSCString(doc, "rename", "from"), to = GetTSCString(doc, "rename", "to");
+    const auto listed = [&](const std::string& name) { return std::find(lista.begin(), lista.end(), name) != lista.end(); };
+    if (isValidProfileName(from) && isValidProfileName(to) && profileFile(from) != profileFile(to)) {
+        const bool finished = listed(to) && !listed(from);
+        const std::string left = finished ? from : to;
+        if ((finished || (listed(from) && !listed(to))) && platform::fileType(profileFile(left)) == platform::FileType::file) {
+            platform::diagnostic("A rename of \"" + from + "\" to \"" + to + "\" was cut short; it is " +
+                                 (finished ? "finished" : "undone") + "\n");
+            platform::deleteFile(profileFile(left));
+        }
+    }
+    platform::deleteFile(renameNote());
+}
+
 std::string TProfiles::profileFile(const std::string& name) const {
     return profilesUrl + "/" + filePrefix + name + fileSuffix;
 }
@@ -91,6 +127,7 @@ TProfiles::~TProfiles() {
 
 void TProfiles::makeCurrent(std::unique_ptr<TProfile> p) {
     current = std::move(p);
+    unsavedPlayer = false;
     wybrany = current.get();
     profile = wybrany;
 }
@@ -115,17 +152,38 @@ TSCDoc TProfiles::readProfileFile(const std::string& name) {
 
 // ---- The profile list ----
 
-void TProfiles::wczytajListe() {
+void TProfiles::wczytajListe() { readList(true); }
+
+// The list's active player plays only when pickPlayer is set.
+void TProfiles::readList(bool pickPlayer) {
     platform::removeStaleTemporariesIn(profilesUrl);
     lista.clear();
     dostepneProfile.clear();
     if (platform::fileType(listFile()) == platform::FileType::none) zapiszListe();
-    if (!readListFile()) rebuildList();
+    if (!readListFile(pickPlayer)) rebuildList(pickPlayer);
     std::sort(dostepneProfile.begin(), dostepneProfile.end());
 }
 
+// The player in play is read again from its file only when that file holds
+// the player as played: after a failed save, memory holds more than the disk.
+// Whatever the disk does, no other player (or none) takes the player's place.
+void TProfiles::reloadKeepingPlayer() {
+    if (!wybrany) {
+        wczytajListe();
+        return;
+    }
+    const std::string name = wybrany->nazwa;
+    readList(false);
+    if (!unsavedPlayer && platform::fileType(profileFile(name)) == platform::FileType::file) wgraj(name);
+    if (std::find(lista.begin(), lista.end(), name) != lista.end()) return;
+    lista.push_back(name);
+    dostepneProfile.push_back(name);
+    std::sort(dostepneProfile.begin(), dostepneProfile.end());
+    zapiszListe();
+}
+
 // False when the file is damaged: it is then set aside.
-bool TProfiles::readListFile() {
+bool TProfiles::readListFile(bool pickPlayer) {
     TSCDoc doc = CreateTSCFile();
     try {
         LoadTSCFile(doc, listFile());
@@ -151,6 +209,7 @@ bool TProfiles::readListFile() {
         lista.push_back(name);
         dostepneProfile.push_back(name);
     }
+    settleRename();
     // A file the list does not name is a player a kill cut off mid-rename.
     if (const int back = takeBack(namesOnDisk()); back > 0) {
         platform::diagnostic(std::to_string(back) + " profile files that " + listFile() +
@@ -162,7 +221,7 @@ bool TProfiles::readListFile() {
         changed |= !active.empty();
         active.clear();
     }
-    if (!active.empty()) wgraj(active);
+    if (!active.empty() && pickPlayer) wgraj(active);
     if (changed) zapiszListe();
     return true;
 }
@@ -197,10 +256,10 @@ int TProfiles::takeBack(const std::vector<std::string>& names) {
 }
 
 // From the progress files that read well, in name order; the first one plays.
-void TProfiles::rebuildList() {
+void TProfiles::rebuildList(bool pickPlayer) {
     takeBack(namesOnDisk());
     platform::diagnostic("The profile list is rebuilt from " + std::to_string(lista.size()) + " profile files\n");
-    pickFirstProfile();
+    if (pickPlayer) pickFirstProfile();
     zapiszListe();
 }
 

@@ -1,10 +1,12 @@
 // A profile store over a fresh profiles folder, the game's award definitions
-// and upgrade catalogue (without pictures), and a fresh owned-upgrades state.
+// and upgrade catalogue (without pictures), and a fresh owned-upgrades state;
+// the session's save failures are as they were afterwards.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "frame/save_failures.h"
 #include "player/award_list.h"
 #include "player/profile.h"
 #include "player/upgrade_manager.h"
@@ -19,6 +21,7 @@ protected:
     void SetUp() override {
         TAwards::_setupAwards(contentData("awards.tsc"), contentData("texts.txt"), false);
         saved = {profiles, profile, upgradeManager};
+        keptFailures = saveFailures;
         store.profilesUrl = folder.path;
         profiles = &store;
         upgradeManager = &owned;
@@ -30,6 +33,7 @@ protected:
         upgradeManager = saved.upgrades;
         profileLinks = {};
         awardList.clear();
+        saveFailures = keptFailures;
     }
 
     TempFolder folder{"vantro-profiles"};
@@ -40,4 +44,5 @@ protected:
         TProfile* player;
         TUpgradeManager* upgrades;
     } saved{};
+    SaveFailures keptFailures;
 };

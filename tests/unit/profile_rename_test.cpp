@@ -56,12 +56,13 @@ protected:
 TEST_F(ProfileRename, KillAfterAnyStepLosesNoPlayer) {
     using Scores = std::map<std::string, int>;
     const Scores before{{"Ala", 77}, {"Ola", 0}}, after{{"Alicja", 77}, {"Ola", 0}};
-    const Scores both{{"Ala", 77}, {"Alicja", 77}, {"Ola", 0}};
-    // Killed after no step up to all three: the new file is written, the list names it, the old file goes.
+    // Killed after no step up to all five: the note is written, then the new
+    // file, the list names it, the old file goes, the note goes. Exactly one
+    // of the two names remains.
     const struct {
         int steps;
         Scores expected;
-    } rows[] = {{0, before}, {1, both}, {2, both}, {3, after}, {4, after}};
+    } rows[] = {{0, before}, {1, before}, {2, before}, {3, after}, {4, after}, {5, after}, {6, after}};
     for (const char* current : {"Ala", "Ola"})
         for (const auto& row : rows) {
             makePlayers(current);
@@ -77,6 +78,7 @@ TEST_F(ProfileRename, KillAfterAnyStepLosesNoPlayer) {
             int status = 0;
             waitpid(child, &status, 0);
             EXPECT_EQ(nextStart(), row.expected) << "current " << current << ", killed after step " << row.steps;
+            EXPECT_FALSE(std::filesystem::exists(folder.file("rename.txt"))) << row.steps;
         }
 }
 

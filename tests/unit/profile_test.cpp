@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "file_bytes.h"
+#include "memory_bound.h"
 #include "platform/files.h"
 #include "profile_fixture.h"
 
@@ -179,7 +180,7 @@ TEST_F(HostileFiles, ListWithADamagedCountIsRebuiltWithEveryPlayer) {
 
 // What a killed save left behind goes at the next start, also when another
 // program now runs under the killed game's id; a save still being written by
-// a running game stays.
+// a running game stays, and so does every file the game did not name.
 TEST_F(HostileFiles, TemporariesOfKilledSavesAreRemovedAtStart) {
     writeList("profiles{\nq=1\nactive=\"Ola\"\np1=\"Ola\"\n}\n");
     const std::string initMark = platform::writerMark().replace(0, std::to_string(getpid()).size(), "1");
@@ -191,7 +192,9 @@ TEST_F(HostileFiles, TemporariesOfKilledSavesAreRemovedAtStart) {
         {"profiles/profiles.txt.tmp.2147483646.3", false},       // an older build's name
         {"profiles/profile-Ola.txt.tmp.1.0", false},              // the same, under a live id
         {"profiles/profile-Ola.txt.tmp." + initMark + ".1", false},  // a live id, started at another time
-        {"profiles/profile-Ola.txt.tmp.1-x.2", false},
+        {"profiles/profile-Ola.txt.tmp.1-x.2", true},  // not a name the game writes
+        {"profiles/my-notes.tmp.txt", true},
+        {"profiles/profile-Ann.txt.tmp.backup-copy", true},
         {"profiles/profile-Ola.txt.tmp." + platform::writerMark() + ".0", true},
     };
     for (const auto& c : cases) folder.write(c.name, "half a save");
@@ -372,4 +375,110 @@ TEST_F(HostileFiles, DamagedCountsLoseNoRecord) {
             }
             testing::internal::GetCapturedStdout();
         }
+}
+
+// ---- The player in play through the shop's re-read ----
+
+// A player made in this session whose saves fail stays in play when the shop
+// reads the list again, with the cash and upgrades of the session: whether
+// the folder is unusable (a file stands in its place) or the list names
+// another player as active while this player's file cannot be written.
+TEST_F(HostileFiles, ShopReReadKeepsThePlayerWhoseSavesFail) {
+    const struct {
+        const char* what;
+        bool folderIsAFile;
+    } cases[] = {{"a file where the folder should be", true}, {"another player active in the list", false}};
+    for (const auto& c : cases) {
+        store.profilesUrl = c.folderIsAFile ? folder.write("not-a-folder", "x") : folder.file("profiles");
+        if (!c.folderIsAFile) {
+            writeList("profiles{\nq=1\nactive=\"Ola\"\np1=\"Ola\"\n}\n");
+            std::filesystem::create_directory(folder.file("profiles/profile-Ann.txt"));
+        }
+        testing::internal::CaptureStdout();
+        store.wczytajListe();
+        store.stworzNowy("Ann");
+        profile->totalScore = 1500;
+        owned.improv[2] = 1;
+        store.reloadKeepingPlayer();
+        testing::internal::GetCapturedStdout();
+        ASSERT_NE(profile, nullptr) << c.what;
+        EXPECT_EQ(profile, store.wybrany) << c.what;
+        EXPECT_EQ(profile->nazwa, "Ann") << c.what;
+        EXPECT_EQ(profile->totalScore, 1500) << c.what;
+        EXPECT_EQ(owned.improv[2], 1) << c.what;  // not the active player's 5
+        EXPECT_NE(std::find(store.lista.begin(), store.lista.end(), "Ann"), store.lista.end()) << c.what;
+    }
+}
+
+// The shop still reads a player whose file holds the player as played.
+TEST_F(HostileFiles, ShopReReadTakesThePlayersFileWhenItWasSaved) {
+    store.wgraj("Ola");
+    ASSERT_NE(profile, nullptr);
+    profile->lastStars = 99;
+    store.reloadKeepingPlayer();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->nazwa, "Ola");
+    EXPECT_EQ(profile->lastStars, profile->stars);
+}
+
+// ---- Days and stages held to what the campaign has ----
+
+// A day number the current stage lacks (edited or damaged) stands on the
+// nearest day the stage has, so the map offers a day that can be played.
+TEST_F(HostileFiles, DayPastTheStagesDaysIsHeldToThem) {
+    profileLinks.stageDays = [](int stageId) { return stageId == 2 ? 7 : stageId == 1 ? 14 : 0; };
+    const struct {
+        const char* stored;
+        int expected;
+    } rows[] = {{"99", 7}, {"2000000000", 7}, {"0", 1}, {"-5", 1}, {"7", 7}};
+    for (const auto& row : rows) {
+        std::string text = fileBytes(fixture);
+        text.replace(text.find("actualLevel=3.00000000"), 22, std::string("actualLevel=") + row.stored);
+        folder.write("profiles/profile-Ola.txt", text);
+        testing::internal::CaptureStdout();
+        store.wgraj("Ola");
+        testing::internal::GetCapturedStdout();
+        ASSERT_NE(profile, nullptr) << row.stored;
+        EXPECT_EQ(profile->aktualnyStage, 2) << row.stored;
+        EXPECT_EQ(profile->aktualnyLevel, row.expected) << row.stored;
+    }
+}
+
+// A record naming stage 10^9 belongs to the stage of its group, and a group
+// of a stage near 10^9 is written back as one group: the save's work and memory
+// follow the records held, never the numbers they name.
+TEST_F(HostileFiles, RecordsNamingAHugeStageAreSetRightAndSavedInBoundedMemory) {
+    std::string text = fileBytes(fixture);
+    const std::string record = "lvl2=410.000000,4.00000000,\"2 1 1 53\",1.00000000,5.00000000";
+    text.replace(text.find(record), record.size(), "lvl2=410,4,\"\",1000000000,5");
+    const std::string lastGroup = "\t\tstage2{\n\t\t\tlvl1=";
+    text.insert(text.find(lastGroup), "\t\tstage999999999{\n\t\t\tlvl999999999=3000,3,\"\",999999999,2\n\t\t}\n");
+    folder.write("profiles/profile-Ola.txt", text);
+    store.wgraj("Ola");
+    ASSERT_NE(profile, nullptr);
+    ASSERT_NE(profile->znajdzLevel(1, 2), nullptr);
+    EXPECT_EQ(profile->znajdzLevel(1, 2)->bestScore, 410);
+    EXPECT_TRUE(endsWithin(rlim_t(256) << 20, [&] { store.zapisz(""); }));
+    store.zapisz("");
+    store.wgraj("Ola");
+    ASSERT_NE(profile, nullptr);
+    EXPECT_NE(profile->znajdzLevel(1, 2), nullptr);
+    EXPECT_NE(profile->znajdzLevel(999999999, 999999999), nullptr);
+    EXPECT_EQ(profile->levelsList.size(), 5u);
+}
+
+// ---- Content that would change a player's file ----
+
+// Without its count the award list would read as empty, and the next save
+// would write the player's awards away: the game ends on the error instead.
+TEST_F(ProfileFiles, AwardListWithoutItsCountEndsTheGameNamingFileAndKey) {
+    std::string text = fileBytes(contentData("awards.tsc"));
+    text.erase(text.find("\ti = 53\n"), 8);
+    const std::string path = folder.write("awards.tsc", text);
+    try {
+        TAwards::_setupAwards(path, contentData("texts.txt"), false);
+        FAIL() << "the award list was read without its count";
+    } catch (const DataError& error) {
+        EXPECT_EQ(std::string(error.what()), "ERROR: The key Awards::i is missing, in " + path);
+    }
 }
