@@ -126,6 +126,11 @@ std::string tooLarge(int64_t limit) { return "it is larger than " + std::to_stri
 // Opened without blocking, so that a FIFO in a file's place cannot hold the
 // program; anything but a regular file within the limit is refused.
 int openRegular(const std::string& path, int64_t limit, std::string& problem) {
+    // A NUL would end the name the system sees: another file would be opened.
+    if (path.find('\0') != std::string::npos) {
+        problem = "its name holds a NUL";
+        return -1;
+    }
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         problem = "it cannot be opened";
@@ -144,11 +149,14 @@ int openRegular(const std::string& path, int64_t limit, std::string& problem) {
     return -1;
 }
 
-void syncFolder(const std::string& folder) {
+// False when the folder's new entry may not be on the disk; a file system
+// that cannot sync a folder at all (EINVAL) keeps its entries as it can.
+bool syncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
     ::close(fd);
+    return synced;
 }
 
 }  // namespace
@@ -182,9 +190,9 @@ bool writeFileAtomic(const std::string& path, const std::string& bytes) {
         ::unlink(tmpPath.c_str());
         return false;
     }
-    syncFolder(folderOf(path));
+    const bool synced = syncFolder(folderOf(path));
     changed(path);
-    return true;
+    return synced;
 }
 
 std::optional<std::string> readBytes(const std::string& path, int64_t limit, std::string* why) {
@@ -226,16 +234,34 @@ bool isReadableFile(const std::string& path, int64_t limit, std::string* why) {
 
 namespace {
 
+// Digits from at, as many as there are; false when there are none.
+bool skipDigits(const std::string& text, size_t& at) {
+    const size_t from = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    return at > from;
+}
+
+// Whether what follows ".tmp." at mark is MARK.N as this game writes it: a
+// process id with or without its start time, then the writer's count.
+bool isOurTemporary(const std::string& name, size_t mark) {
+    size_t at = mark + 5;
+    if (!skipDigits(name, at)) return false;
+    if (at < name.size() && name[at] == '-' && !skipDigits(name, ++at)) return false;
+    return at < name.size() && name[at] == '.' && skipDigits(name, ++at) && at == name.size();
+}
+
 // Removes the temporaries in folder whose names begin with prefix (any file's
-// when prefix is empty) and whose writer is no longer running. A name without
-// a writer's start time is an older build's, whose writer is long gone.
+// when prefix is empty) and whose writer is no longer running; a file named
+// otherwise is not the game's and stays. A name without a writer's start time
+// is an older build's, whose writer is long gone.
 void removeStaleIn(const std::string& folder, const std::string& prefix) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
-        const size_t mark = name.find(".tmp.");
+        const size_t mark = name.rfind(".tmp.");
         if (mark == std::string::npos || name.compare(0, prefix.size(), prefix) != 0) continue;
+        if (!isOurTemporary(name, mark)) continue;
         if (!prefix.empty() && mark + 5 != prefix.size()) continue;
         const size_t writerEnd = name.find('.', mark + 5);
         if (writerEnd != std::string::npos && isRunningWriter(name.substr(mark + 5, writerEnd - mark - 5))) continue;

@@ -22,7 +22,8 @@ std::optional<std::string> loadText(const std::string& path, int64_t limit = dat
                                     std::string* why = nullptr);
 // Latin-1 when every character fits in 8 bits, else UTF-16 LE with a mark; atomic.
 bool saveText(const std::string& path, const std::string& utf8);
-// Temporary file in the same folder, flushed, then renamed over the old one.
+// Temporary file in the same folder, flushed, then renamed over the old one;
+// false when any step fails, the sync of the folder afterwards included.
 bool writeFileAtomic(const std::string& path, const std::string& bytes);
 std::optional<std::string> readBytes(const std::string& path, int64_t limit = dataFileLimit,
                                      std::string* why = nullptr);

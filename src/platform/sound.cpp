@@ -137,13 +137,13 @@ Sound loadSound(const std::string& path, bool loop) {
     auto sound = std::make_shared<SoundData>();
     sound->loop = loop;
     if (std::string why; !isReadableFile(path, mediaFileLimit, &why)) {
-        diagnosticf("Cannot load sound %s: %s\n", path.c_str(), why.c_str());
+        diagnostic("Cannot load sound " + path + ": " + why + "\n");
         return nullptr;
     }
     if (audioOpen) {
         sound->chunk = Mix_LoadWAV(path.c_str());
         if (!sound->chunk) {
-            diagnosticf("Cannot load sound %s\n", path.c_str());
+            diagnostic("Cannot load sound " + path + "\n");
             return nullptr;
         }
         return sound;

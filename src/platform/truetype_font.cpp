@@ -78,7 +78,7 @@ BitmapFontPtr renderTrueTypeFont(const std::string& path, int pixelSize) {
         return nullptr;
     }
     if (std::string why; !platform::isReadableFile(path, platform::mediaFileLimit, &why)) {
-        diagnosticf("Cannot load the font %s: %s\n", path.c_str(), why.c_str());
+        diagnostic("Cannot load the font " + path + ": " + why + "\n");
         return nullptr;
     }
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
