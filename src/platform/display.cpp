@@ -10,6 +10,7 @@
 
 #include "platform/diagnostics.h"
 #include "platform/display_state.h"
+#include "platform/picture_size.h"
 #include "platform/sdl_display.h"
 
 namespace platform {
@@ -134,7 +135,7 @@ std::string windowTitle() {
 void setWindowIcon(const std::string& imagePath) {
     SDL_Window* window = detail::displayState().window;
     if (!window) return;
-    SDL_Surface* icon = IMG_Load(imagePath.c_str());
+    SDL_Surface* icon = withinPictureLimit(imagePath, pictureSize(imagePath)) ? IMG_Load(imagePath.c_str()) : nullptr;
     if (!icon) {
         diagnosticf("Cannot load the window icon %s\n", imagePath.c_str());
         return;

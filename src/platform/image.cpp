@@ -9,6 +9,7 @@
 #include "platform/diagnostics.h"
 #include "platform/files.h"
 #include "platform/image_data.h"
+#include "platform/picture_size.h"
 #include "platform/sdl_display.h"
 #include "platform/software_modulation.h"
 
@@ -111,9 +112,13 @@ bool hasAlphaChannel(const SDL_Surface* s) {
 // The file's pixels as 0xAARRGGBB; without an alpha channel and with IMG_MASK,
 // pure black becomes transparent.
 bool decodeFile(const std::string& path, int flags, int& w, int& h, std::vector<uint32_t>& out) {
-    if (!isReadableFile(path, mediaFileLimit)) return false;
+    if (!isReadableFile(path, mediaFileLimit) || !withinPictureLimit(path, pictureSize(path))) return false;
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return false;
+    if (!withinPictureLimit(path, {loaded->w, loaded->h})) {
+        SDL_FreeSurface(loaded);
+        return false;
+    }
     bool alpha = hasAlphaChannel(loaded);
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
@@ -140,7 +145,7 @@ Image loadImage(const std::string& path, int flags) {
     int w = 0, h = 0;
     std::vector<uint32_t> pixels;
     if (!decodeFile(path, flags, w, h, pixels)) {
-        diagnosticf("Cannot load image %s\n", path.c_str());
+        diagnostic("Cannot load image " + path + "\n");
         return nullptr;
     }
     Image img = makeImage(w, h, w, h, 0, 1, flags);
@@ -153,7 +158,7 @@ Image loadAnimImage(const std::string& path, int cellW, int cellH, int firstCell
     int w = 0, h = 0;
     std::vector<uint32_t> pixels;
     if (!decodeFile(path, flags, w, h, pixels)) {
-        diagnosticf("Cannot load image %s\n", path.c_str());
+        diagnostic("Cannot load image " + path + "\n");
         return nullptr;
     }
     int cells = (cellW > 0 && cellH > 0) ? (w / cellW) * (h / cellH) : 0;
