@@ -34,7 +34,7 @@ float volumeSteps(float stored) {
 // A key the file lacks, or a value that is no number, takes the default the
 // created file would hold, never 0.
 float storedOr(const TSCDoc& file, const char* name, float otherwise) {
-    if (!file->ResolveKey(group, name)) return otherwise;
+    if (!HasTSCNumber(file, group, name)) return otherwise;
     const float value = GetTSCNumber(file, group, name, 0);
     return std::isfinite(value) ? value : otherwise;
 }

@@ -18,6 +18,8 @@ void SaveTSCFile(const TSCDoc& doc, const std::string& url);
 // A missing key reads as "" or 0 and prints "The key path::name does not exist".
 std::string GetTSCString(const TSCDoc& doc, const std::string& path, const std::string& name, int index = 0);
 float GetTSCNumber(const TSCDoc& doc, const std::string& path, const std::string& name, int index = 0);
+// Whether the key's value at index begins with a number; a missing key says nothing.
+bool HasTSCNumber(const TSCDoc& doc, const std::string& path, const std::string& name, int index = 0);
 // The value as a whole number, truncated toward zero. A value that is not
 // finite or does not fit an int raises DataError naming the key and the file.
 int GetTSCInt(const TSCDoc& doc, const std::string& path, const std::string& name, int index = 0);
@@ -33,8 +35,8 @@ float GetTSCPosition(const TSCDoc& doc, const std::string& path, const std::stri
 int GetTSCPixel(const TSCDoc& doc, const std::string& path, const std::string& name, int index = 0);
 // A place along a street lane, from its start (0) to its end (1).
 float GetTSCLanePlace(const TSCDoc& doc, const std::string& path, const std::string& name, int index = 0);
-// A count a loader walks up to: as GetTSCInt, and below 0 or above limit
-// raises DataError.
+// A count a loader walks up to: as GetTSCInt, and missing, holding no
+// number, below 0 or above limit raises DataError.
 int GetTSCCount(const TSCDoc& doc, const std::string& path, const std::string& name, int limit, int index = 0);
 // Visits the numbered record groups path::prefix1 ... prefixN, N the count
 // stored under path::countKey (read as GetTSCCount does, up to limit).

@@ -2,6 +2,7 @@
 // the file named when a damaged value would overflow or run away.
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <climits>
 #include <cstdio>
 #include <string>
@@ -13,7 +14,7 @@ namespace {
 
 [[noreturn]] void refuse(const TSCDoc& doc, const std::string& path, const std::string& name, int index,
                          const std::string& why) {
-    const std::string value = doc->GetStringKey(path, name, index);
+    const std::string value = quotedValue(doc->GetStringKey(path, name, index));
     throw DataError("ERROR: The key " + path + "::" + name + " holds " + value + ", " + why + ", in " +
                     (doc->url.empty() ? std::string("a document built in memory") : doc->url));
 }
@@ -47,6 +48,16 @@ std::vector<int> heldNumbers(const Entries& entries, const std::string& prefix) 
     return numbers;
 }
 
+// A count that is absent or holds no number would read as 0 and quietly empty
+// whatever it counts.
+void requireNumber(const TSCDoc& doc, const std::string& path, const std::string& name, int index) {
+    const TTSCKey* key = doc->ResolveKey(path, name);
+    if (!key || index < 0 || index >= key->ValueCount())
+        throw DataError("ERROR: The key " + path + "::" + name + " is missing, in " +
+                        (doc->url.empty() ? std::string("a document built in memory") : doc->url));
+    if (!HasTSCNumber(doc, path, name, index)) refuse(doc, path, name, index, "not a number");
+}
+
 std::string shortNumber(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", double(value));
@@ -54,6 +65,16 @@ std::string shortNumber(float value) {
 }
 
 }  // namespace
+
+bool HasTSCNumber(const TSCDoc& doc, const std::string& path, const std::string& name, int index) {
+    const TTSCKey* key = doc->ResolveKey(path, name);
+    if (!key || index < 0 || index >= key->ValueCount()) return false;
+    std::string_view text = key->Values[size_t(index)];
+    if (text.size() > 1 && text[0] == '+') text.remove_prefix(1);
+    float value = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+    return read.ptr != text.data();
+}
 
 int GetTSCInt(const TSCDoc& doc, const std::string& path, const std::string& name, int index) {
     const auto whole = truncatedInt(GetTSCNumber(doc, path, name, index));
@@ -82,6 +103,7 @@ float GetTSCLanePlace(const TSCDoc& doc, const std::string& path, const std::str
 }
 
 int GetTSCCount(const TSCDoc& doc, const std::string& path, const std::string& name, int limit, int index) {
+    requireNumber(doc, path, name, index);
     const int count = GetTSCInt(doc, path, name, index);
     if (count < 0) refuse(doc, path, name, index, "below zero");
     if (count > limit) refuse(doc, path, name, index, "more than the " + std::to_string(limit) + " allowed");

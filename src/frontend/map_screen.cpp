@@ -77,6 +77,9 @@ void TMapScreen::setup() {
     platform::setImageHandle(starsBox, float(platform::imageWidth(starsBox)), 0);
 }
 
+// A stage's days fill at most its two weeks of seven day cards.
+constexpr int maxStageDays = 14;
+
 void TMapScreen::loadStages(const std::string& file) {
     auto texts = loadTextFile(BDIR + "data/texts.txt");
     TSCDoc doc = CreateTSCFile();
@@ -99,7 +102,7 @@ void TMapScreen::loadStages(const std::string& file) {
         }
         if (m->isTyp("STAGE") || m->isTyp("HIDDEN")) {
             m->dayOrNight = GetTSCString(doc, g, "dayOrNight") == "NIGHT" ? 1 : 0;
-            m->days = GetTSCInt(doc, g, "days");
+            m->days = GetTSCCount(doc, g, "days", maxStageDays);
         }
         m->title = getText(*texts, GetTSCInt(doc, g, "title"));
         m->x = GetTSCPixel(doc, g, "pos", 0);

@@ -36,6 +36,9 @@ TEST(DamagedFiles, EachGivesItsErrorNamingTheFile) {
         {"// nothing but a comment\n", "ERROR: No key found in F"},
         {"b{quantity=2000000000\nx=1\n}\n", "ERROR: The key b::quantity holds 2000000000, more than the 1000 allowed, in F"},
         {"b{quantity=-1\nx=1\n}\n", "ERROR: The key b::quantity holds -1, below zero, in F"},
+        {"b{x=1\n}\n", "ERROR: The key b::quantity is missing, in F"},
+        {"b{quantity=\"abc\"\nx=1\n}\n", "ERROR: The key b::quantity holds abc, not a number, in F"},
+        {"b{quantity=\"\"\nx=1\n}\n", "ERROR: The key b::quantity holds , not a number, in F"},
         {"b{quantity=1\nx=100000000000\n}\n", "ERROR: The key b::x holds 100000000000, not a whole number within range, in F"},
         {"b{quantity=1\nx=\"nan\"\n}\n", "ERROR: The key b::x holds nan, not a whole number within range, in F"},
         {"b{quantity=1\nx=\"-inf\"\n}\n", "ERROR: The key b::x holds -inf, not a whole number within range, in F"},
@@ -84,4 +87,7 @@ TEST(DamagedFiles, OnlyRegularFilesAreRead) {
     EXPECT_EQ(errorOf(folder.file("fifo.tsc")),
               "ERROR: Cannot read file " + folder.file("fifo.tsc") + ": it is not a regular file");
     EXPECT_EQ(errorOf("/dev/zero"), "ERROR: Cannot read file /dev/zero: it is not a regular file");
+    // A NUL in a path from a data file would open the file named before it.
+    const std::string cut = folder.write("a.tsc", "b{quantity=1\nx=1\n}\n") + std::string("\0.png", 5);
+    EXPECT_EQ(errorOf(cut), "ERROR: Cannot read file " + folder.file("a.tsc") + "\\x00.png: its name holds a NUL");
 }

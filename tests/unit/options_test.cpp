@@ -266,6 +266,7 @@ TEST_F(OptionsTest, OddFilesGiveDefaultsAndRangesAndKeepWhatWasThere) {
         {"Settings{\n\tscreenMode=\"nan\"\n\tmusicVol=\"nan\"\n\tsoundVol=\"-inf\"\n}\n", 1, 5.0f, 7.0f, "",
          "<missing>"},
         {"Settings{\n\tscreenMode=-100000000000\n\tmusicVol=1.000e+38\n}\n", 0, 10.0f, 7.0f, "", "<missing>"},
+        {"Settings{\n\tscreenMode=0\n\tmusicVol=\"abc\"\n\tsoundVol=\"\"\n}\n", 0, 5.0f, 7.0f, "", "<missing>"},
     };
     for (const auto& c : cases) {
         std::filesystem::remove(url() + ".damaged");
