@@ -2,9 +2,12 @@
 // around "</>" is part of the line, exactly as the files are authored.
 #include "frame/block_file.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 #include "frame/split_string.h"
+#include "frame/tsc.h"
 #include "platform/diagnostics.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -82,7 +85,7 @@ std::vector<TBlock> parseBlockFile(const std::string& bytes, std::vector<std::st
         ++number;
         if (!inside) {
             if (isTagLine(line)) {
-                blocks.push_back({line, {}});
+                blocks.push_back({line, {}, {}});
                 inside = true;
                 opened = number;
                 if (line == "</>") note(number, "a \"</>\" outside any block opens one");
@@ -104,6 +107,7 @@ std::vector<TBlock> readBlockFile(const std::string& path) {
     if (!bytes) platform::fatal("ERROR: Cannot read the block file \"" + path + "\": " + why);
     std::vector<std::string> problems;
     std::vector<TBlock> blocks = parseBlockFile(*bytes, &problems);
+    for (TBlock& block : blocks) block.file = path;
     for (const std::string& problem : problems) platform::diagnostic(path + " " + problem + "\n");
     return blocks;
 }
@@ -129,18 +133,46 @@ float TBlock::fraction(const std::string& key, float otherwise) const {
     return v ? readFraction(*v) : otherwise;
 }
 
-int readWholeNumber(const std::string& value) {
-    size_t i = value.find_first_not_of(" \t");
-    if (i == std::string::npos) return 0;
+namespace {
+
+struct WholeNumber {
+    uint32_t wrapped = 0;  // as a 32-bit register holds absurdly long digit runs
+    uint64_t held = 0;     // the same, held at a ceiling far beyond any position
     bool negative = false;
-    if (value[i] == '-' || value[i] == '+') negative = value[i++] == '-';
+};
+
+WholeNumber readDigits(const std::string& value) {
+    WholeNumber n;
+    size_t i = value.find_first_not_of(" \t");
+    if (i == std::string::npos) return n;
+    if (value[i] == '-' || value[i] == '+') n.negative = value[i++] == '-';
     unsigned radix = 10;
     if (i < value.size() && value[i] == '$') radix = 16, ++i;
     else if (i < value.size() && value[i] == '%') radix = 2, ++i;
-    uint32_t n = 0;  // wraps like a 32-bit register on absurdly long digit runs
-    for (; i < value.size() && unsigned(digitValue(value[i])) < radix; ++i)
-        n = n * radix + uint32_t(digitValue(value[i]));
-    return negative ? int(0u - n) : int(n);
+    constexpr uint64_t ceiling = uint64_t(1) << 40;
+    for (; i < value.size() && unsigned(digitValue(value[i])) < radix; ++i) {
+        n.wrapped = n.wrapped * radix + uint32_t(digitValue(value[i]));
+        n.held = std::min(ceiling, n.held * radix + uint64_t(digitValue(value[i])));
+    }
+    return n;
+}
+
+}  // namespace
+
+int readWholeNumber(const std::string& value) {
+    const WholeNumber n = readDigits(value);
+    return n.negative ? int(0u - n.wrapped) : int(n.wrapped);
+}
+
+int TBlock::position(const std::string& key) const {
+    const std::string* v = find(key);
+    if (!v) return 0;
+    const WholeNumber n = readDigits(*v);
+    if (n.held > uint64_t(positionLimit))
+        throw DataError("ERROR: The key " + key + " of " + tag + " holds " + quotedValue(*v) + ", not within -" +
+                        std::to_string(int(positionLimit)) + " to " + std::to_string(int(positionLimit)) + ", in " +
+                        file);
+    return n.negative ? -int(n.held) : int(n.held);
 }
 
 float readFraction(const std::string& value) {

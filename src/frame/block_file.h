@@ -12,12 +12,16 @@ struct TBlockEntry {
 struct TBlock {
     std::string tag;  // the whole tag line, e.g. "<label>"
     std::vector<TBlockEntry> entries;
+    std::string file;  // the file read, for its errors
 
     // The value of the last line with this key (a later line wins), or null.
     const std::string* find(const std::string& key) const;
     std::string text(const std::string& key, const std::string& otherwise) const;
     int whole(const std::string& key, int otherwise) const;
     float fraction(const std::string& key, float otherwise) const;
+    // A place or size in pixels, 0 without the key; beyond the positions a
+    // data file may hold it raises DataError naming the key and the file.
+    int position(const std::string& key) const;
 };
 
 // Bytes are Latin-1 characters; lines end at a line feed or a zero byte and

@@ -22,10 +22,10 @@ std::shared_ptr<TButton> TButton::Create(int x, int y, int width, int height,
 std::shared_ptr<TButton> TButton::CreateFromList(const TBlock& block, const TTxtFile* texts) {
     auto b = std::make_shared<TButton>();
     readWidgetKeys(block, *b);
-    b->x = block.whole("x", 0);
-    b->y = block.whole("y", 0);
-    b->width = block.whole("width", 0);
-    b->height = block.whole("height", 0);
+    b->x = block.position("x");
+    b->y = block.position("y");
+    b->width = block.position("width");
+    b->height = block.position("height");
     b->text = widgetText(block, texts);
     return b;
 }

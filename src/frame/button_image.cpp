@@ -60,8 +60,8 @@ std::shared_ptr<TButtonImage> TButtonImage::CreateFromList(const TBlock& block,
                                                            const TTxtFile* texts) {
     auto b = std::make_shared<TButtonImage>();
     readWidgetKeys(block, *b);
-    b->x = block.whole("x", 0);
-    b->y = block.whole("y", 0);
+    b->x = block.position("x");
+    b->y = block.position("y");
     b->text = widgetText(block, texts);
     if (auto v = block.find("normalImage")) b->normalImage = resources.Image(*v);
     if (auto v = block.find("overImage")) b->overImage = resources.Image(*v);

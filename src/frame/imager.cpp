@@ -31,8 +31,8 @@ std::shared_ptr<TImager> TImager::CreateFromList(const TBlock& block,
                                                  const TResources& resources) {
     auto im = std::make_shared<TImager>();
     readWidgetKeys(block, *im);
-    im->x = float(block.whole("x", 0));
-    im->y = float(block.whole("y", 0));
+    im->x = float(block.position("x"));
+    im->y = float(block.position("y"));
     im->file = block.text("file", "");
     im->imgID = block.text("imgID", "");
     if (const std::string* c = block.find("color")) {

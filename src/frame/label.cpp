@@ -28,8 +28,8 @@ std::shared_ptr<TLabel> TLabel::CreateFromList(const TBlock& block, const TResou
                                                const TTxtFile* texts) {
     auto l = std::make_shared<TLabel>();
     readWidgetKeys(block, *l);
-    l->x = block.whole("x", 0);
-    l->y = block.whole("y", 0);
+    l->x = block.position("x");
+    l->y = block.position("y");
     l->text = widgetText(block, texts);
     if (const std::string* c = block.find("color")) {
         auto rgb = readColor(*c);

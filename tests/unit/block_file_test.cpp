@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "frame/block_file.h"
+#include "frame/button.h"
+#include "frame/tsc_types.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -78,6 +81,35 @@ TEST(BlockFile, WholeNumbers) {
         {"1.9", 1},   {"\t3", 3},   {"- 3", 0},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(readWholeNumber(text), value) << text;
+}
+
+// A widget's place or size out of any range a screen could use ends the game
+// with the file and the key named, cut values included; in range it reads
+// as the whole numbers do.
+TEST(BlockFile, PositionsBeyondRangeNameTheFileAndKey) {
+    TempFolder folder;
+    const std::string longDigits(100000, '9');
+    const struct {
+        std::string value;
+        int read;  // -1: refused
+    } cases[] = {{"2147483647", -1}, {"999999999999999999999", -1}, {"-100001", -1}, {"$FFFFFFFF", -1},
+                 {longDigits, -1},   {"100000", 100000},            {"-640", -640},   {"12abc", 12}};
+    for (const auto& c : cases) {
+        const std::string path = folder.write("title-cfg.txt", "<button>\nid=1\nx=" + c.value + "\n</>\n");
+        const TBlock block = readBlockFile(path).at(0);
+        if (c.read != -1) {
+            EXPECT_EQ(block.position("x"), c.read) << c.value.substr(0, 30);
+            continue;
+        }
+        try {
+            TButton::CreateFromList(block, nullptr);
+            ADD_FAILURE() << c.value.substr(0, 30) << " was taken";
+        } catch (const DataError& error) {
+            const std::string said = platform::printable(error.what());
+            EXPECT_NE(said.find("The key x of <button>"), std::string::npos) << said;
+            EXPECT_NE(said.find("in " + path), std::string::npos) << said;
+        }
+    }
 }
 
 TEST(BlockFile, Fractions) {
