@@ -20,7 +20,9 @@ std::shared_ptr<TTxtFile> loadTextFile(const std::string& path) {
     // Without a single text every caption of the game would read as out of range.
     if (!holdsText(*text))
         platform::fatal("ERROR: The texts file \"" + path + "\" holds no text");
-    return textsFromString(*text);
+    auto texts = textsFromString(*text);
+    texts->path = path;
+    return texts;
 }
 
 bool holdsText(const std::string& text) { return text.find_first_not_of("\r\n") != std::string::npos; }

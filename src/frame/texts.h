@@ -10,6 +10,7 @@ class TTxtFile {
 public:
     int lines() const { return int(txt.size()); }
     std::vector<std::string> txt;  // element 0 holds line 1
+    std::string path;              // the file read; empty for a table built in memory
 };
 
 // Cut at line feeds only (a carriage return stays at the end of its text); a

@@ -48,6 +48,9 @@ void TProfileDialogs::wczytajGUI() {
     formRename = TForm::Create("data/gui/profiles-rename-cfg.txt", res);
     formMsg[0] = TForm::Create("data/gui/profiles-msg-cfg.txt", res);
     formMsg[1] = TForm::Create("data/gui/profiles-msg2-cfg.txt", res);
+    // Without these a dialog would stand with nothing to click.
+    form->requireButtons({"1", "2", "3", "4", "5", "6"});
+    for (const auto& answer : {formNew, formRename, formDelete}) answer->requireButtons({"1", "2"});
     guiBack = platform::loadImage("gfx/title/profiles/user_mainwin.png");
     okno = platform::loadImage("gfx/title/profiles/user_innerbox_3names.png");
     pasek = platform::loadImage("gfx/title/pasek.png");

@@ -205,3 +205,17 @@ TEST_F(FormTest, MissingButtonsAndDoubtfulLinesAreNamed) {
         EXPECT_EQ(std::string(e.what()), "ERROR: Button 201 is missing in " + form->config);
     }
 }
+
+// A texts table cut short would put its out-of-range mark on every caption:
+// a widget asking beyond it names the texts file and the form.
+TEST_F(FormTest, CaptionBeyondACutTextsTableNamesBothFiles) {
+    const auto texts = loadTextFile(scratch.write("texts.txt", "one\ntwo\n"));
+    try {
+        formOf("<buttonImage>\nid=1\ntext=622\n</>\n", texts.get());
+        FAIL() << "the caption was read past the table";
+    } catch (const DataError& e) {
+        EXPECT_EQ(std::string(e.what()), "ERROR: The texts file " + scratch.file("texts.txt") +
+                                             " holds 2 lines; <buttonImage> of " + scratch.file("form-test.txt") +
+                                             " asks for line 622");
+    }
+}
