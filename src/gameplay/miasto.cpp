@@ -61,7 +61,8 @@ void TMiasto::wgrajGfxTla(int stage) {
 void TMiasto::wgrajMape(const std::string& name) {
     TSCDoc doc = CreateTSCFile();
     LoadTSCFile(doc, "data/maps/" + name);
-    wgrajGfxTla(GetTSCInt(doc, "city", "stage"));
+    // Stages count from 1: a stage below names no stage file, and the map is at fault.
+    wgrajGfxTla(int(GetTSCNumberIn(doc, "city", "stage", 1, 1000)));
     mapa->bgImg = platform::loadImage(GetTSCString(doc, "city", "map"));
     mapa->offset_y = 0;
     mapa->wgrajUlice(doc);

@@ -8,7 +8,10 @@
 #include "frame/form.h"
 #include "frame/widget.h"
 #include "gameplay/miasto.h"
+#include "file_bytes.h"
+#include "frame/tsc_types.h"
 #include "road_fixture.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -219,4 +222,20 @@ TEST_F(FirstTown, StartUpGraphicsFrameFromInsideAndTheMenuHasItsButtons) {
         EXPECT_GT(button->width, 0) << id;
     }
     EXPECT_NE(city.form->getLabelObject("500"), nullptr);
+}
+
+// A town whose stage is below 1 names no stage file: the town's own file and
+// key are named, never a stage file that does not exist.
+TEST_F(FirstTown, StageBelowOneNamesTheTownFile) {
+    TempFolder folder;
+    std::string text = fileBytes("data/maps/town1.tsc");
+    text.replace(text.find("stage = 1"), 9, "stage = -1");
+    const std::string path = folder.write("town.tsc", text);
+    const std::string fromMaps = std::filesystem::relative(path, std::filesystem::absolute("data/maps")).string();
+    try {
+        city.wgrajMape(fromMaps);
+        FAIL() << "the town was loaded";
+    } catch (const DataError& e) {
+        EXPECT_EQ(std::string(e.what()), "ERROR: The key city::stage holds -1, not within 1 to 1000, in data/maps/" + fromMaps);
+    }
 }
