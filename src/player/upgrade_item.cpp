@@ -78,11 +78,32 @@ void TUpgradeItem::setPointers() {
     }
 }
 
+namespace {
+
+// The items of earlier readings of the catalogue. Reading it again keeps each
+// item the new reading still holds where it stands in memory, and keeps the
+// rest alive: the level's power-up buttons and running power-ups point at them.
+std::vector<std::unique_ptr<TUpgradeItem>> earlierItems;
+
+std::unique_ptr<TUpgradeItem> inEarlierPlace(std::unique_ptr<TUpgradeItem> item) {
+    const auto same = std::find_if(earlierItems.begin(), earlierItems.end(),
+                                   [&](const auto& earlier) { return earlier->id == item->id; });
+    if (same == earlierItems.end()) return item;
+    std::unique_ptr<TUpgradeItem> kept = std::move(*same);
+    earlierItems.erase(same);
+    *kept = std::move(*item);
+    return kept;
+}
+
+}  // namespace
+
 void TUpgradeItem::loadData(const TSCDoc& doc, const TTxtFile& texts, bool withImages) {
+    for (auto& item : upgradeItems) earlierItems.push_back(std::move(item));
+    upgradeItems.clear();
     const int count = GetTSCCount(doc, "upgrades", "i", 1000);
     for (int i = 1; i <= count; ++i) {
         const std::string g = "upgrades::item" + std::to_string(i);
-        auto item = readItem(doc, texts, g, withImages);
+        auto item = inEarlierPlace(readItem(doc, texts, g, withImages));
         const std::string type = upper(item->typ);
         if (UpgradeItems* list = categoryList(type)) list->push_back(item.get());
         if (type.rfind("IMPROVEMENTS", 0) == 0 && categoryList(type)) improvementItems.push_back(item.get());

@@ -50,7 +50,6 @@ void TUpgradeManager::loadCatalogue(const std::string& file, const std::string& 
     for (UpgradeItems* list : {&improvementItems, &gasTankItems, &seatsItems, &engineItems, &tiresItems,
                                &assistantItems, &tipperItems, &powerUpItems})
         list->clear();
-    upgradeItems.clear();
     TUpgradeItem::loadData(doc, *texts, withImages);
     TUpgradeItem::setPointers();
     for (int k = 0; k < 6; ++k) {

@@ -2,6 +2,7 @@
 // levels, trading in the shop, and the snapshots a restarted day goes back to.
 #include <gtest/gtest.h>
 
+#include "file_bytes.h"
 #include "gameplay/level_services.h"
 #include "gameplay/tips.h"
 #include "profile_fixture.h"
@@ -19,6 +20,28 @@ protected:
         owned.picked = TUpgradeManager::getItemByLevel(level, list);
     }
 };
+
+// The developer's reload in the shop reads the catalogue again while the
+// level's power-up buttons point into it: every item stays where it stood,
+// also one the new reading lacks.
+TEST_F(Upgrades, ReadingTheCatalogueAgainLeavesNoPointerBehind) {
+    TUpgradeItem* const iceCream = TUpgradeItem::getItemById(32);
+    TUpgradeItem* const turbo = TUpgradeItem::getItemById(37);
+    ASSERT_NE(iceCream, nullptr);
+    ASSERT_NE(turbo, nullptr);
+    const std::string turboName = turbo->name;
+    std::string text = fileBytes(contentData("upgrades.tsc"));
+    const std::string turboId = "id = 37";
+    ASSERT_NE(text.find(turboId), std::string::npos);
+    text.replace(text.find(turboId), turboId.size(), "id = 137");
+    owned.loadCatalogue(folder.write("upgrades.tsc", text), contentData("texts.txt"), false);
+    EXPECT_EQ(TUpgradeItem::getItemById(32), iceCream);
+    EXPECT_EQ(iceCream->id, 32);
+    EXPECT_EQ(TUpgradeItem::getItemById(37), nullptr);
+    EXPECT_EQ(turbo->name, turboName);  // read, not freed
+    owned.loadCatalogue(contentData("upgrades.tsc"), contentData("texts.txt"), false);
+    EXPECT_EQ(TUpgradeItem::getItemById(37), turbo);
+}
 
 TEST_F(Upgrades, CatalogueHoldsEveryKindAndTheGettersReadTheOwnedLevel) {
     EXPECT_GE(upgradeItems.size(), 37u);
