@@ -4,6 +4,7 @@
 # hang; a file without its final line break starts like the original.
 set -uo pipefail
 runner="$1"; game="$2"; work="$3"
+fixtures="$(cd "$(dirname "$0")/../fixtures" && pwd)"
 rm -rf "$work"; mkdir -p "$work"
 printf 'wait 600\nexpect no-error\nfail the game started with a damaged file\n' > "$work/damaged.play"
 printf 'wait 60\nkey Space\nwait 400\nexpect no-error\nend\n' > "$work/fine.play"
@@ -100,6 +101,28 @@ case_ no_profiles_name data/title.tsc 'sed "s/profile = .*/profile = \"..\/x\"/"
 mkdir -p "$work/profiles_name/home/Vantro/profiles"
 case_ profiles_name data/title.tsc 'sed "s/\"profiles\"/\"profiler\"/"' \
   'ERROR: The key title::profile holds "profiler", a folder that does not exist while the players are in "profiles", in data/title\.tsc'
+# A count that is missing reads as no count at all: an error, never a silent 0.
+case_ no_award_count data/awards.tsc 'sed "/^\ti = /d"' \
+  'ERROR: The key Awards::i is missing, in data/awards\.tsc'
+case_ no_week_count data/weeks.tsc 'sed "/^\tweeks = /d"' \
+  'ERROR: The key weeks::weeks is missing, in data/weeks\.tsc'
+case_ unreadable_building_count data/buildings.tsc 'sed "s/quantity = .*/quantity = \"many\"/"' \
+  'ERROR: The key buildings::quantity holds many, not a number, in data/buildings\.tsc'
+case_ huge_day_count data/mapScreen.tsc 'sed "0,/days = 14/s//days = 2000000000/"' \
+  'ERROR: The key stages::stage1::days holds 2000000000, more than the 14 allowed, in data/mapScreen\.tsc'
+case_ negative_day_count data/mapScreen.tsc 'sed "0,/days = 14/s//days = -1/"' \
+  'ERROR: The key stages::stage1::days holds -1, below zero, in data/mapScreen\.tsc'
+# A valid picture header of 20000 x 20000 pixels in a font page's place.
+case_ huge_picture gfx/fonts/whitesmall_22_0.png "cat '$fixtures/art/huge.png'" \
+  'ERROR: gfx/fonts/whitesmall_22_0\.png: the picture is 20000 by 20000 pixels, more than the 8192 by 8192 the game can draw'
+case_ empty_players_form data/gui/profiles-cfg.txt 'true' \
+  'ERROR: Button 1 is missing in data/gui/profiles-cfg\.txt'
+case_ half_texts data/texts.txt 'head -n 300' \
+  'ERROR: The texts file data/texts\.txt holds 300 lines; <[a-zA-Z]+> of data/gui/[a-z0-9-]+\.txt asks for line [0-9]+'
+case_ huge_widget_place data/gui/title-menu-cfg.txt 'sed "0,/^x=.*/s//x=2147483647/"' \
+  'ERROR: The key x of <[a-zA-Z]+> holds 2147483647, not within -100000 to 100000, in data/gui/title-menu-cfg\.txt'
+case_ long_value data/buildings.tsc 'sed "s/quantity = .*/quantity = $(head -c 100000 /dev/zero | tr "\\0" 9)/"' \
+  'ERROR: The key buildings::quantity holds 9{40}\.\.\. \(100000 bytes\), not a whole number within range, in data/buildings\.tsc'
 case_ no_final_newline data/title.tsc 'head -c -1' starts
 case_ huge_stage_count data/mapScreen.tsc 'sed "0,/\ti = .*/s//\ti = 2000000000/"' starts
 case_ huge_tip_count data/help-tips.tsc 'sed "0,/\ti = .*/s//\ti = 2000000000/"' starts
