@@ -19,7 +19,8 @@ markers=("160 185" "265 105" "450 95" "620 165" "675 285" "595 390" "425 405" "2
         # The first day of the first stage has no shop before it.
         if [ "$stage" -gt 1 ]; then printf 'click 165 530\nwait 60\n'; fi
         printf 'shot stage%d_goals.png\nexpect screen dialog\nclick 400 454\nwait 90\nshot stage%d_town.png\nexpect screen level\n' "$stage" "$stage"
-        printf 'click 690 20\nwait 80\nclick 400 346\nwait 40\nclick 320 400\nwait 120\nexpect screen map\n'
+        play_leave_day
+        printf 'expect screen map\n'
     done
     printf 'shot map_after.png\nexpect screen map\nexpect no-error\nend\n'
 } > "$work/towns.play"

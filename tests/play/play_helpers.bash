@@ -75,6 +75,12 @@ play_awards_to_map() {  # SHOT
   printf 'click 400 300\nwait 150\nshot %s\nexpect screen map\n' "$1"
 }
 
+# Play lines leaving the day under way from the in-level menu, answering
+# the leave question "yes"; the world map is next.
+play_leave_day() {
+  printf 'click 690 20\nwait 80\nclick 400 346\nwait 40\nclick 320 400\nwait 120\n'
+}
+
 # Play lines from a lost day's summary to the same day started again: the
 # summary's Continue, the failed day's retry and the goals' Start.
 play_retry_lost_day() {

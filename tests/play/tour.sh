@@ -327,12 +327,9 @@ expect screen level
 expect texts-inside
 expect captions-fit
 expect texts-apart
-click 690 20
-wait 80
-click 400 346
-wait 40
-click 320 400
-wait 120
+PLAY
+  play_leave_day
+  cat <<'PLAY'
 shot 28_map_left.png
 expect screen map
 expect texts-apart

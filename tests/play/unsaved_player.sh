@@ -40,12 +40,9 @@ expect screen dialog
 click 400 454
 wait 300
 expect screen level
-click 690 20
-wait 80
-click 400 346
-wait 40
-click 320 400
-wait 120
+PLAY
+  play_leave_day
+  cat <<'PLAY'
 shot left.png
 expect screen map
 close
