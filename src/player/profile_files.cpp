@@ -233,7 +233,7 @@ void TProfiles::zapiszLevele(const TSCDoc& doc) const {
     std::stable_sort(records.begin(), records.end(), [](const TLevel* a, const TLevel* b) {
         return a->stage != b->stage ? a->stage < b->stage : a->level < b->level;
     });
-    setNumber(doc, "profile::levels", "stages", records.empty() ? 0.0f : float(records.back()->stage));
+    setNumber(doc, "profile::levels", "stages", records.empty() ? 0.0f : float(std::max(0, records.back()->stage)));
     std::string heldAwards;
     if (wybrany)
         for (const auto& a : wybrany->awardy)
