@@ -119,6 +119,16 @@ void readHeader(const TSCDoc& doc, TProfile& p, const std::string& fileName) {
 // Records are read from the keys and groups the file holds, whatever its
 // counts say: a damaged count must lose no award or day.
 
+// An award the definitions no longer name stays held by its id, so a damaged
+// awards file never writes it out of the player's file.
+std::shared_ptr<TAward> heldAward(int id) {
+    if (auto award = TAward::getAwardById(id)) return award;
+    if (id <= 0) return nullptr;
+    auto kept = std::make_shared<TAward>();
+    kept->id = id;
+    return kept;
+}
+
 // A gap within the stored count is a placeholder, never more of them than
 // awards held, so a hostile key number cannot flood the list.
 void readAwards(const TSCDoc& doc, TProfile& p) {
@@ -131,7 +141,7 @@ void readAwards(const TSCDoc& doc, TProfile& p) {
     for (int n : held) {
         for (int gap = last + 1; gap < n && gap <= counted && gaps < held.size(); ++gap, ++gaps)
             p.awardy.push_back(nullptr);
-        p.awardy.push_back(TAward::getAwardById(intKey(doc, g, numbered("award", n))));
+        p.awardy.push_back(heldAward(intKey(doc, g, numbered("award", n))));
         last = n;
     }
 }

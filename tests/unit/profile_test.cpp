@@ -469,6 +469,22 @@ TEST_F(HostileFiles, RecordsNamingAHugeStageAreSetRightAndSavedInBoundedMemory) 
 
 // ---- Content that would change a player's file ----
 
+// An awards file cut short no longer names award 53: the player keeps it,
+// and their file is written back as it was read.
+TEST_F(ProfileFiles, AnAwardTheDefinitionsNoLongerNameIsKept) {
+    std::string text = fileBytes(contentData("awards.tsc"));
+    text.replace(text.find("\ti = 53\n"), 8, "\ti = 52\n");
+    TAwards::_setupAwards(folder.write("awards.tsc", text), contentData("texts.txt"), false);
+    ASSERT_EQ(TAward::getAwardById(53), nullptr);
+    folder.write("profile-Ala.txt", fileBytes(fixture));
+    store.wgraj("Ala");
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->countAwards(53), 1);
+    std::filesystem::remove(folder.file("profile-Ala.txt"));
+    store.zapisz("");
+    EXPECT_EQ(fileBytes(folder.file("profile-Ala.txt")), fileBytes(fixture));
+}
+
 // Without its count the award list would read as empty, and the next save
 // would write the player's awards away: the game ends on the error instead.
 TEST_F(ProfileFiles, AwardListWithoutItsCountEndsTheGameNamingFileAndKey) {
