@@ -10,9 +10,11 @@
 #include "platform/files.h"
 
 SaveFailures saveFailures;
+UnreadFiles unreadFiles;
 
 namespace {
 constexpr int noticeLine = 89;  // "Your progress cannot be saved in the folder"
+constexpr int unreadLine = 90;  // "A players' file could not be read. It is kept as"
 constexpr float noticeTop = 20, noticeHeight = 64;
 
 // A folder too wide for the screen is drawn smaller rather than cut.
@@ -29,8 +31,8 @@ void SaveFailures::note(const std::string& file) {
     if (folder_.empty()) folder_ = platform::folderOf(file);
 }
 
-bool SaveFailures::noticeShownAt(uint32_t now) {
-    if (!any() || over) return false;
+bool NoticeTime::shownAt(uint32_t now) {
+    if (over) return false;
     if (!started) {
         started = true;
         shownSince = now;
@@ -39,17 +41,31 @@ bool SaveFailures::noticeShownAt(uint32_t now) {
     return !over;
 }
 
-void drawSaveFailureNotice() {
-    if (!pauseFont || !saveFailures.noticeShownAt(platform::millis())) return;
-    static const std::string text = getText(*loadTextFile(BDIR + "data/texts.txt"), noticeLine);
+bool SaveFailures::noticeShownAt(uint32_t now) { return any() && time.shownAt(now); }
+
+void UnreadFiles::note(const std::string& keptAs) {
+    if (keptAs_.empty()) keptAs_ = keptAs;
+}
+
+namespace {
+void drawNotice(int line, const std::string& file) {
     platform::setRotation(0);
     platform::setColor(0, 0, 0);
     platform::setAlpha(0.75f);
     platform::drawRect(0, noticeTop, 800, noticeHeight);
     platform::setColor(255, 255, 255);
     platform::setAlpha(1);
-    drawFitted(text, int(noticeTop) + 6);
-    drawFitted(saveFailures.folder(), int(noticeTop) + 34);
+    static const auto texts = loadTextFile(BDIR + "data/texts.txt");
+    drawFitted(getText(*texts, line), int(noticeTop) + 6);
+    drawFitted(file, int(noticeTop) + 34);
+}
+}  // namespace
+
+void drawSaveFailureNotice() {
+    if (!pauseFont) return;
+    const uint32_t now = platform::millis();
+    if (saveFailures.noticeShownAt(now)) drawNotice(noticeLine, saveFailures.folder());
+    else if (unreadFiles.noticeShownAt(now)) drawNotice(unreadLine, unreadFiles.keptAs());
 }
 
 int exitStatusAfterSaves() {

@@ -33,6 +33,7 @@ void eraseFirst(std::vector<std::string>& names, const std::string& name) {
 // an older one already set aside is never overwritten.
 void setAside(const std::string& path, const std::string& why) {
     const std::string aside = platform::keepAside(path, ".damaged");
+    if (!aside.empty()) unreadFiles.note(aside);
     platform::diagnostic("The file " + path + " could not be read (" + why + "); " +
                          (aside.empty() ? "it could not be moved aside" : "it is kept as " + aside) + "\n");
 }

@@ -13,6 +13,7 @@
 #include "frame/emitters.h"
 #include "frame/letterbox.h"
 #include "frame/mouse.h"
+#include "frame/save_failures.h"
 #include "frame/sparks.h"
 #include "frame/weather.h"
 #include "frame_cap.h"
@@ -93,6 +94,8 @@ class SharedStateRestorer : public testing::EmptyTestEventListener {
         frameTimer = timer;
         frameDelta = delta;
         mouse = pointer;
+        saveFailures = {};
+        unreadFiles = {};
         std::filesystem::current_path(folder);
     }
 

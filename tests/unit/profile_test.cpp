@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "file_bytes.h"
+#include "frame/save_failures.h"
 #include "memory_bound.h"
 #include "platform/files.h"
 #include "profile_fixture.h"
@@ -142,6 +143,7 @@ TEST_F(HostileFiles, DamagedProfilesAreSetAsideAndThePlayerIsAbsent) {
     EXPECT_EQ(fileBytes(folder.file("profiles/profile-Cut.txt.damaged")), whole.substr(0, whole.size() / 2));
     EXPECT_EQ(fileBytes(folder.file("profiles/profile-Empty.txt.damaged")), "an older one");
     EXPECT_TRUE(exists(folder.file("profiles/profile-Empty.txt.damaged2")));
+    EXPECT_EQ(unreadFiles.keptAs(), folder.file("profiles/profile-Cut.txt.damaged"));  // told on screen
     EXPECT_EQ(store.wgrajGwiazdy("Cut"), 0);
 }
 

@@ -25,6 +25,16 @@ TEST(SaveFailures, TheNoticeShowsOnceForTheFirstFailureOnly) {
     EXPECT_FALSE(failures.noticeShownAt(20000)) << "a later failure raises no second notice";
 }
 
+TEST(SaveFailures, AnUnreadFileIsToldOnceNamingWhereTheFirstWasKept) {
+    UnreadFiles unread;
+    EXPECT_FALSE(unread.noticeShownAt(100));
+    unread.note("/data/profile-Cut.txt.damaged");
+    unread.note("/data/profiles.txt.damaged");
+    EXPECT_EQ(unread.keptAs(), "/data/profile-Cut.txt.damaged");
+    EXPECT_TRUE(unread.noticeShownAt(200));
+    EXPECT_FALSE(unread.noticeShownAt(200 + NoticeTime::noticeMs));
+}
+
 TEST(SaveFailures, TheExitStatusSaysProgressWasNotSaved) {
     std::string printed;
     platform::setDiagnosticSink([&](platform::DiagnosticStream stream, const std::string& text) {
