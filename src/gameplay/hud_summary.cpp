@@ -94,7 +94,9 @@ void THUD::revealSummary() {
             if (auto label = form.getLabelObject(id)) label->emitParticles();
 }
 
+// The summary keeps the plain pointer whatever the frame's other steps set.
 void THUD::updateSummaryButtons() {
+    if (mouse) mouse->setCursor(0);
     updateSummary();
     if (!levelEndForm) return;
     levelEndForm->Update();
@@ -179,7 +181,6 @@ void drawPanel(const platform::Image& img, float p, float alpha) {
 
 void THUD::rysujPodsumowanieLevelu() const {
     if (!rules.czyRysowacLevelSummary) return;
-    if (mouse) mouse->setCursor(0);
     platform::setBlend(platform::BLEND_ALPHA);
     platform::setColor(255, 255, 255);
     const float a = panelAlpha(rules.endFormP);

@@ -313,6 +313,9 @@ TEST_F(Hud, SummaryButtonsTakeClicksOnlyOnceShown) {
     pressEachFrame(retryX, retryY, 5);
     EXPECT_FALSE(effects.called("shop"));
     EXPECT_EQ(map.runs, 0);
+    pointer.setCursor(2);  // as a building's hover would
+    pressEachFrame(0, 0, 1);
+    EXPECT_EQ(pointer.id, 0) << "the summary keeps the plain pointer";
     pressEachFrame(continueX, continueY, 1);
     EXPECT_EQ(map.runs, 1);  // continued: the world map chose the next day
 
