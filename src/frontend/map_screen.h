@@ -96,8 +96,17 @@ public:
     int setEarliestUnplayedLevel();
     int setEarliestLowerLevel();
     int checkStars(int stageId) const;
+    // Day 1, a played day and the day after a played one are open.
+    int dayOpen(int stageId, int day) const;
+    // The stage's second week tab can be used.
+    int secondWeekOpen(int stageId) const;
+    // The week after the highest one the stars reach; null when they reach the last.
+    const TWeekData* weekToReach() const;
     int comparePlayerHighestWeek(int stageId) const;
     void unlock();
+    void showHiddenLastStage();
+    // The announcement of an opened week is on screen or still to fade away.
+    bool announcing() const;
     void resetOpenStage();
 
     void goSummary();

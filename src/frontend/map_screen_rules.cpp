@@ -46,8 +46,10 @@ int TMapScreen::getPlayerMaxLevelForStage(int id) const { return profile->getMax
 int TMapScreen::didPlayerPassed(int id, int day) const { return profile->levelPassed(id, day); }
 int TMapScreen::playerPlayedAll() const { return profile->playedALL(); }
 
+const TWeekData* TMapScreen::weekToReach() const { return levelSequencer->getWeekByNr(profile->highestWeek + 1); }
+
 int TMapScreen::getWeekStarsNeed() const {
-    const TWeekData* w = levelSequencer->getWeekByNr(profile->highestWeek + 1);
+    const TWeekData* w = weekToReach();
     return w ? w->stars : 0;
 }
 
@@ -94,6 +96,14 @@ void TMapScreen::_prepareStages() {
     }
 }
 
+// Opened during a visit, the hidden last stage shows at once in its stand-in's place.
+void TMapScreen::showHiddenLastStage() {
+    for (const Stage& m : mapStages) {
+        if (m->id == kHiddenLastStage) m->v = 1;
+        else if (m->id == kDecoyStageId) m->v = m->a = 0;
+    }
+}
+
 void TMapScreen::setClicked(const Stage& marker, int) {
     changingWeeks = 0;
     _vtrPediaClicked = 0;
@@ -122,7 +132,6 @@ void TMapScreen::_prepareWeeksAndCards() {
     _checkWeek();
     for (const Card& c : cards) c->setState("FLYOUT");
     const int id = stageId(), n = getStageDays(id);
-    int last = 0;
     for (int j = 1; j <= n; ++j) {
         auto c = std::make_shared<TCard>();
         c->stars = std::min(profile->znajdzNagrodyLevelu(id, j) + 1, 5);
@@ -130,30 +139,33 @@ void TMapScreen::_prepareWeeksAndCards() {
         c->nr = j - 1;
         c->week = n <= kWeekDays || j <= kWeekDays ? 1 : 2;
         c->typ = getStageDayNightType(id);
-        if (profile->levelPassed(id, j)) {
-            c->passed = 1;
-            last = j;
-        } else {
-            c->passed = j == last + 1 ? 1 : 0;
-        }
+        c->passed = dayOpen(id, j);
         c->setState("FLYIN");
         cards.push_back(c);
     }
     _prepareWeeks();
 }
 
-// The second tab opens once day 7 is open and the stage's second week has its stars.
+// A day is open when it was played or directly follows the last day played
+// before it; day 1 always is.
+int TMapScreen::dayOpen(int id, int day) const {
+    return day == 1 || profile->levelPassed(id, day) || profile->levelPassed(id, day - 1) ? 1 : 0;
+}
+
+// The second tab opens once day 7 or a later day is open and the stage's
+// second week has its stars.
+int TMapScreen::secondWeekOpen(int id) const {
+    for (int day = kWeekDays; day <= getStageDays(id); ++day)
+        if (dayOpen(id, day)) return comparePlayerHighestWeek(id);
+    return 0;
+}
+
 void TMapScreen::_prepareWeeks() {
     week1Active = 1;
-    week2Active = 0;
     const int id = stageId();
-    for (const Card& c : cards) {
-        if (c->stageId != id) {
-            c->setState("FLYOUT");
-        } else if (!week2Active && c->passed && c->nr >= kWeekDays - 1 && comparePlayerHighestWeek(id)) {
-            week2Active = 1;
-        }
-    }
+    for (const Card& c : cards)
+        if (c->stageId != id) c->setState("FLYOUT");
+    week2Active = secondWeekOpen(id);
     weeks = 1 + week2Active;
 }
 
@@ -277,13 +289,15 @@ int TMapScreen::setEarliestLowerLevel() {
     return 1;
 }
 
+// The last week the stars reach is announced once, when the player can use
+// it: a second week waits for its tab to open with day 7.
 void TMapScreen::_prepareUnlocked() {
     profile->countStars();
     newWeek = nullptr;
     for (TWeekData& w : levelSequencer->weeks)
         if (w.stars <= profile->stars) newWeek = &w;
     if (!newWeek) return;
-    if (profile->getMyWeek(newWeek->nr)) {
+    if (profile->getMyWeek(newWeek->nr) || (newWeek->week == 2 && !secondWeekOpen(newWeek->stageId))) {
         newWeek = nullptr;
         return;
     }
@@ -296,7 +310,9 @@ void TMapScreen::unlock() {
         if (m->a) continue;
         auto entry = std::find_if(stageData.begin(), stageData.end(),
                                   [&](const TMapStageData& d) { return d.stageID == m->id; });
-        if (entry != stageData.end() && entry->a) entry->a = m->a = 1;
+        if (entry == stageData.end() || !entry->a) continue;
+        entry->a = m->a = 1;
+        if (m->id == kHiddenLastStage && m->isTyp("HIDDEN")) showHiddenLastStage();
     }
     resetOpenStage();
 }

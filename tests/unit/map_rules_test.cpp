@@ -159,6 +159,42 @@ TEST_F(MapRules, OpenedWeekIsAnnouncedOnOneVisitOnly) {
     EXPECT_EQ(map.markerOf(2)->a, 1);
 }
 
+// The stars of the second week may come before its tab opens with day 7: the
+// week is announced on the visit that can use it, not before.
+TEST_F(MapRules, SecondWeekIsAnnouncedWhenItsTabOpens) {
+    player.myWeeks = {&sequencer.weeks[0]};
+    played(1, 1, 5, 1);  // 10 stars, the second week's, and day 7 still closed
+    map.prepare();
+    EXPECT_EQ(map.stageId(), 1);
+    EXPECT_EQ(map.week2Active, 0);
+    EXPECT_EQ(map.newWeek, nullptr);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "unlocked"), 0);
+
+    played(1, 6, 6, 1);  // day 7 opens
+    map.prepare();
+    EXPECT_EQ(map.stageId(), 1);
+    EXPECT_EQ(map.week2Active, 1);
+    ASSERT_NE(map.newWeek, nullptr);
+    EXPECT_EQ(map.newWeek->nr, 2);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "unlocked"), 1);
+}
+
+// Opened by the stars of the visit, the hidden last stage shows at once where
+// the announcement's sparks are, and its stand-in goes.
+TEST_F(MapRules, HiddenLastStageOpenedDuringTheVisitShowsAtOnce) {
+    played(1, 1, 14, 4);
+    played(2, 1, 14, 4);
+    played(3, 1, 2, 4);  // 150 stars
+    player.lastStars = 149;
+    map.prepare();
+    ASSERT_NE(map.newWeek, nullptr);
+    EXPECT_EQ(map.newWeek->stageId, 8);
+    EXPECT_EQ(map.markerOf(8)->v, 1);
+    EXPECT_EQ(map.markerOf(8)->a, 1);
+    EXPECT_EQ(map.markerOf(9)->v, 0);
+    EXPECT_EQ(map.markerOf(9)->a, 0);
+}
+
 TEST_F(MapRules, VisitEndStoresTheChoiceAndSavesEvenWithoutAStage) {
     played(1, 1, 3, 0);
     map.prepare();
