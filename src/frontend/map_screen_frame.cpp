@@ -100,8 +100,12 @@ void TMapScreen::_updateCards(int flag) {
 
 void TMapScreen::_updateFade() { fade = approach(fade, dFade, 0.05f * frameDelta); }
 
+bool TMapScreen::announcing() const { return newWeek && (platform::millis() <= openTime || uAlpha > 0); }
+
+// The all-stages notice waits for the week's announcement to end: the two
+// stand in the same place.
 void TMapScreen::_updateDevNotice() {
-    if (fade != 0 || !showAboutDev) return;
+    if (fade != 0 || !showAboutDev || announcing()) return;
     devA = approach(devA, dDevA, 0.05f * frameDelta);
     if (dDevA == 1 && mouse->leftPressed()) dDevA = 0;
 }
@@ -238,12 +242,14 @@ void TMapScreen::_drawStars() {
         int w = font2 ? font2->textWidth(text) : 0;
         TMyButton::drawMyTextL(text, centre - w / 2, y, font2);
     };
-    line(txtStarsEarned, 2);
-    line(txtStarsNeeded, 33);
     profile->countStars();
+    // With every week reached there is no next week to count towards.
+    const bool toReach = weekToReach() != nullptr;
+    line(txtStarsEarned, 2);
+    if (toReach) line(txtStarsNeeded, 33);
     platform::setColor(255, 255, 0);
     line(std::to_string(profile->stars), 17);
-    line(std::to_string(getWeekStarsNeed()), 50);
+    if (toReach) line(std::to_string(getWeekStarsNeed()), 50);
     platform::setColor(255, 255, 255);
 }
 
@@ -266,7 +272,7 @@ void TMapScreen::_drawUnlocked() const {
 }
 
 void TMapScreen::_drawDevNotice() const {
-    if (!showAboutDev) return;
+    if (!showAboutDev || devA == 0) return;
     platform::setScale(devA, devA);
     platform::setBlend(platform::BLEND_ALPHA);
     platform::setRotation(360 * devA);

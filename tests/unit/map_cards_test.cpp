@@ -11,6 +11,7 @@
 #include "gameplay/miasto.h"
 #include "frame_cap.h"
 #include "headless_display.h"
+#include "platform/drawn_texts.h"
 #include "platform/input.h"
 #include "map_fixture.h"
 
@@ -243,6 +244,56 @@ TEST_F(MapInProgramFolder, DrawingCopesWithMissingStages) {
     map.update();
     map.draw();
     EXPECT_EQ(map.uAlpha, 1.0f);
+}
+
+// A player past the last week, announced for the first time, who has just
+// completed every stage: the week's announcement runs alone, the all-stages
+// notice follows it once it has gone, and the star counter names no next week.
+TEST_F(MapInProgramFolder, AnnouncementsComeInTurnAndTheCounterNamesNoMissingWeek) {
+    map.setup();
+    platform::recordDrawnTexts(true);
+    // A text was drawn when a recorded text is it, as far as the record keeps characters.
+    auto drawn = [](const std::string& text) {
+        for (const platform::DrawnText& t : platform::lastFrameTexts())
+            if (t.start == text.substr(0, sizeof t.start - 1)) return true;
+        return false;
+    };
+    auto frame = [&] {
+        platform::stepClock(1000.0 / 60);
+        frameDelta = 1.0f;
+        map.update();
+        map.draw();
+        platform::finishDrawnTextFrame();
+    };
+    map.prepare();
+    map.fade = map.dFade = 0;
+    frame();
+    EXPECT_TRUE(drawn(map.txtStarsNeeded));  // a new player has the second week to reach
+
+    played(1, 1, 14, 4);
+    played(2, 1, 14, 4);
+    played(3, 1, 7, 4);
+    played(8, 1, 7, 4);
+    map.prepare();
+    ASSERT_NE(map.newWeek, nullptr);
+    map.fade = map.dFade = 0;
+    map.showAboutDev = 1;  // as the loop's entry sets it for the first visit after the last stage
+    map.dDevA = 1;
+    int framesWithAnnouncement = 0, framesWithNotice = 0, framesWithBoth = 0, framesWithNextWeek = 0;
+    for (int i = 0; i < 400 && map.devA < 1; ++i) {
+        frame();
+        const bool announcement = drawn(map.txtUnlocked1 + " 1 " + map.txtUnlocked2), notice = drawn(map.txtDev);
+        framesWithAnnouncement += announcement;
+        framesWithNotice += notice;
+        framesWithBoth += announcement && notice;
+        framesWithNextWeek += drawn(map.txtStarsNeeded);
+    }
+    platform::recordDrawnTexts(false);
+    EXPECT_GT(framesWithAnnouncement, 140);  // its two and a half seconds
+    EXPECT_GT(framesWithNotice, 0);
+    EXPECT_EQ(framesWithBoth, 0);
+    EXPECT_EQ(framesWithNextWeek, 0);
+    EXPECT_EQ(map.devA, 1.0f);
 }
 
 // The game's own map files against its campaign files.
