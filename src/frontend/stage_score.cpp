@@ -17,6 +17,7 @@
 #include "gameplay/level_sequencer.h"
 #include "gameplay/miasto.h"
 #include "platform/display.h"
+#include "platform/drawn_texts.h"
 
 TStageScore* stageScore = nullptr;
 
@@ -98,18 +99,12 @@ void TStageScore::draw() {
     mouse->Draw(1.0f, 1.0f);
 }
 
-// The panel's box on screen: it is drawn from its centre at (400, 305).
-platform::Box TStageScore::panelBox() const {
-    const float w = float(platform::imageWidth(back)), h = float(platform::imageHeight(back));
-    return {400 - w / 2, 305 - h / 2, 400 + w / 2, 305 + h / 2};
-}
-
 void TStageScore::_drawback() {
     mapScreen->draw();
     platform::setAlpha(alpha);
     platform::setScale(1, 1);
     platform::drawImage(back, 400, 305);
-    if (alpha == 1.0f) platform::forgetDrawnTextsUnder(panelBox());
+    if (alpha == 1.0f) platform::forgetDrawnTextsUnder(back, 400, 305);
     if (hud->rules.developer) platform::drawImage(hud->goalPurple, 187, 337);
     platform::setRotation(0);
 }

@@ -10,7 +10,6 @@
 #include "frame/form.h"
 #include "frame/my_button.h"
 #include "frontend/map_stage.h"
-#include "platform/drawn_texts.h"
 
 class TStageScore {
 public:
@@ -43,7 +42,6 @@ public:
     static int starImageFor(int recordStars);
 
 private:
-    platform::Box panelBox() const;
     void _drawback();
     void _drawSummary();
     void _drawLevelGoals();

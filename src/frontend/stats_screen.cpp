@@ -13,6 +13,7 @@
 #include "frame/program.h"
 #include "frame/resources.h"
 #include "frame/texts.h"
+#include "platform/drawn_texts.h"
 #include "player/award_list.h"
 #include "player/profile.h"
 #include "player/upgrade_item.h"
@@ -139,6 +140,8 @@ void TStats::_drawPanel() {
     platform::setRotation(180 + 180 * p);
     platform::drawImage(back, 400, 300);
     platform::setRotation(0);
+    // Standing whole, the panel hides the map's texts behind it.
+    if (p == 1.0f) platform::forgetDrawnTextsUnder(back, 400, 300);
 }
 
 void TStats::_drawData() {

@@ -59,6 +59,11 @@ void forgetDrawnTextsUnder(Box box) {
     f.count = size_t(end - f.texts.begin());
 }
 
+void forgetDrawnTextsUnder(const Image& panel, float x, float y) {
+    const float left = x - imageHandleX(panel), top = y - imageHandleY(panel);
+    forgetDrawnTextsUnder({left, top, left + float(imageWidth(panel)), top + float(imageHeight(panel))});
+}
+
 void finishDrawnTextFrame() {
     building = 1 - building;
     frames[building].count = 0;

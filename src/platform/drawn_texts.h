@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "platform/draw.h"
+
 namespace platform {
 
 struct Box {
@@ -40,6 +42,8 @@ void forgetDrawnTexts();
 // `box`: an opaque panel drawn there hides them. A text it only partly covers
 // stays, cut as the player sees it.
 void forgetDrawnTextsUnder(Box box);
+// The same under an opaque picture drawn upright at its size with its handle at (x, y).
+void forgetDrawnTextsUnder(const Image& panel, float x, float y);
 // The frame being built becomes the last frame (called when a frame is presented).
 void finishDrawnTextFrame();
 std::span<const DrawnText> lastFrameTexts();
