@@ -17,8 +17,10 @@
 # awards room as it opens and with an entry chosen, its wall with a held
 # award's name under the pointer (the guide, slid off the screen, draws its
 # texts there), the statistics, and the title's Quit. Then a player who has
-# played every day of every stage opens the last stage's day card: its goals
-# screen and its goals before the day both show the fifth goal. Each screen is
+# played every day of every stage comes to the map, where the last week's
+# announcement and the all-stages notice show in turn, opens the statistics
+# over it, and opens the last stage's day card: its goals screen and its goals
+# before the day both show the fifth goal. Each screen is
 # named and photographed; the text checks (inside the screen, apart, and each
 # button's caption inside its button) stand where the screen's texts already
 # keep so.
@@ -375,10 +377,39 @@ PLAY
 "$runner" "$work/tour.play" --content "$work/game" --data-home "$work/home" --shots "$work/shots"
 every_stage_player "$work/home5" Zed 5000 1
 {
-  play_to_map
+  # Zed's first visit after the last stage: the last week's announcement runs
+  # alone, then the all-stages notice, and the star counter names no next
+  # week; the statistics over this map hide its week tabs' captions.
   cat <<'PLAY'
+wait 60
+key Space
+wait 400
+expect screen title
+click 688 261
+wait 60
+shot 31_map_last_week_announced.png
+expect screen map
+expect texts-inside
+expect captions-fit
+expect texts-apart
+wait 200
+shot 31_map_every_stage_complete.png
+expect screen map
+expect texts-inside
+expect captions-fit
+expect texts-apart
 click 400 300
 wait 60
+click 755 110
+wait 90
+shot 31_map_stats.png
+expect screen stats
+expect texts-inside
+expect captions-fit
+expect texts-apart
+click 400 540
+wait 90
+expect screen map
 click 235 380
 wait 150
 expect screen map
