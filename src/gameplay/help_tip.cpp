@@ -18,6 +18,7 @@ constexpr int kStripY = 488;
 constexpr int kWrapWidth = 600;
 constexpr int kTextX = 110;
 constexpr float kFadeStep = 0.05f;
+constexpr float kBandMargin = 10;
 
 int lineHeight(const std::string& line) { return THelpTip::font ? THelpTip::font->textHeight(line) : 0; }
 }  // namespace
@@ -31,10 +32,9 @@ void THelpTip::start() {
 
 std::vector<std::string> THelpTip::wrapLines(const std::string& text) { return ::wrapLines(text, font, kWrapWidth); }
 
-// Each line k adds k line heights: one line measures 0, two lines one height.
 float THelpTip::measure(const std::vector<std::string>& lines) {
     float sum = 0;
-    for (size_t k = 0; k < lines.size(); ++k) sum += float(k) * float(lineHeight(lines[k]));
+    for (const std::string& line : lines) sum += float(lineHeight(line));
     return sum;
 }
 
@@ -87,7 +87,10 @@ void THelpTip::update() {
     h = measure(wrapLines(txt));
 }
 
-float THelpTip::bandHeight() const { return std::max(h, float(platform::imageHeight(picture) + 10)); }
+// The band starts ten pixels above the text and ends ten below its last line.
+float THelpTip::bandHeight() const {
+    return std::max(h + 2 * kBandMargin, float(platform::imageHeight(picture) + 10));
+}
 
 void THelpTip::draw(int dy) const {
     const int picH = platform::imageHeight(picture);

@@ -19,7 +19,7 @@ public:
     int showTime = 0;  // clock time of the last start
     int y = 520;
     int state = 0;     // 0 fading in, 1 holding, 2 fading out
-    float h = 0;       // height of the text; the band is at least the picture's
+    float h = 0;       // height of the text's lines; the band is at least the picture's
 
     // Shared by every tip: loaded by the display with the tip list.
     static platform::Image picture;
@@ -27,7 +27,8 @@ public:
 
     void start();
     void update();
-    // The band's height: the text's, and at least the picture's plus ten.
+    // The band's height: the text's with a margin above and below, and at
+    // least the picture's plus ten.
     float bandHeight() const;
     // The band's top; while the tip shows, the strip holds the screen below it.
     int bandTop() const { return y - 10; }
@@ -37,8 +38,8 @@ public:
     float _drawWrappedText(const std::string& text, int x, int y) const;
     float _drawWrappedText2(const std::string& text, int x, int y) const;
 
-    // The text broken into lines of at most 600 pixels, the first starting
-    // with a blank; and the band's measure of them.
+    // The text broken into lines of at most 600 pixels, and the height of
+    // those lines together.
     static std::vector<std::string> wrapLines(const std::string& text);
     static float measure(const std::vector<std::string>& lines);
 

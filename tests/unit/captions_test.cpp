@@ -17,6 +17,7 @@
 #include "gameplay/miasto.h"
 #include "headless_display.h"
 #include "platform/clock.h"
+#include "platform/drawn_texts.h"
 
 TEST(Captions, OneClientCaptionPerBuildingWhileOtherKindsAlwaysCome) {
     TCaptionManager m;
@@ -189,6 +190,37 @@ TEST_F(HelpStrip, AOneLineTipGetsABandAsHighAsItsPicturePlusTen) {
     tip.alpha = 1;
     tip.draw(0);
     EXPECT_FLOAT_EQ(tip.bandHeight(), 50.0f);
+    THelpTip::picture = nullptr;
+}
+
+// Every line of a tip of one, two or three lines lies on the band, not
+// below it, and the band ends above the screen's bottom.
+TEST_F(HelpStrip, TheBandCoversEveryLineOfTheTip) {
+    ASSERT_TRUE(openHeadlessDisplay());
+    THelpTip::font = platform::loadBitmapFont(std::string(VANTRO_GAME_DIR) + "/gfx/fonts/whitesmall_22.fnt");
+    ASSERT_TRUE(THelpTip::font);
+    THelpTip::picture = platform::createImage(56, 56);
+    const char* const tips[] = {
+        "Catch the coins.", "Reach the first goal before the clock runs out to pass the day.",
+        "Click a waiting passenger's building, then the building they want to go to: your cab plans the way."};
+    for (int lines = 1; lines <= 3; ++lines) {
+        tip.txt = tips[lines - 1];
+        ASSERT_EQ(THelpTip::wrapLines(tip.txt).size(), size_t(lines));
+        tip.start();
+        framesInState();  // faded in: the band is measured
+        platform::recordDrawnTexts(true);
+        tip.draw(0);
+        platform::finishDrawnTextFrame();
+        const std::vector<platform::DrawnText> texts(platform::lastFrameTexts().begin(), platform::lastFrameTexts().end());
+        platform::recordDrawnTexts(false);
+        const float bottom = float(tip.bandTop()) + tip.bandHeight();
+        ASSERT_EQ(texts.size(), size_t(lines));
+        for (const platform::DrawnText& t : texts) {
+            EXPECT_LE(t.bottom, bottom) << lines << " lines";
+        }
+        EXPECT_LE(bottom, 600.0f) << lines << " lines";
+    }
+    THelpTip::font = nullptr;
     THelpTip::picture = nullptr;
 }
 
