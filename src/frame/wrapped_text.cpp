@@ -31,6 +31,14 @@ void drawWrappedLines(const std::vector<std::string>& lines, const BitmapFontPtr
         drawBitmapText(font, lines[i], x, y + int(i) * font->textHeight(lines[i]), TextAlign::left);
 }
 
+void drawCentredLines(const std::vector<std::string>& lines, const BitmapFontPtr& font, int x, int y) {
+    int top = y;
+    for (const std::string& line : lines) {
+        drawBitmapText(font, line, x - font->textWidth(line) / 2, top, TextAlign::left);
+        top += font->textHeight(line);
+    }
+}
+
 std::vector<std::string> wrapLines(const std::string& text, const BitmapFontPtr& font, int width) {
     return wrap(text, font, width, false);
 }

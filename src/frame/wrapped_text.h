@@ -18,5 +18,7 @@ std::vector<std::string> wrapWords(const std::string& text, const BitmapFontPtr&
 // The wrapped lines drawn left-aligned, line i at y + i times the font's
 // height of that line; lines wrapped once can be kept and drawn each frame.
 void drawWrappedLines(const std::vector<std::string>& lines, const BitmapFontPtr& font, int x, int y);
+// The same, each line centred on x.
+void drawCentredLines(const std::vector<std::string>& lines, const BitmapFontPtr& font, int x, int y);
 void drawWrappedText(const std::string& text, const BitmapFontPtr& font, int x, int y, int width);
 void drawWrappedWords(const std::string& text, const BitmapFontPtr& font, int x, int y, int width);

@@ -10,6 +10,7 @@
 #include "frame/mouse.h"
 #include "frame/program.h"
 #include "frame/sparks.h"
+#include "frame/wrapped_text.h"
 #include "gameplay/hud.h"
 #include "gameplay/hud_services.h"
 #include "gameplay/level_effects.h"
@@ -48,6 +49,9 @@ void showButton(TForm& form, const char* id, bool on) {
     auto b = form.Button(id);
     b->visible = b->enable = on ? 1 : 0;
 }
+
+// The failed day's words stand in a column this wide, centred on the panel.
+constexpr int kFailedTextWidth = 400;
 
 // The panel's alpha: nothing for the first half of its opening, then a rise.
 float panelAlpha(float p) { return p <= 0.5f ? 0.0f : sinDeg((p - 0.5f) / 0.5f * 90); }
@@ -213,6 +217,6 @@ void THUD::rysujPrzegranyLevel(float alpha) const {
     if (levelEndForm) levelEndForm->Draw();
     if (font) {
         platform::setAlpha(alpha);
-        drawBitmapText(font, txtLevelFailed, 400, 240, TextAlign::centre);
+        drawCentredLines(wrapLines(txtLevelFailed, font, kFailedTextWidth), font, 400, 240);
     }
 }

@@ -36,11 +36,7 @@ void drawHelp(const TTips& t, float alpha) {
 // Split at every blank, empty pieces kept; a first word wider than the width
 // leaves an empty first line.
 void TTips::_drawWrappedText(const std::string& text, const BitmapFontPtr& font, int x, int y, int width) {
-    int top = y;
-    for (const std::string& l : wrapWords(text, font, width)) {
-        drawBitmapText(font, l, x - font->textWidth(l) / 2, top, TextAlign::left);
-        top += font->textHeight(l);
-    }
+    drawCentredLines(wrapWords(text, font, width), font, x, y);
 }
 
 void TTips::showHelp() {
