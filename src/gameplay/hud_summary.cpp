@@ -56,6 +56,13 @@ constexpr int kFailedTextWidth = 400;
 // The panel's alpha: nothing for the first half of its opening, then a rise.
 float panelAlpha(float p) { return p <= 0.5f ? 0.0f : sinDeg((p - 0.5f) / 0.5f * 90); }
 
+// The grade star's scale while it settles: it shrinks to its resting size
+// from a quarter larger, so even at its largest it stays inside its box.
+float gradeStarScale(float settle) {
+    constexpr float kResting = 0.8f, kGrowth = 0.25f;
+    return kResting * (1 + (settle - 1) * kGrowth);
+}
+
 // The score as text, cut two characters after its decimal point.
 std::string scoreText(float score) {
     std::string text = std::to_string(score);
@@ -199,15 +206,17 @@ void THUD::rysujPodsumowanieLevelu() const {
             // below the title band.
             platform::setAlpha(rules.starsA);
             for (float y : {118.0f, 236.0f, 354.0f}) platform::drawImage(endFormBar, 100, y);
-            const float s = rules.starsS * 0.8f;
+            const float s = gradeStarScale(rules.starsS);
             platform::setScale(s, s);
             platform::drawImage(gradeStars[std::clamp(grade + 1, 0, 5)], 330, 409);
             platform::setScale(1, 1);
+            // The puffs of the rows just shown stay under the words.
+            platform::setAlpha(1.0f);
+            TSpark2::DrawAll();
             levelEndForm->Draw();
         }
     }
     platform::setAlpha(1.0f);
-    TSpark2::DrawAll();
     platform::setColor(255, 255, 255);
     platform::setBlend(platform::BLEND_ALPHA);
 }
