@@ -92,7 +92,7 @@ void TShopScreen::_drawZawartosc() const {
 
 void TShopScreen::_drawImprovements() const {
     drawAt(cab, 177, 172);
-    drawAt(line[0], 132, 198);
+    drawAt(line[0], 172, 150);
     drawAt(line[1], 304, 150);
     drawAt(line[2], 370, 282);
     drawAt(line[3], 165, 337);
