@@ -166,9 +166,11 @@ void TStats::_drawData() {
     colour(255, 255, 255);
     drawBitmapText(font2, txtPickUps, 400, 460, TextAlign::right);
     drawBitmapText(font2, txtDropOffs, 400, 488, TextAlign::right);
-    int w = platform::imageWidth(back);
-    platform::drawRect(404 - w / 2.0f, 163, float(w - 8), 4);
-    platform::drawRect(404 - w / 2.0f, 345, float(w - 8), 4);
+    // The separators stop short of the card's inner frame on both sides.
+    const float inset = 14, left = 400 - platform::imageWidth(back) / 2.0f + inset;
+    const float width = float(platform::imageWidth(back)) - 2 * inset;
+    platform::drawRect(left, 163, width, 4);
+    platform::drawRect(left, 345, width, 4);
 }
 
 void TStats::_drawGUI() {
