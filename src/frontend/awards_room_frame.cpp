@@ -79,8 +79,11 @@ void TAwardsRoom::draw() {
     platform::drawImage(back1, -800 * panelPer, 0);
     platform::drawImage(back2, 800 - 800 * panelPer, 0);
     TMyButton2::drawAll(buttons);
-    _drawList();
-    _drawPicked();
+    // Slid wholly off the screen, the guide's texts are not drawn at all.
+    if (panelPer < 1.0f) {
+        _drawList();
+        _drawPicked();
+    }
     _drawAwards();
     _drawFade();
 }

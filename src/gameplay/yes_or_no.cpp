@@ -12,6 +12,7 @@
 #include "gameplay/miasto.h"
 #include "platform/diagnostics.h"
 #include "platform/draw.h"
+#include "platform/drawn_texts.h"
 
 TYesOrNo* yesOrNo = nullptr;
 
@@ -77,6 +78,10 @@ void TYesOrNo::_drawBack() const {
     platform::setScale(1, 1);
     platform::setRotation(0);
     platform::drawImage(back, 200, 150);
+    // Once it stands opaque, the menu's words under the card are hidden.
+    if (alpha == 1.0f)
+        platform::forgetDrawnTextsUnder({200, 150, 200 + float(platform::imageWidth(back)),
+                                         150 + float(platform::imageHeight(back))});
 }
 
 // Texts `first` and the one after it, the two lines of the question.
