@@ -28,6 +28,12 @@ set -euo pipefail
 runner="$1"; game="$2"; work="$3"
 . "$(dirname "$0")/play_helpers.bash"
 developer_folder "$game" "$work"
+# The help strip's tips, in their order: how many, and the first words of each.
+mapfile -t tipLines < <(sed -n 's/^ *txt = //p' "$game/data/tips.tsc")
+tips=${#tipLines[@]}
+tip_words() {  # N
+  sed -n "${tipLines[$1 - 1]}p" "$game/data/texts.txt" | cut -d' ' -f1-3
+}
 {
   cat <<'PLAY'
 wait 60
@@ -151,7 +157,14 @@ expect texts-inside
 expect captions-fit
 expect texts-apart
 click 400 454
-wait 400
+wait 150
+PLAY
+  printf 'shot 15_strip_tip1.png\nexpect screen level\nexpect text %s\n' "$(tip_words 1)"
+  cat <<'PLAY'
+expect texts-inside
+expect captions-fit
+expect texts-apart
+wait 250
 shot 15_level.png
 expect screen level
 expect texts-inside
@@ -180,6 +193,7 @@ shot 17_question.png
 expect screen dialog
 expect texts-inside
 expect captions-fit
+expect texts-apart
 click 480 400
 wait 40
 click 400 400
@@ -198,8 +212,23 @@ expect screen dialog
 expect texts-inside
 expect captions-fit
 expect texts-apart
+PLAY
+  for page in $(seq 2 "$tips"); do
+    printf 'key Right\nwait 30\nshot 19_tips_page%d.png\nexpect screen dialog\n' "$page"
+    printf 'expect texts-inside\nexpect captions-fit\nexpect texts-apart\n'
+  done
+  cat <<'PLAY'
 click 400 421
 wait 60
+PLAY
+  for tip in $(seq 2 "$tips"); do
+    printf 'click 400 454\nwait 40\nshot 19_restart_question.png\nexpect screen dialog\n'
+    printf 'expect texts-inside\nexpect captions-fit\nexpect texts-apart\n'
+    printf 'click 320 400\nwait 120\nexpect screen dialog\nclick 400 490\nwait 60\nclick 400 454\nwait 150\n'
+    printf 'shot 19_strip_tip%d.png\nexpect screen level\nexpect text %s\n' "$tip" "$(tip_words "$tip")"
+    printf 'expect texts-inside\nexpect captions-fit\nexpect texts-apart\nclick 690 20\nwait 80\n'
+  done
+  cat <<'PLAY'
 click 400 184
 wait 60
 expect screen level
@@ -224,7 +253,11 @@ key Q
 wait 20
 shot 20_goal_caption.png
 key M
-wait 330
+wait 55
+shot 20_summary_star.png
+wait 50
+shot 20_summary_puffs.png
+wait 225
 shot 20_summary.png
 expect screen summary
 expect texts-inside
@@ -354,6 +387,14 @@ move 385 110
 wait 5
 shot 29_award_name.png
 expect screen awards
+expect texts-inside
+expect captions-fit
+expect texts-apart
+move 635 110
+wait 5
+shot 29_award_name_right.png
+expect screen awards
+expect texts-inside
 expect captions-fit
 expect texts-apart
 click 744 38
