@@ -60,7 +60,7 @@ void BitmapFont::draw(std::string_view text, float x, float y) const {
         cover(gx - h * s, gy + h * c);
         cover(gx + w * c - h * s, gy + w * s + h * c);
     });
-    if (noting && left <= right) noteDrawnText(text, left, top, right, bottom);
+    if (noting && left <= right) noteDrawnText(text, left, top, right, bottom, y + float(data_.base) * sy * c);
 }
 
 }  // namespace platform

@@ -33,11 +33,11 @@ void recordDrawnTexts(bool on) {
 
 bool drawnTextsRecorded() { return recording; }
 
-void noteDrawnText(std::string_view text, float left, float top, float right, float bottom) {
+void noteDrawnText(std::string_view text, float left, float top, float right, float bottom, float baseline) {
     FrameTexts& f = frames[building];
     if (!recording || f.count == kMostTexts) return;
     DrawnText& d = f.texts[f.count++];
-    d = {left, top, right, bottom, idOf(text), {}, inCaption, captionBox};
+    d = {left, top, right, bottom, baseline, idOf(text), {}, inCaption, captionBox};
     size_t n = std::min(text.size(), sizeof d.start - 1);
     std::copy_n(text.data(), n, d.start);
 }

@@ -17,6 +17,7 @@ struct Box {
 
 struct DrawnText {
     float left = 0, top = 0, right = 0, bottom = 0;  // logical pixels
+    float baseline = 0;    // where the letters stand; only descenders reach below
     uint64_t id = 0;       // the same for the same characters
     char start[48] = {};   // the first characters, for messages
     bool captions = false; // drawn as the caption of a button, whose box follows
@@ -26,7 +27,7 @@ struct DrawnText {
 void recordDrawnTexts(bool on);
 bool drawnTextsRecorded();
 // A text drawn in the frame being built; texts past the store's size are not kept.
-void noteDrawnText(std::string_view text, float left, float top, float right, float bottom);
+void noteDrawnText(std::string_view text, float left, float top, float right, float bottom, float baseline);
 // While one lives, the texts noted are the caption of the button covering `box`.
 class CaptionOf {
 public:

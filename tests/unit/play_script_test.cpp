@@ -128,7 +128,7 @@ struct FakeView : GameView {
 
 platform::DrawnText drawnText(const char* text, float left, float top, float right, float bottom) {
     platform::DrawnText t;
-    t.left = left, t.top = top, t.right = right, t.bottom = bottom;
+    t.left = left, t.top = top, t.right = right, t.bottom = bottom, t.baseline = bottom;
     t.id = std::hash<std::string>{}(text);
     std::snprintf(t.start, sizeof t.start, "%s", text);
     return t;
@@ -140,6 +140,12 @@ platform::DrawnText caption(const char* text, float left, float top, float right
     platform::DrawnText t = drawnText(text, left, top, right, bottom);
     t.captions = true;
     t.button = button;
+    return t;
+}
+
+// The same text standing on `baseline`, its descenders reaching below.
+platform::DrawnText descending(platform::DrawnText t, float baseline) {
+    t.baseline = baseline;
     return t;
 }
 
@@ -262,6 +268,20 @@ TEST_F(ScriptPlayerTest, AnExpectThatHoldsCarriesOnAndOneThatFailsEndsTheRunNami
          [](FakeView& v) { v.drawn = {caption("Back to the map", 330, 440, 500, 470, {340, 430, 490, 480})}; },
          "expected every caption inside its button clear of its rim, saw \"Back to the map\" at (330,440)-(500,470) "
          "on a button at (340,430)-(490,480)"},
+        {"expect captions-fit",
+         [](FakeView& v) {
+             // The tail of a "y" may reach into the rim, but not past the button.
+             v.drawn = {descending(caption("amy", 541, 194, 602, 215, {442, 182, 702, 218}), 208)};
+         },
+         ""},
+        {"expect captions-fit",
+         [](FakeView& v) { v.drawn = {descending(caption("amy", 541, 198, 602, 219, {442, 182, 702, 218}), 212)}; },
+         "expected every caption inside its button clear of its rim, saw \"amy\" at (541,198)-(602,219) on a button "
+         "at (442,182)-(702,218)"},
+        {"expect captions-fit",
+         [](FakeView& v) { v.drawn = {descending(caption("Ok", 541, 196, 602, 216, {442, 182, 702, 218}), 216)}; },
+         "expected every caption inside its button clear of its rim, saw \"Ok\" at (541,196)-(602,216) on a button "
+         "at (442,182)-(702,218)"},
         {"expect captions-fit",
          [](FakeView& v) { v.drawn = {caption("Go", 10, 12, 40, 27, {0, 10, 50, 30})}; },
          "expected every caption inside its button clear of its rim, saw \"Go\" at (10,12)-(40,27) on a button at "

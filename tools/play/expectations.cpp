@@ -48,14 +48,16 @@ std::string textsApart(std::span<const platform::DrawnText> texts) {
                 return "expected texts apart, saw " + describe(texts[i]) + " over " + describe(texts[j]);
     return "";
 }
-// A caption keeps clear of its button's rim, this many pixels wide.
+// A caption's letters keep clear of its button's rim, this many pixels
+// wide; only a descender (the tail of a "y") may reach into the rim, as
+// long as it stays on the button.
 constexpr float kRim = 4;
 
 std::string captionsFit(std::span<const platform::DrawnText> texts) {
     for (const platform::DrawnText& t : texts) {
         const platform::Box& b = t.button;
         if (t.captions && (t.left < b.left + kRim || t.top < b.top + kRim || t.right > b.right - kRim ||
-                           t.bottom > b.bottom - kRim))
+                           t.baseline > b.bottom - kRim || t.bottom > b.bottom))
             return "expected every caption inside its button clear of its rim, saw " + describe(t) + " on a button at (" +
                    number(b.left) + "," + number(b.top) + ")-(" + number(b.right) + "," + number(b.bottom) + ")";
     }

@@ -13,7 +13,8 @@
 //   expect texts-inside   every text of the last frame inside 800 by 600
 //   expect texts-apart    no two different texts of the last frame overlap
 //   expect captions-fit   every button's caption in the last frame lies
-//                         inside its button
+//                         inside its button, its letters clear of the
+//                         button's rim (a descender may reach into it)
 // A false check ends the run with status 1, naming its line.
 #pragma once
 #include <string>
