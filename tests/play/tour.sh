@@ -2,28 +2,31 @@
 # A tour of every screen a player can reach, in a program folder of its own
 # with the developer switch: the first start's name dialog, the title, its
 # options and credits, the players list with its new-player dialog (which makes
-# Ala), the rename dialog and the delete dialog (which deletes her again); the
-# world map with the week's banner and a day card, the stage goals, the first
-# day's six help pages and goals, the level with its right-click help opened
-# and closed, the in-level menu, its leave question, its options and its tips
-# panel; the day lost at once and retried, then won with the developer's $1,000
-# key, its summary and the three awards it earns; the shop of the second day
-# with each tab (two of a power-up bought there, then a hot spot with the
-# developer's cash key, and a turbo), that day's goals, the day with that
-# power-up's name under the pointer, then the hot spot's button under it while
-# the help strip covers the bottom bar, the turbo set off and the hot spot
-# picked (its hint above the strip, then beside the turbo's text once the strip
-# has gone), and the way back to the map; the
+# Amy, whose "y" hangs into her row's rim), the rename dialog and the delete
+# dialog (which deletes her again); the world map with the week's banner and a
+# day card, the stage goals, the first day's six help pages and goals, the
+# level with the help strip's first tip, its right-click help opened and
+# closed, the in-level menu, its leave question, its options and every page of
+# its tips panel; the Restart question, answered yes once for every further
+# strip tip, each checked by its words on the strip; the day lost at once and
+# retried, then won with the developer's $1,000 key, its summary as the star
+# settles, as the rows' puffs rise and when done, and the three awards it
+# earns; the shop of the second day with each tab (two of a power-up bought
+# there, then a hot spot with the developer's cash key, and a turbo), that
+# day's goals, the day with that power-up's name under the pointer, then the
+# hot spot's button under it while the help strip covers the bottom bar, the
+# turbo set off and the hot spot picked (its hint above the strip, then beside
+# the turbo's text once the strip has gone), and the way back to the map; the
 # awards room as it opens and with an entry chosen, its wall with a held
-# award's name under the pointer (the guide, slid off the screen, draws its
-# texts there), the statistics, and the title's Quit. Then a player who has
-# played every day of every stage comes to the map, where the last week's
-# announcement and the all-stages notice show in turn, opens the statistics
-# over it, and opens the last stage's day card: its goals screen and its goals
-# before the day both show the fifth goal. Each screen is
-# named and photographed; the text checks (inside the screen, apart, and each
-# button's caption inside its button) stand where the screen's texts already
-# keep so.
+# award's name under the pointer in the middle and in the right-hand column,
+# the statistics, and the title's Quit. Then a player who has played every day
+# of every stage comes to the map, where the last week's announcement and the
+# all-stages notice show in turn, opens the statistics over it, and opens the
+# last stage's day card: its goals screen and its goals before the day both
+# show the fifth goal. Last, a new player's first fare is paid with the cab on
+# the top road. Each screen is named and photographed; the text checks (inside
+# the screen, apart, and each button's caption inside its button) stand where
+# the screen's texts already keep so.
 set -euo pipefail
 runner="$1"; game="$2"; work="$3"
 . "$(dirname "$0")/play_helpers.bash"
@@ -85,8 +88,13 @@ expect texts-inside
 expect captions-fit
 expect texts-apart
 PLAY
-  play_typed_name Ala
+  play_typed_name Amy
   cat <<'PLAY'
+shot 04_players_amy.png
+expect screen dialog
+expect texts-inside
+expect captions-fit
+expect texts-apart
 click 572 382
 wait 30
 shot 05_rename.png
@@ -476,8 +484,48 @@ end
 PLAY
 } > "$work/five.play"
 "$runner" "$work/five.play" --content "$work/game" --data-home "$work/home5" --shots "$work/shots"
+# A new player's first fare, paid with the cab on the top road: the words
+# of the drop-off and the fare stay below the top bar and apart, under the
+# tip-catch help and once it is clicked away.
+{
+  play_to_map new
+  cat <<'PLAY'
+click 710 582
+wait 60
+click 400 490
+wait 60
+click 400 445
+wait 640
+move 112 170
+wait 5
+click 112 170
+wait 2
+move 220 130
+wait 5
+click 220 130
+wait 3
+move 400 420
+wait 320
+expect screen dialog
+expect money = 84
+expect texts-inside
+expect captions-fit
+expect texts-apart
+click 400 300
+wait 45
+shot 33_top_road_fare.png
+expect screen level
+expect text $84
+expect texts-inside
+expect captions-fit
+expect texts-apart
+expect no-error
+end
+PLAY
+} > "$work/fare.play"
+"$runner" "$work/fare.play" --content "$work/game" --data-home "$work/home_fare" --shots "$work/shots"
 profiles="$work/home/Vantro/profiles"
-if grep -q Ala "$profiles/profiles.txt" || [ -e "$profiles/profile-Ala.txt" ]; then
-  echo "the deleted player Ala is still on disk"; exit 1
+if grep -q Amy "$profiles/profiles.txt" || [ -e "$profiles/profile-Amy.txt" ]; then
+  echo "the deleted player Amy is still on disk"; exit 1
 fi
 echo "tour: ok"
