@@ -12,15 +12,9 @@ runner="$1"; game="$2"; work="$3"
 rm -rf "$work"; mkdir -p "$work"
 {
   sed -n '/^wait 60$/,/^shot client.png$/p' "$(dirname "$0")/level.play"
+  # the first client is booked, then her destination, the framed house
+  play_first_client_booked
   cat <<'PLAY'
-# the first client is booked, then her destination, the framed house
-move 112 170
-wait 5
-click 112 170
-wait 2
-move 220 130
-wait 5
-click 220 130
 wait 20
 move 400 560
 wait 430

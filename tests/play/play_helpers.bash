@@ -104,3 +104,15 @@ every_stage_player() {  # HOME NAME CASH STAGE
     printf '\t}\n}\n'
   } > "$file"
 }
+
+# Play lines that book a new player's first client on the first day: her
+# building, then her destination up the street, the house on the top road.
+play_first_client_booked() {
+  printf 'move 112 170\nwait 5\nclick 112 170\nwait 2\nmove 220 130\nwait 5\nclick 220 130\n'
+}
+
+# Play lines checking the last frame's layout: every text inside the screen,
+# every caption inside its button, no two texts over each other.
+play_layout_checked() {
+  printf 'expect texts-inside\nexpect captions-fit\nexpect texts-apart\n'
+}

@@ -496,32 +496,13 @@ click 400 490
 wait 60
 click 400 445
 wait 640
-move 112 170
-wait 5
-click 112 170
-wait 2
-move 220 130
-wait 5
-click 220 130
-wait 3
-move 400 420
-wait 320
-expect screen dialog
-expect money = 84
-expect texts-inside
-expect captions-fit
-expect texts-apart
-click 400 300
-wait 45
-shot 33_top_road_fare.png
-expect screen level
-expect text $84
-expect texts-inside
-expect captions-fit
-expect texts-apart
-expect no-error
-end
 PLAY
+  play_first_client_booked
+  printf 'wait 3\nmove 400 420\nwait 320\nexpect screen dialog\nexpect money = 84\n'
+  play_layout_checked
+  printf 'click 400 300\nwait 45\nshot 33_top_road_fare.png\nexpect screen level\nexpect text $84\n'
+  play_layout_checked
+  printf 'expect no-error\nend\n'
 } > "$work/fare.play"
 "$runner" "$work/fare.play" --content "$work/game" --data-home "$work/home_fare" --shots "$work/shots"
 profiles="$work/home/Vantro/profiles"
