@@ -59,7 +59,7 @@ inline void startDayOne() {
     startLevel();
     hud->goalsOk();
     for (int i = 0; miasto->stanGry != stan::play && i < 600; ++i) levelFrame();
-    levelFigures.czas = 1 << 30;
+    levelFigures.setTimeLimit(1 << 30);
 }
 
 // Three passengers aboard, six stops queued, a client waiting at every building.

@@ -167,7 +167,7 @@ void linkProfiles() {
         return stage ? stage->maxLevels : 0;
     };
     profileLinks.levelEndFlags = [] {
-        return LevelEndFlags{levelFigures.manualFilling, levelFigures.amazingCatch, levelFigures.bylNiezadowolony};
+        return LevelEndFlags{levelFigures.values().manualFilling, levelFigures.values().amazingCatch, levelFigures.values().bylNiezadowolony};
     };
     profileLinks.giveAward = [](int id) { levelEffects->giveAward(id); };
     profileLinks.showTip = showHelpTip;

@@ -57,7 +57,7 @@ TObiekt* headquarters() {
 
 // The client serves a claim: counted as answered at once.
 void claim(TKlient* k, int index) {
-    levelFigures.responseTimes[0] += 1;
+    levelFigures.countResponse(0);
     k->bonusPrzyznany = 1;
     k->zabieraAsystent = index;
 }

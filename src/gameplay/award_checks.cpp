@@ -96,7 +96,7 @@ void sayHeld(int a, int b, const char* word) {
 }
 
 bool noFuelStops(int id) {
-    if (levelFigures.stopedAtGasStation != 0) return false;
+    if (levelFigures.values().stopedAtGasStation != 0) return false;
     int64_t copies = int64_t(n(10)) + n(11);
     if (id == 10) return !held(11) && !held(12) && n(10) < v(11);
     if (id == 11) return !held(12) && v(11) <= copies && copies < v(12);
@@ -105,7 +105,7 @@ bool noFuelStops(int id) {
 
 // 28 and 29 need no feat: enough copies of the tier below.
 bool happyDay(int id) {
-    if (id == 27) return !held(28) && !held(29) && levelFigures.nieHappy == 0 && levelFigures.customersServed != 0;
+    if (id == 27) return !held(28) && !held(29) && levelFigures.values().nieHappy == 0 && levelFigures.values().customersServed != 0;
     if (id == 28) return !held(29) && n(27) >= v(28);
     return !held(29) && n(28) >= v(29);
 }
@@ -126,7 +126,7 @@ bool amazingCatches(int id) {
 }
 
 bool hotSpots(int id) {
-    if (!levelFigures.hotSpotUsed) return false;
+    if (!levelFigures.values().hotSpotUsed) return false;
     if (id == 43) return !held(44) && !held(45);
     if (id == 44) return !held(45) && n(43) >= v(44);
     return !held(45) && n(44) >= v(45);
@@ -135,7 +135,7 @@ bool hotSpots(int id) {
 
 bool checkAward(int id) {
     if (!profile) return false;
-    const TLevelFigures& f = levelFigures;
+    const TLevelFigures::Values& f = levelFigures.values();
     switch (id) {
         case 1: case 2: case 3: return ruleA(id, 1, fuelNearlyOut());
         case 4:

@@ -26,9 +26,8 @@ void developerKeys() {
     if (platform::keyHit(letter('Q'))) hud->dodajPunkty(1000.0f);
     if (platform::keyHit(letter('T'))) {
         // The waiting list goes with the buildings' lists, so no client is left half-removed.
-        levelFigures.czasGry = levelFigures.czas;
+        levelFigures.endDayNow();
         levelServices.clearWaitingClients();
-        levelFigures.customersTotal = 10;
     }
     if (platform::keyHit(letter('C'))) levelServices.addCabCombo();
     for (int slot = 0; slot < 4; ++slot)

@@ -68,7 +68,7 @@ bool dialogHoldsLevel() { return miasto->stanGry == stan::dialogOpen || miasto->
 
 void THUD::update() {
     update_turbo();
-    if (mouse && mouse->chosenTipper && mouse->chosenTipper() != 0) levelFigures.collectorUsed = 1;
+    if (mouse && mouse->chosenTipper && mouse->chosenTipper() != 0) levelFigures.markCollectorUsed();
     updateBlink();
     if (mouse) overMenu = mouse->x >= 611 && mouse->x <= 764 && mouse->y >= 5 && mouse->y <= 34;
     // A dialog over the level reads Escape itself.
@@ -81,7 +81,7 @@ void THUD::update() {
     if (rules.czyRysowacLevelSummary) updateSummaryButtons();
     if (powerUpsAllowed()) hudServices->updatePowerUpButtons();
     // Power-ups used while the goals form shows are not counted.
-    if (rules.czyRysowacCele) std::fill(std::begin(levelFigures.usePowerUp), std::end(levelFigures.usePowerUp), 0);
+    if (rules.czyRysowacCele) levelFigures.clearPowerUpUses();
     if (!rules.formShows()) updateGear();
     if (actTip) actTip->update();
 }
@@ -146,15 +146,15 @@ void THUD::goalsOk() {
 void THUD::ustawCele() {
     goalsForm = TForm::Create(BDIR + "data/gui/goals-cfg.txt", miasto->resources);
     goalsForm->requireButtons({"1"});
-    levelFigures.topScore = levelFigures.goals[rules.goalsCount() - 1];
+    levelFigures.markGoals(rules.goalsCount());
     for (const char* id : {"5", "14"}) {
         if (auto label = goalsForm->getLabelObject(id)) label->enable = label->visible = rules.developer;
     }
-    if (levelFigures.topScore <= 0) platform::diagnosticf("The day's top goal is %d; the goal bar stays empty\n", levelFigures.topScore);
-    levelFigures.markGoals();
+    const TLevelFigures::Values& f = levelFigures.values();
+    if (f.topScore <= 0) platform::diagnosticf("The day's top goal is %d; the goal bar stays empty\n", f.topScore);
     for (int i = 0; i < 5; ++i) {
         std::string id = std::to_string(10 + i), key = "%goalVal" + std::to_string(i + 1) + "%";
-        goalsForm->setLabel(id, replaced(goalsForm->getLabel(id), key, std::to_string(levelFigures.gvalue[i])));
+        goalsForm->setLabel(id, replaced(goalsForm->getLabel(id), key, std::to_string(f.gvalue[size_t(i)])));
     }
     std::string day = worldMap->getLevelTxtData(worldMap->stageId(), worldMap->aktualnyLevel);
     goalsForm->setLabel("500", replaced(goalsForm->getLabel("500"), "%lvlData%", day));
@@ -196,9 +196,10 @@ void THUD::wyczyscStatystyki() {
 void THUD::sprawdzZakonczenie() {
     if (rules.czyRysowacCele || miasto->stanGry != stan::play || actTip) return;
     if (!levelFigures.advanceClock(platform::millis())) return;
-    if (levelFigures.czasGry == levelFigures.czas && globalSnd) globalSnd->play_time_up();
-    if (levelFigures.czasGry <= levelFigures.czas) return;
-    levelFigures.czasGry = levelFigures.czas;
+    const TLevelFigures::Values& f = levelFigures.values();
+    if (f.czasGry == f.czas && globalSnd) globalSnd->play_time_up();
+    if (f.czasGry <= f.czas) return;
+    levelFigures.holdClockAtLimit();
     if (czyDostarczonoWszystkich() && !rules.czyRysowacLevelSummary) startSummary();
 }
 
@@ -208,7 +209,7 @@ bool THUD::czyDostarczonoWszystkich() const {
     for (const auto& b : mapa->listaObiektow)
         if (!b->klienci.empty()) return false;
     if (hudServices->assistantsCarrying()) return false;
-    return levelFigures.odOstatniegoZrzutu < 1;
+    return levelFigures.values().odOstatniegoZrzutu < 1;
 }
 
 void THUD::startSummary() {

@@ -114,7 +114,7 @@ public:
     bool czyDostarczonoWszystkich() const;
     // The clock has reached the level's time (the tick that passes the
     // limit puts it back to the limit, so it never stands beyond it).
-    bool timeIsUp() const { return levelFigures.czasGry >= levelFigures.czas; }
+    bool timeIsUp() const { return levelFigures.values().czasGry >= levelFigures.values().czas; }
     void startSummary();
 
     // Summary: its rows revealed, its sparks stepped.

@@ -45,11 +45,12 @@ void queueStrip(const platform::Image& img, float x, float width, float height, 
 }  // namespace
 
 void THUD::rysuj() const {
+    const TLevelFigures::Values& f = levelFigures.values();
     queueGoalBar();
     queueImage(hudItem(dolar, 42, 7));
     queueImage(hudItem(podkreslenie, 148, 18));
-    pokazPunkty(int(levelFigures.levelScore), 5, 76, 8, 1, 0);
-    pokazPunkty(int((levelFigures.levelScore - std::floor(levelFigures.levelScore)) * 100), 2, 148, 4, 2, 0);
+    pokazPunkty(int(f.levelScore), 5, 76, 8, 1, 0);
+    pokazPunkty(int((f.levelScore - std::floor(f.levelScore)) * 100), 2, 148, 4, 2, 0);
     if (overMenu) queueImage(hudItem(menuTlo, 582, 0));
     queueImage(hudItem(menu, 647, 6));
     rysujZegar();
@@ -62,18 +63,19 @@ void THUD::rysuj() const {
 }
 
 void THUD::queueGoalBar() const {
+    const TLevelFigures::Values& f = levelFigures.values();
     const int goalCount = rules.goalsCount();
     auto xOf = [this](float percent) { return float(kBarX) + float(barWidth) * percent / 100.0f; };
-    float v = levelFigures.topScore > 0 ? std::min(100.0f, levelFigures.levelScore * 100.0f / float(levelFigures.topScore)) : 0.0f;
+    float v = f.topScore > 0 ? std::min(100.0f, f.levelScore * 100.0f / float(f.topScore)) : 0.0f;
     int n = 0;
     for (int i = 0; i < goalCount; ++i)
-        if (v > float(levelFigures.goals[i])) n = i + 1;
-    const bool top = levelFigures.gachieved[goalCount - 1] != 0;
+        if (v > float(f.goals[i])) n = i + 1;
+    const bool top = f.gachieved[goalCount - 1] != 0;
     const int grey = top ? int(200 + 55 * blinkA) : -1;
 
-    queueStrip(paski[0][0], kBarX, float(barWidth * levelFigures.goals[0] / 100), kBarHeight, -4);
+    queueStrip(paski[0][0], kBarX, float(barWidth * f.goals[0] / 100), kBarHeight, -4);
     for (int k = 1; k < goalCount; ++k)
-        queueStrip(paski[k][0], xOf(float(levelFigures.goals[k - 1])), float(barWidth * (levelFigures.goals[k] - levelFigures.goals[k - 1]) / 100),
+        queueStrip(paski[k][0], xOf(float(f.goals[k - 1])), float(barWidth * (f.goals[k] - f.goals[k - 1]) / 100),
                    kBarHeight, -4);
 
     // The fill: the reached part in the colour of the segment it ends in,
@@ -83,8 +85,8 @@ void THUD::queueGoalBar() const {
     };
     if (top || n > 0) {
         fill(top ? bar : paski[std::min(n, 5)][1], kBarX, v);
-        fill(top ? bar : paski[0][1], kBarX, float(levelFigures.goals[0]));
-        for (int k = 1; k < n; ++k) fill(top ? bar : paski[k][1], xOf(float(levelFigures.goals[k - 1])), float(levelFigures.goals[k] - levelFigures.goals[k - 1]));
+        fill(top ? bar : paski[0][1], kBarX, float(f.goals[0]));
+        for (int k = 1; k < n; ++k) fill(top ? bar : paski[k][1], xOf(float(f.goals[k - 1])), float(f.goals[k] - f.goals[k - 1]));
     } else {
         fill(paski[0][1], kBarX, v);
     }
@@ -97,7 +99,7 @@ void THUD::queueGoalBar() const {
     }
     queueImage(hudItem(tlo, 0, 0));
     for (int i = 0; i < goalCount - 1; ++i) {
-        QueuedImage q = hudItem(div, xOf(float(levelFigures.goals[i])) - 1, -2);
+        QueuedImage q = hudItem(div, xOf(float(f.goals[i])) - 1, -2);
         q.setZ = true;
         q.z = 1;
         queueImage(q);
@@ -119,7 +121,8 @@ void THUD::pokazPunkty(int value, int digits, int x, int y, int kind, int centre
 }
 
 void THUD::clockDigitsShown(int out[4]) const {
-    int r = std::max(0, levelFigures.czas - levelFigures.czasGry);
+    const TLevelFigures::Values& f = levelFigures.values();
+    int r = std::max(0, f.czas - f.czasGry);
     int m = std::min(99, r / 60), s = r % 60;
     out[0] = m / 10;
     out[1] = m % 10;

@@ -148,28 +148,29 @@ void THUD::summaryRetry() {
 }
 
 void THUD::podmienDaneNaFormularzu() {
+    const TLevelFigures::Values& f = levelFigures.values();
     rules.podmienDane = 0;
     if (!levelEndForm) return;
     TForm& form = *levelEndForm;
-    const int tips = levelFigures.tipsTotal > 0 ? levelFigures.tipsCollected * 100 / levelFigures.tipsTotal : 0;
+    const int tips = f.tipsTotal > 0 ? f.tipsCollected * 100 / f.tipsTotal : 0;
     colourLabels(form, {"3", "11"}, shareColour(tips, 85, 60));
     // A day without clients is shown out of 100.
-    const int clients = levelFigures.customersTotal == 0 ? 100 : levelFigures.customersTotal;
-    const int served = levelFigures.customersServed * 100 / clients;
+    const int clients = f.customersTotal == 0 ? 100 : f.customersTotal;
+    const int served = f.customersServed * 100 / clients;
     colourLabels(form, {"2", "10"}, shareColour(served, 90, 70));
 
-    replaceIn(form, "108", "%cashFromFares%", "$" + std::to_string(levelFigures.cashFromFares) + ".00");
+    replaceIn(form, "108", "%cashFromFares%", "$" + std::to_string(f.cashFromFares) + ".00");
     replaceIn(form, "10", "%customersServed%", std::to_string(served) + "%");
     replaceIn(form, "11", "%tipsCollected%", std::to_string(tips) + "%");
-    replaceIn(form, "114", "%cashFromTips%", "$" + std::to_string(levelFigures.cashFromTips) + ".00");
-    replaceIn(form, "212", "%ultraFast%", std::to_string(levelFigures.earlyDropoffs));
-    replaceIn(form, "214", "%fast%", std::to_string(levelFigures.ontimeDropoffs));
-    replaceIn(form, "216", "%soso%", std::to_string(levelFigures.lateDropoffs));
-    replaceIn(form, "12", "%ultraFast%", std::to_string(levelFigures.earlyPickups));
-    replaceIn(form, "14", "%fast%", std::to_string(levelFigures.ontimePickups));
-    replaceIn(form, "16", "%soso%", std::to_string(levelFigures.latePickups));
+    replaceIn(form, "114", "%cashFromTips%", "$" + std::to_string(f.cashFromTips) + ".00");
+    replaceIn(form, "212", "%ultraFast%", std::to_string(f.earlyDropoffs));
+    replaceIn(form, "214", "%fast%", std::to_string(f.ontimeDropoffs));
+    replaceIn(form, "216", "%soso%", std::to_string(f.lateDropoffs));
+    replaceIn(form, "12", "%ultraFast%", std::to_string(f.earlyPickups));
+    replaceIn(form, "14", "%fast%", std::to_string(f.ontimePickups));
+    replaceIn(form, "16", "%soso%", std::to_string(f.latePickups));
     replaceIn(form, "17", "%slowashell%", "");
-    replaceIn(form, "18", "%yourScore%", scoreText(levelFigures.levelScore));
+    replaceIn(form, "18", "%yourScore%", scoreText(f.levelScore));
     form.setLabel("9", txtScoreTitle);
     const int grade = sprawdzIleGwiazdek();
     if (grade >= 0) form.setLabel("115", txtScore[grade]);

@@ -131,7 +131,7 @@ void TKlienci::dodajKlienta(const std::string& src, const std::string& dst, int 
     k->generateBornParticles();
     b->klienci.push_back(k);
     waitingClients.push_back(k);
-    levelFigures.customersTotal++;
+    levelFigures.countClientArrived();
     sprawdzPropagande(k);
     sprawdzCzyNaTrasie(k);
     for (int slot = 0; slot < 4 && !k->bedzieZabranyPrzez && k->zabieraAsystent < 0; ++slot)
@@ -150,7 +150,7 @@ void TKlienci::sprawdzCzyNaTrasie(TKlient* k) {
     k->bedzieZabranyPrzez = cab;
     if (k->bonusPrzyznany) return;
     k->bonusPrzyznany = 1;
-    levelFigures.responseTimes[0]++;
+    levelFigures.countResponse(0);
     replanSelectedCab(cab);
 }
 
@@ -160,7 +160,7 @@ void TKlienci::uwzglednijUsunietegoKlientaNaTrasie(TKlient* k) {
 }
 
 void TKlienci::loseClient(TKlient* k) {
-    levelFigures.customersLost++;
+    levelFigures.countClientLost();
     eraseFrom(waitingClients, k);
     if (k->obiekt) eraseFrom(k->obiekt->klienci, k);
     uwzglednijUsunietegoKlientaNaTrasie(k);

@@ -9,57 +9,77 @@
 TLevelFigures levelFigures;
 
 int TLevelFigures::addMoney(float amount, int goalCount) {
-    levelScore += amount;
+    v_.levelScore += amount;
     int reached = -1;
     for (int i = 0; i < goalCount; ++i)
-        if (levelScore >= float(gvalue[i]) && !gachieved[i]) reached = i;
+        if (v_.levelScore >= float(v_.gvalue[i]) && !v_.gachieved[i]) reached = i;
     // Only the highest new goal is flagged; a lower one passed at the same
     // time is flagged by the next addition.
-    if (reached >= 0) gachieved[reached] = 1;
+    if (reached >= 0) v_.gachieved[reached] = 1;
     return reached;
 }
 
 int TLevelFigures::addFare(int cash, int goalCount) {
-    cashFromFares += cash;
+    v_.cashFromFares += cash;
     return addMoney(float(cash), goalCount);
 }
 
 int TLevelFigures::addTipCaught(int cash, int goalCount) {
-    cashFromTips += cash;
-    ++tipsCollected;
+    v_.cashFromTips += cash;
+    ++v_.tipsCollected;
     return addMoney(float(cash), goalCount);
 }
 
 int TLevelFigures::countPickup(float mood) {
-    if (mood == MOOD_HAPPY) return earlyPickups++, 0;
-    if (mood == MOOD_ONTIME) return ontimePickups++, 1;
-    if (mood == MOOD_LATE) return latePickups++, 2;
+    if (mood == MOOD_HAPPY) return v_.earlyPickups++, 0;
+    if (mood == MOOD_ONTIME) return v_.ontimePickups++, 1;
+    if (mood == MOOD_LATE) return v_.latePickups++, 2;
     return -1;
 }
 
 void TLevelFigures::countDropOff(float mood, Deliverer by) {
-    if (mood == MOOD_HAPPY) earlyDropoffs++;
+    if (mood == MOOD_HAPPY) v_.earlyDropoffs++;
     if (mood == MOOD_ONTIME || mood == MOOD_LATE) {
-        (mood == MOOD_ONTIME ? ontimeDropoffs : lateDropoffs)++;
-        nieHappy = 1;
-        if (by == Deliverer::playerCab) bylNiezadowolony = 1;
+        (mood == MOOD_ONTIME ? v_.ontimeDropoffs : v_.lateDropoffs)++;
+        v_.nieHappy = 1;
+        if (by == Deliverer::playerCab) v_.bylNiezadowolony = 1;
     }
-    customersServed++;
-    odOstatniegoZrzutu = 5;
+    v_.customersServed++;
+    v_.odOstatniegoZrzutu = 5;
 }
 
+void TLevelFigures::countCombo(int combo) { v_.highestCombo = std::max(v_.highestCombo, combo); }
+
 bool TLevelFigures::advanceClock(unsigned nowMs) {
-    if (lastMS + 1000 >= nowMs) return false;
-    ++czasGry;
-    odOstatniegoZrzutu = std::max(0, odOstatniegoZrzutu - 1);
-    lastMS = nowMs;
+    if (v_.lastMS + 1000 >= nowMs) return false;
+    ++v_.czasGry;
+    v_.odOstatniegoZrzutu = std::max(0, v_.odOstatniegoZrzutu - 1);
+    v_.lastMS = nowMs;
     return true;
 }
 
-void TLevelFigures::markGoals() {
+void TLevelFigures::holdClockAtLimit() { v_.czasGry = std::min(v_.czasGry, v_.czas); }
+
+void TLevelFigures::endDayNow() {
+    v_.czasGry = v_.czas;
+    v_.customersTotal = 10;
+}
+
+void TLevelFigures::newDay() {
+    v_.levelScore = 0.0f;
+    v_.czasGry = 0;
+    v_.gachieved = {};
+    v_.highestCombo = 0;
+}
+
+void TLevelFigures::setTimeLimit(int seconds) { v_.czas = seconds; }
+void TLevelFigures::setGoals(const std::array<int, 5>& goals) { v_.goals = goals; }
+
+void TLevelFigures::markGoals(int goalCount) {
+    v_.topScore = v_.goals[size_t(goalCount - 1)];
     for (int i = 0; i < 5; ++i) {
-        gvalue[i] = goals[i];
-        goals[i] = topScore > 0 ? goals[i] * 100 / topScore : 0;
+        v_.gvalue[i] = v_.goals[i];
+        v_.goals[i] = v_.topScore > 0 ? v_.goals[i] * 100 / v_.topScore : 0;
     }
 }
 
@@ -68,31 +88,31 @@ void TLevelFigures::countResponse(int waited) {
     if (waited <= 6) bin = 2;
     if (waited <= 3) bin = 1;
     if (waited <= 1) bin = 0;
-    responseTimes[bin]++;
+    v_.responseTimes[bin]++;
 }
 
 int TLevelFigures::stars() const {
     for (int i = 4; i >= 0; --i)
-        if (gachieved[i]) return i;
+        if (v_.gachieved[i]) return i;
     return -1;
 }
 
 void TLevelFigures::clearTallies() {
-    customersServed = customersTotal = customersLost = 0;
-    earlyPickups = ontimePickups = latePickups = 0;
-    earlyDropoffs = ontimeDropoffs = lateDropoffs = 0;
-    tipsTotal = tipsCollected = 0;
-    for (int& t : responseTimes) t = 0;
+    v_.customersServed = v_.customersTotal = v_.customersLost = 0;
+    v_.earlyPickups = v_.ontimePickups = v_.latePickups = 0;
+    v_.earlyDropoffs = v_.ontimeDropoffs = v_.lateDropoffs = 0;
+    v_.tipsTotal = v_.tipsCollected = 0;
+    for (int& t : v_.responseTimes) t = 0;
 }
 
 void TLevelFigures::clearFlags() {
-    manualFilling = nieHappy = hotSpotUsed = cashFromFares = cashFromTips = 0;
-    collectorUsed = stopedAtGasStation = bylNiezadowolony = 0;
-    amazingCatch = 1;
+    v_.manualFilling = v_.nieHappy = v_.hotSpotUsed = v_.cashFromFares = v_.cashFromTips = 0;
+    v_.collectorUsed = v_.stopedAtGasStation = v_.bylNiezadowolony = 0;
+    v_.amazingCatch = 1;
 }
 
 namespace {
-void addTotals(const TLevelFigures& f, TProfile& player, int miles) {
+void addTotals(const TLevelFigures::Values& f, TProfile& player, int miles) {
     player.miles += miles;
     player.played++;
     for (int i = 0; i < 4; ++i) player.responseTimes[i] += float(f.responseTimes[i]);
@@ -119,11 +139,11 @@ void addTotals(const TLevelFigures& f, TProfile& player, int miles) {
 // The stage's flags are set once the day is recorded, so the first day of a
 // stage, which makes its record, counts too.
 void TLevelFigures::recordInto(TProfile& player, int miles, int stageId, int day) {
-    if (tipsCollected != tipsTotal) amazingCatch = 0;
-    addTotals(*this, player, miles);
-    player.zapiszLevel(stageId, day, int(levelScore), stars(), 0);
+    if (v_.tipsCollected != v_.tipsTotal) v_.amazingCatch = 0;
+    addTotals(v_, player, miles);
+    player.zapiszLevel(stageId, day, int(v_.levelScore), stars(), 0);
     if (TStageData* stage = player.getStageData(player.aktualnyStage)) {
-        if (!amazingCatch) stage->amazingCatch = 0;
-        if (collectorUsed) stage->collectorUsed = 1;
+        if (!v_.amazingCatch) stage->amazingCatch = 0;
+        if (v_.collectorUsed) stage->collectorUsed = 1;
     }
 }

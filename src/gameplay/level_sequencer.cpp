@@ -2,6 +2,7 @@
 // advancing after a won one.
 #include "gameplay/level_sequencer.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <sstream>
@@ -129,7 +130,7 @@ void TLevelSequencer::wgraj() {
 
 void TLevelSequencer::wyczyscLevel() {
     levelServices.clearTrails();
-    levelFigures.levelScore = 0.0f;
+    levelFigures.newDay();
     levelServices.clearMap();
     miasto->podswietlWybranyObiekt = 0;
     levelServices.clearClients();
@@ -140,18 +141,17 @@ void TLevelSequencer::wyczyscLevel() {
     miasto->stanGry = stan::play;
 
     THUD& h = *hud;
-    levelFigures.czasGry = 0;
     h.rules.newDay();
     h.turboA = h.dTurboA = 0.0f;  // no "TURBO!" left over the new day's goals
-    for (int& a : levelFigures.gachieved) a = 0;
     levelServices.loadLevelEndForm();
-    levelFigures.highestCombo = 0;
 }
 
 void TLevelSequencer::pobierzDaneLevelu(const TSCDoc& doc) {
     const std::string g = dayGroup(stageLevel);
-    levelFigures.czas = GetTSCInt(doc, g, "time");
-    for (int i = 0; i < 5; ++i) levelFigures.goals[i] = GetTSCInt(doc, g, "goals", i);
+    levelFigures.setTimeLimit(GetTSCInt(doc, g, "time"));
+    std::array<int, 5> goals{};
+    for (int i = 0; i < 5; ++i) goals[size_t(i)] = GetTSCInt(doc, g, "goals", i);
+    levelFigures.setGoals(goals);
     hud->checkIfDeveloper();
     hud->ustawCele();
     levelEffects->loadMap(GetTSCString(doc, g, "map"));
@@ -168,8 +168,8 @@ bool TLevelSequencer::lastDayOfGame() const {
 void TLevelSequencer::countWonDay(const std::function<void(int id)>& give) {
     if (lastDayOfGame()) return;
     TProfile& p = *profile;
-    p.totalScore = static_cast<int>(std::trunc(p.totalScore + levelFigures.levelScore));
-    const int score = static_cast<int>(levelFigures.levelScore);
+    p.totalScore = static_cast<int>(std::trunc(p.totalScore + levelFigures.values().levelScore));
+    const int score = static_cast<int>(levelFigures.values().levelScore);
     p.zapiszLevel(aktualnyStage.id, stageLevel, score, hud->sprawdzIleGwiazdek(), 0);
     if (!p.getAward(kManyDaysAward) && p.levelsList.size() > kManyDaysRecords) give(kManyDaysAward);
 

@@ -40,7 +40,7 @@ std::string changedImprovements(const TUpgradeManager& start, const TUpgradeMana
 // Response-time shares in whole percent, and the improvements changed, when
 // the day recorded a response time and its start is known.
 void fillSinceStart(TLog& l, const TUpgradeManager& start, const TUpgradeManager& now) {
-    const TLevelFigures& f = levelFigures;
+    const TLevelFigures::Values& f = levelFigures.values();
     const int total = f.responseTimes[0] + f.responseTimes[1] + f.responseTimes[2] + f.responseTimes[3];
     if (total == 0 || !now.logData) return;
     for (int i = 0; i < 4; ++i) l.responseTimes[size_t(i)] = float(f.responseTimes[i] * 100 / total);
@@ -50,7 +50,7 @@ void fillSinceStart(TLog& l, const TUpgradeManager& start, const TUpgradeManager
 }  // namespace
 
 void fillPlayLog(TLog& l) {
-    const TLevelFigures& f = levelFigures;
+    const TLevelFigures::Values& f = levelFigures.values();
     l.ver = versionText;
     if (profile) {
         l.user = profile->nazwa;

@@ -132,7 +132,7 @@ void TPowerUpButtons::updatePowerUps() {
 // The use is counted even when the button then refuses.
 void TPowerUpButtons::usePowerUp(TPowerUpGui& button) {
     int slot = powerUpSlot(button.kind());
-    if (slot >= 0) levelFigures.usePowerUp[slot]++;
+    if (slot >= 0) levelFigures.countPowerUp(slot);
     button.picked();
 }
 

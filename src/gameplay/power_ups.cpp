@@ -250,7 +250,7 @@ void TPowerUp::getBack() {
 
 void TPowerUp::setHotSpot(TObiekt* b, TPowerUp* p) {
     hotSpotBuilding = b;
-    levelFigures.hotSpotUsed = 1;
+    levelFigures.markHotSpotUsed();
     hotSpotPickMode = 0;
     startTimer(p);
     pickSparks(float(b->x), float(b->y));

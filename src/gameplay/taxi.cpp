@@ -101,7 +101,7 @@ void TTaxi::addFuel(float amount) {
 bool TTaxi::handRefuel() {
     if (!mouse || !mouse->leftHolded() || mouse->id != 1) return false;
     float capacity = cabServices->getTankCapacity();
-    if (fuel == 0.0f) levelFigures.manualFilling = 1;
+    if (fuel == 0.0f) levelFigures.markEmptyTankFilledByHand();
     if (std::hypot(float(mouse->x) - x, float(mouse->y) - (y - 16)) >= 60) return false;
     mouse->tankowanie = 1;
     fuel += capacity * 0.002f * frameDelta;
@@ -178,7 +178,7 @@ void TTaxi::update() {
         }
     }
     if (platform::millis() > nextHornTime) playHorn();
-    levelFigures.highestCombo = std::max(levelFigures.highestCombo, combo);
+    levelFigures.countCombo(combo);
 }
 
 int TTaxi::wysadzPasazera(TKlient* p) {

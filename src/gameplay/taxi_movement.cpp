@@ -76,7 +76,7 @@ void TTaxi::arriveAtHq() {
     globalSnd->play_stacja_benzynowa();
     dotarlDo = nullptr;
     fuelLowWarned = 0;
-    levelFigures.stopedAtGasStation = 1;
+    levelFigures.markGasStationStop();
 }
 
 // Every passenger bound for the building the cab stands at gets out.

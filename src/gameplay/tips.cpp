@@ -120,7 +120,7 @@ void TTips::throwCoin(int x, int y, int kind, int ordinal, int clientType, int a
     if (x > 650) t->dir = -0.5f - float(platform::rnd(0.2, 1.5));
     if (clientType != kWrenchClient) {
         levelFigures.addTipThrown();
-        platform::diagnosticf("DODALEM : %d\n", levelFigures.tipsTotal);
+        platform::diagnosticf("DODALEM : %d\n", levelFigures.values().tipsTotal);
     }
     lista.push_back(std::move(t));
 }

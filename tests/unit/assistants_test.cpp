@@ -180,14 +180,14 @@ TEST_F(Assistants, AllFourCountWhenOwnedWhateverTheLevelSwitchesOn) {
 TEST_F(Assistants, TheShuttleCollectsAndDeliversWithFareTipAndAirplane) {
     switchOn(1);
     TKlient* k = waiting("b2", "ap");
-    EXPECT_EQ(levelFigures.responseTimes[0], 1);
-    for (int i = 0; i < 3000 && levelFigures.customersServed == 0; ++i) {
+    EXPECT_EQ(levelFigures.values().responseTimes[0], 1);
+    for (int i = 0; i < 3000 && levelFigures.values().customersServed == 0; ++i) {
         manager.update();
         platform::stepClock(1000.0 / 60.0);
     }
     (void)k;
-    EXPECT_EQ(levelFigures.customersServed, 1);
-    EXPECT_GT(levelFigures.cashFromFares, 0);
+    EXPECT_EQ(levelFigures.values().customersServed, 1);
+    EXPECT_GT(levelFigures.values().cashFromFares, 0);
     ASSERT_EQ(services.tips.size(), 1u);
     EXPECT_FLOAT_EQ(services.tips[0].comboAdd, 0.0f);
     EXPECT_EQ(timesPlayed({"airplane"}), 1);

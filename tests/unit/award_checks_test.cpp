@@ -12,17 +12,19 @@
 #include "frame/tsc.h"
 #include "gameplay/award_checks.h"
 #include "gameplay/award_popup.h"
+#include "gameplay/klient.h"
 #include "gameplay/level_figures.h"
 #include "profile_fixture.h"
 
 namespace {
 
-// A day on which no feat is done: a tip missed, a fuel stop, a hand refill.
-void quietDay() {
+// A day on which no feat is done: a tip missed, a fuel stop (unless left
+// out), a hand refill.
+void quietDay(bool fuelStop = true) {
     levelFigures = TLevelFigures{};
-    levelFigures.tipsTotal = 1;
-    levelFigures.stopedAtGasStation = 1;
-    levelFigures.manualFilling = 1;
+    levelFigures.addTipThrown();
+    if (fuelStop) levelFigures.markGasStationStop();
+    levelFigures.markEmptyTankFilledByHand();
 }
 
 // The last day of stage 1, with its stage record as `flags` leaves it.
@@ -48,20 +50,20 @@ struct Case {
 const std::vector<Case> cases = {
     {"nothing done gives nothing", {}, [](TProfile&) {}, {}},
     {"no tip thrown, no fuel stop, no hand refill", {}, [](TProfile&) { levelFigures = TLevelFigures{}; }, {7, 10, 13}},
-    {"combo 5 is below the feat", {4, 4, 4}, [](TProfile&) { levelFigures.highestCombo = 5; }, {}},
-    {"bronze repeats until silver", {4, 4}, [](TProfile&) { levelFigures.highestCombo = 6; }, {4}},
-    {"silver at three bronzes, bronze then stops", {4, 4, 4}, [](TProfile&) { levelFigures.highestCombo = 6; }, {5}},
-    {"silver repeats until gold", {4, 4, 4, 5, 5}, [](TProfile&) { levelFigures.highestCombo = 6; }, {5}},
-    {"gold at six of those below", {4, 4, 4, 5, 5, 5}, [](TProfile&) { levelFigures.highestCombo = 6; }, {6}},
-    {"gold only once", {6}, [](TProfile&) { levelFigures.highestCombo = 9; }, {}},
-    {"no fuel stop: bronze below silver's count", {10, 10}, [](TProfile&) { levelFigures.stopedAtGasStation = 0; }, {10}},
-    {"no fuel stop: silver from three", {10, 10, 10}, [](TProfile&) { levelFigures.stopedAtGasStation = 0; }, {11}},
-    {"no fuel stop: gold from six", {10, 10, 10, 11, 11, 11}, [](TProfile&) { levelFigures.stopedAtGasStation = 0; }, {12}},
+    {"combo 5 is below the feat", {4, 4, 4}, [](TProfile&) { levelFigures.countCombo(5); }, {}},
+    {"bronze repeats until silver", {4, 4}, [](TProfile&) { levelFigures.countCombo(6); }, {4}},
+    {"silver at three bronzes, bronze then stops", {4, 4, 4}, [](TProfile&) { levelFigures.countCombo(6); }, {5}},
+    {"silver repeats until gold", {4, 4, 4, 5, 5}, [](TProfile&) { levelFigures.countCombo(6); }, {5}},
+    {"gold at six of those below", {4, 4, 4, 5, 5, 5}, [](TProfile&) { levelFigures.countCombo(6); }, {6}},
+    {"gold only once", {6}, [](TProfile&) { levelFigures.countCombo(9); }, {}},
+    {"no fuel stop: bronze below silver's count", {10, 10}, [](TProfile&) { quietDay(false); }, {10}},
+    {"no fuel stop: silver from three", {10, 10, 10}, [](TProfile&) { quietDay(false); }, {11}},
+    {"no fuel stop: gold from six", {10, 10, 10, 11, 11, 11}, [](TProfile&) { quietDay(false); }, {12}},
     {"customers above gold give gold only", {}, [](TProfile& p) { p.customers = 2500; }, {21}},
     {"customers at silver", {}, [](TProfile& p) { p.customers = 500; }, {20}},
     {"customers: nothing below a held tier", {21}, [](TProfile& p) { p.customers = 600; }, {}},
     {"customers just below bronze", {}, [](TProfile& p) { p.customers = 99; }, {}},
-    {"every passenger happy", {}, [](TProfile&) { levelFigures.customersServed = 1; }, {27}},
+    {"every passenger happy", {}, [](TProfile&) { levelFigures.countDropOff(MOOD_HAPPY, TLevelFigures::Deliverer::playerCab); }, {27}},
     {"happy silver needs no feat", {27, 27, 27}, [](TProfile&) {}, {28}},
     {"happy gold counts silvers only", {27, 27, 27, 28, 28, 28}, [](TProfile&) {}, {29}},
     {"clean stage: silver needs more than its value", {30, 30},
@@ -78,9 +80,9 @@ const std::vector<Case> cases = {
      [](TProfile& p) { stageEnd(p, 7, [](TStageData& s) { s.amazingCatch = 1; }); }, {39, 50}},
     {"no hand refill all stage", {13, 13, 13},
      [](TProfile& p) { stageEnd(p, 7, [](TStageData& s) { s.manualFilling = 0; }); }, {14}},
-    {"a big day", {}, [](TProfile&) { levelFigures.levelScore = 15000; }, {42}},
-    {"just short of a big day", {}, [](TProfile&) { levelFigures.levelScore = 14999; }, {}},
-    {"hot spot silver", {43, 43, 43}, [](TProfile&) { levelFigures.hotSpotUsed = 1; }, {44}},
+    {"a big day", {}, [](TProfile&) { levelFigures.addMoney(15000, 0); }, {42}},
+    {"just short of a big day", {}, [](TProfile&) { levelFigures.addMoney(14999, 0); }, {}},
+    {"hot spot silver", {43, 43, 43}, [](TProfile&) { levelFigures.markHotSpotUsed(); }, {44}},
 };
 
 class AwardChecks : public ProfileStoreTest {};
@@ -125,7 +127,7 @@ TEST_F(AwardChecks, WithoutDefinitionsNoThresholdIsReached) {
     quietDay();
     p.customers = 1 << 30;
     for (int i = 0; i < 9; ++i) p.addAward(4);
-    levelFigures.highestCombo = 6;
+    levelFigures.countCombo(6);
     std::vector<int> given;
     runAwardChecks([&](int id) { given.push_back(id); });
     EXPECT_EQ(given, std::vector<int>{4});

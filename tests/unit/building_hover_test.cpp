@@ -308,12 +308,12 @@ TEST_F(BuildingHover, BookingCountsEachUnclaimedClientsWaitInItsResponseBin) {
     for (TKlient& k : clients) a->klienci.push_back(&k);
     hover(95, 90);
     frame(95, 90, true);
-    EXPECT_EQ((std::vector<int>(std::begin(levelFigures.responseTimes), std::end(levelFigures.responseTimes))),
+    EXPECT_EQ((std::vector<int>(std::begin(levelFigures.values().responseTimes), std::end(levelFigures.values().responseTimes))),
               (std::vector<int>{2, 2, 2, 2}));
     for (size_t i = 0; i < std::size(waited); ++i) EXPECT_EQ(clients[i].bonusPrzyznany, 1) << i;
     EXPECT_EQ(clients[8].bonusPrzyznany, 0);
     frame(95, 90, true);  // each client counts once
-    EXPECT_EQ(levelFigures.responseTimes[3], 2);
+    EXPECT_EQ(levelFigures.values().responseTimes[3], 2);
     a->klienci.clear();
 }
 

@@ -95,7 +95,7 @@ TEST_F(CabMovement, ArrivingAtHeadquartersFillsTheTankAndReArmsTheWarning) {
     EXPECT_NEAR(cab->fuel, 100, 0.1f);
     EXPECT_EQ(fuelLowWarned, 0);
     EXPECT_EQ(cab->dotarlDo, nullptr);
-    EXPECT_EQ(levelFigures.stopedAtGasStation, 1);
+    EXPECT_EQ(levelFigures.values().stopedAtGasStation, 1);
     EXPECT_EQ(timesPlayed({"stacja"}), 1);
 }
 
@@ -121,7 +121,7 @@ TEST_F(CabMovement, OneWaitingClientBoardsWhileASeatIsFree) {
             EXPECT_EQ(cab->klienci.size(), 3u);
             EXPECT_EQ(cab->klienci.back(), first);
             EXPECT_EQ(cab->dotarlDo, nullptr);
-            EXPECT_EQ(levelFigures.ontimePickups, 1);
+            EXPECT_EQ(levelFigures.values().ontimePickups, 1);
             EXPECT_EQ(services.captions.back(), "pick1");
             EXPECT_EQ(timesPlayed({"cabFull"}), 1);
             EXPECT_TRUE(waitingClients.empty());
@@ -155,7 +155,7 @@ TEST_F(CabMovement, APassengerIsDroppedInPassingAndTheStopsAreReplanned) {
     EXPECT_EQ(cab->aktualnyOdcinek->id, "2");
     EXPECT_FALSE(cab->nastepneZadania.empty());
     EXPECT_TRUE(planned);
-    EXPECT_EQ(levelFigures.cashFromFares, 90);
+    EXPECT_EQ(levelFigures.values().cashFromFares, 90);
     EXPECT_EQ(services.captions.back(), "$90");
 }
 

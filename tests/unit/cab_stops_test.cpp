@@ -49,10 +49,10 @@ TEST_F(CabStops, DropOffsAreRatedByExactMood) {
         services.captions.clear();
         TKlient* p = passenger(cab, "b1", "b2", row.mood);
         EXPECT_EQ(cab->wysadzPasazera(p), 90) << row.mood;
-        EXPECT_EQ(levelFigures.earlyDropoffs, row.early);
-        EXPECT_EQ(levelFigures.ontimeDropoffs, row.ontime);
-        EXPECT_EQ(levelFigures.lateDropoffs, row.late);
-        EXPECT_EQ(levelFigures.customersServed, 1);
+        EXPECT_EQ(levelFigures.values().earlyDropoffs, row.early);
+        EXPECT_EQ(levelFigures.values().ontimeDropoffs, row.ontime);
+        EXPECT_EQ(levelFigures.values().lateDropoffs, row.late);
+        EXPECT_EQ(levelFigures.values().customersServed, 1);
         EXPECT_EQ(sparkleTrails(), row.trails);
         ASSERT_EQ(services.tips.size(), 1u);
         EXPECT_FLOAT_EQ(services.tips[0].comboAdd, row.comboAdd);
@@ -166,7 +166,7 @@ TEST_F(CabStops, APassengerOutOfPatienceLeavesTheCab) {
     p->lastTimer = platform::millis();
     cab->update();
     EXPECT_TRUE(cab->klienci.empty());
-    EXPECT_EQ(levelFigures.customersServed, 0);
+    EXPECT_EQ(levelFigures.values().customersServed, 0);
 }
 
 TEST_F(CabStops, RemovingTheCurrentStopTakesTheNextAtOnce) {

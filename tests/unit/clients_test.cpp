@@ -29,7 +29,7 @@ TEST_F(Clients, MoodFollowsPatienceAndTheClientIsLostAfterThirtySeconds) {
     clients.updateAll();  // second 31
     EXPECT_TRUE(waitingClients.empty());
     EXPECT_TRUE(b("b1")->klienci.empty());
-    EXPECT_EQ(levelFigures.customersLost, 1);
+    EXPECT_EQ(levelFigures.values().customersLost, 1);
 }
 
 TEST_F(Clients, TyreModifiersStretchThePatienceInTheCab) {
@@ -73,7 +73,7 @@ TEST_F(Clients, ActionsOfOneSecondArriveInSuccessiveFramesAndAnOccupiedBuildingD
     clients.updateAll();
     EXPECT_EQ(waitingClients.size(), 3u);
     EXPECT_EQ(waitingClients[1]->typ->id, 2);
-    EXPECT_EQ(levelFigures.customersTotal, 3);
+    EXPECT_EQ(levelFigures.values().customersTotal, 3);
 }
 
 TEST_F(Clients, ActionKindsOutsideTheTableAreSkippedWithALine) {
@@ -171,5 +171,5 @@ TEST_F(Clients, AClientAtAQueuedStopIsClaimedAndCountedOnce) {
     TKlient* k = waiting("b3", "b1");
     EXPECT_EQ(k->bedzieZabranyPrzez, cab);
     EXPECT_EQ(k->bonusPrzyznany, 1);
-    EXPECT_EQ(levelFigures.responseTimes[0], 1);
+    EXPECT_EQ(levelFigures.values().responseTimes[0], 1);
 }

@@ -10,6 +10,7 @@
 #include "gameplay/hud_services.h"
 #include "gameplay/klient.h"
 #include "gameplay/taxi.h"
+#include "figures_as_set.h"
 #include "headless_display.h"
 #include "level_fixture.h"
 #include "platform/drawn_texts.h"
@@ -52,9 +53,9 @@ protected:
 };
 
 TEST_F(Hud, GoalsAreFlaggedFromTheirExactValueOneNewGoalPerAddition) {
-    ASSERT_EQ(levelFigures.gvalue[0], 100);
-    EXPECT_EQ(levelFigures.goals[3], 100);  // percentages of the top goal, for the bar
-    EXPECT_EQ(levelFigures.goals[0], 25);
+    ASSERT_EQ(levelFigures.values().gvalue[0], 100);
+    EXPECT_EQ(levelFigures.values().goals[3], 100);  // percentages of the top goal, for the bar
+    EXPECT_EQ(levelFigures.values().goals[0], 25);
 
     display.dodajPunkty(99.5f);
     EXPECT_EQ(display.sprawdzIleGwiazdek(), -1);
@@ -62,15 +63,15 @@ TEST_F(Hud, GoalsAreFlaggedFromTheirExactValueOneNewGoalPerAddition) {
     EXPECT_EQ(display.sprawdzIleGwiazdek(), 0);
 
     display.dodajPunkty(200.0f);  // 300: the second and third goal at once
-    EXPECT_EQ(levelFigures.gachieved[2], 1);
-    EXPECT_EQ(levelFigures.gachieved[1], 0);  // flagged only by the next addition
+    EXPECT_EQ(levelFigures.values().gachieved[2], 1);
+    EXPECT_EQ(levelFigures.values().gachieved[1], 0);  // flagged only by the next addition
     EXPECT_EQ(display.sprawdzIleGwiazdek(), 2);
     display.dodajPunkty(1.0f);
-    EXPECT_EQ(levelFigures.gachieved[1], 1);
+    EXPECT_EQ(levelFigures.values().gachieved[1], 1);
 
     display.dodajPunkty(1000.0f);  // past the fifth goal, without five-goal mode
     EXPECT_EQ(display.sprawdzIleGwiazdek(), 3);
-    EXPECT_EQ(levelFigures.gachieved[4], 0);
+    EXPECT_EQ(levelFigures.values().gachieved[4], 0);
     EXPECT_EQ(recorder.captions, 4);
 }
 
@@ -95,46 +96,46 @@ TEST_F(Hud, FiveGoalModeNeedsEveryStagePassedAndAChosenPlayer) {
 
 TEST_F(Hud, GradeIsTheHighestFlaggedGoal) {
     struct Case {
-        int flags[5];
+        std::array<int, 5> flags;
         int grade;
     };
     const Case cases[] = {{{0, 0, 0, 0, 0}, -1}, {{1, 0, 0, 0, 0}, 0}, {{0, 1, 0, 0, 0}, 1},
                           {{1, 1, 1, 0, 0}, 2}, {{0, 0, 1, 1, 0}, 3}, {{1, 1, 1, 1, 1}, 4}};
     for (const Case& c : cases) {
-        std::copy(std::begin(c.flags), std::end(c.flags), levelFigures.gachieved);
+        changeFigures([&](TLevelFigures::Values& f) { f.gachieved = c.flags; });
         EXPECT_EQ(display.sprawdzIleGwiazdek(), c.grade);
     }
 }
 
 TEST_F(Hud, ClockStandsOutsidePlayAndCountsThatTimeOnResuming) {
     run(3000);  // the goals form shows: no tick
-    EXPECT_EQ(levelFigures.czasGry, 0);
+    EXPECT_EQ(levelFigures.values().czasGry, 0);
     startPlay();
     run(1000);
-    EXPECT_EQ(levelFigures.czasGry, 1);  // the time under the form counts toward the first tick
+    EXPECT_EQ(levelFigures.values().czasGry, 1);  // the time under the form counts toward the first tick
     city.stanGry = stan::inLevelMenu;
     run(3000);
-    EXPECT_EQ(levelFigures.czasGry, 1);
+    EXPECT_EQ(levelFigures.values().czasGry, 1);
     city.stanGry = stan::play;
     THelpTip shownTip;
     shownTip.tipTime = 600000;  // holds for the whole test
     display.actTip = &shownTip;
     run(3000);
-    EXPECT_EQ(levelFigures.czasGry, 1);
+    EXPECT_EQ(levelFigures.values().czasGry, 1);
 }
 
 TEST_F(Hud, SummaryStartsOnceTheTimeIsUpNobodyRidesAndTheLastDropOffIsFiveTicksBack) {
     startPlay();
-    levelFigures.czas = 2;
-    levelFigures.odOstatniegoZrzutu = 5;  // a drop-off just now
+    levelFigures.setTimeLimit(2);
+    changeFigures([](TLevelFigures::Values& f) { f.odOstatniegoZrzutu = 5; });  // a drop-off just now
     run(2100);  // three ticks: the limit is passed
-    EXPECT_EQ(levelFigures.czasGry, 2);
+    EXPECT_EQ(levelFigures.values().czasGry, 2);
     EXPECT_EQ(display.rules.czyRysowacLevelSummary, 0);
     run(1000);
-    EXPECT_EQ(levelFigures.czasGry, 2);  // held at the limit
+    EXPECT_EQ(levelFigures.values().czasGry, 2);  // held at the limit
     EXPECT_EQ(display.rules.czyRysowacLevelSummary, 0);
     run(1000);  // five ticks since the drop-off
-    EXPECT_EQ(levelFigures.odOstatniegoZrzutu, 0);
+    EXPECT_EQ(levelFigures.values().odOstatniegoZrzutu, 0);
     EXPECT_EQ(display.rules.czyRysowacLevelSummary, 1);
     EXPECT_EQ(count("saveProfile"), 1);
     run(3000);
@@ -202,7 +203,7 @@ TEST_F(Hud, LostDayIsCountedWithoutMoneyOrAwards) {
 
 TEST_F(Hud, SummaryWaitsForRidersWaitingClientsAndFlyingCoins) {
     startPlay();
-    levelFigures.czas = 1;
+    levelFigures.setTimeLimit(1);
     TTaxi cab;
     TKlient rider;
     cab.klienci.push_back(&rider);
@@ -222,7 +223,7 @@ TEST_F(Hud, SummaryWaitsForRidersWaitingClientsAndFlyingCoins) {
 
 TEST_F(Hud, EngineStopsOnceTheTimeIsUpAndEveryoneIsDelivered) {
     startPlay();
-    levelFigures.czas = 2;
+    levelFigures.setTimeLimit(2);
     TTaxi cab;
     cab.fuel = 10;
     TKlient rider;
@@ -254,11 +255,13 @@ TEST_F(Hud, SummaryLabelsShowSharesInTheirColoursAndTheScoreCutToCents) {
     };
     for (const Case& c : cases) {
         display.loadLevelEndForm();
-        levelFigures.customersServed = c.served;
-        levelFigures.customersTotal = c.total;
-        levelFigures.tipsCollected = c.caught;
-        levelFigures.tipsTotal = c.thrown;
-        levelFigures.levelScore = 123.456f;
+        changeFigures([&](TLevelFigures::Values& f) {
+            f.customersServed = c.served;
+            f.customersTotal = c.total;
+            f.tipsCollected = c.caught;
+            f.tipsTotal = c.thrown;
+            f.levelScore = 123.456f;
+        });
         display.podmienDaneNaFormularzu();
         TForm& form = *display.levelEndForm;
         EXPECT_EQ(form.getLabel("10"), c.servedText);
@@ -389,8 +392,10 @@ TEST(HudShows, ClockDigitsOfTheRemainingTime) {
     const Case cases[] = {{725, 0, {1, 2, 0, 5}}, {200, 13, {0, 3, 0, 7}}, {90, 90, {0, 0, 0, 0}}};
     THUD display;
     for (const Case& c : cases) {
-        levelFigures.czas = c.czas;
-        levelFigures.czasGry = c.czasGry;
+        changeFigures([&](TLevelFigures::Values& f) {
+            f.czas = c.czas;
+            f.czasGry = c.czasGry;
+        });
         int shown[4];
         display.clockDigitsShown(shown);
         EXPECT_TRUE(std::equal(shown, shown + 4, c.digits)) << c.czas - c.czasGry;

@@ -13,8 +13,8 @@
 namespace {
 
 // A day of two minutes with a little of everything, its first goal reached.
-TLevelFigures wonDay() {
-    TLevelFigures f;
+TLevelFigures::Values wonDay() {
+    TLevelFigures::Values f;
     f.czas = 120;
     f.levelScore = 280.5f;
     f.gachieved[0] = f.gachieved[1] = 1;
@@ -30,7 +30,7 @@ TLevelFigures wonDay() {
 
 struct Case {
     const char* what;
-    void (*change)(TLevelFigures&);
+    void (*change)(TLevelFigures::Values&);
     int miles;
     // The profile afterwards.
     int customers, fares, tips, tipsThrown, tipsCaught, timePlayed;
@@ -41,9 +41,9 @@ struct Case {
 };
 
 const Case cases[] = {
-    {"won day", [](TLevelFigures&) {}, 7, 5, 250, 30, 6, 6, 120, 1.0f, 280, 1, 1, 0, {}},
+    {"won day", [](TLevelFigures::Values&) {}, 7, 5, 250, 30, 6, 6, 120, 1.0f, 280, 1, 1, 0, {}},
     {"lost day with coins missed",
-     [](TLevelFigures& f) {
+     [](TLevelFigures::Values& f) {
          f.levelScore = 40;
          f.gachieved[0] = f.gachieved[1] = 0;
          f.tipsCollected = 2;
@@ -51,11 +51,11 @@ const Case cases[] = {
      },
      3, 5, 250, 10, 6, 2, 120, 2.0f / 6.0f, 40, -1, 0, 0, {}},
     {"no tips thrown",
-     [](TLevelFigures& f) { f.tipsTotal = f.tipsCollected = f.cashFromTips = 0; },
+     [](TLevelFigures::Values& f) { f.tipsTotal = f.tipsCollected = f.cashFromTips = 0; },
      0, 5, 250, 0, 0, 0, 120, 0.0f, 280, 1, 1, 0, {}},
-    {"coin collector used", [](TLevelFigures& f) { f.collectorUsed = 1; }, 7, 5, 250, 30, 6, 6, 120, 1.0f, 280, 1, 1, 1, {}},
+    {"coin collector used", [](TLevelFigures::Values& f) { f.collectorUsed = 1; }, 7, 5, 250, 30, 6, 6, 120, 1.0f, 280, 1, 1, 1, {}},
     {"power-ups used",
-     [](TLevelFigures& f) {
+     [](TLevelFigures::Values& f) {
          f.usePowerUp[0] = 2;
          f.usePowerUp[2] = 1;
          f.usePowerUp[5] = 3;
@@ -74,8 +74,8 @@ protected:
         ProfileStoreTest::TearDown();
     }
     // Plays `f` as day `day` of stage 1 into `p`, then continues its summary.
-    std::vector<int> finish(TProfile& p, const TLevelFigures& f, int day) {
-        levelFigures = f;
+    std::vector<int> finish(TProfile& p, const TLevelFigures::Values& f, int day) {
+        levelFigures = TLevelFigures(f);
         p.aktualnyLevel = day;
         levelFigures.recordInto(p, 0, 1, day);
         std::vector<int> given;
@@ -91,8 +91,9 @@ TEST_F(LevelRecord, FiguresOfADayBecomeTheProfilesTotals) {
     for (const Case& c : cases) {
         TProfile p;
         profile = &p;
-        levelFigures = wonDay();
-        c.change(levelFigures);
+        TLevelFigures::Values figures = wonDay();
+        c.change(figures);
+        levelFigures = TLevelFigures(figures);
         levelFigures.recordInto(p, c.miles, 1, 3);
 
         EXPECT_EQ(p.played, 1) << c.what;
@@ -131,7 +132,7 @@ TEST_F(LevelRecord, FiguresOfADayBecomeTheProfilesTotals) {
 TEST_F(LevelRecord, DaysAddUpAndStageFlagsStick) {
     TProfile p;
     profile = &p;
-    TLevelFigures missed = wonDay();
+    TLevelFigures::Values missed = wonDay();
     missed.tipsCollected = 0;
     missed.collectorUsed = 1;
     finish(p, missed, 1);
@@ -149,7 +150,7 @@ TEST_F(LevelRecord, TotalAwardsComeOnceTheRecordedTotalsPassTheirFirstTier) {
     profile = &p;
     const int customers = TAward::getAwardById(19)->value, fares = TAward::getAwardById(33)->value,
               tips = TAward::getAwardById(36)->value;
-    TLevelFigures day = wonDay();
+    TLevelFigures::Values day = wonDay();
     day.customersServed = customers - 1;
     day.cashFromFares = fares - 1;
     day.cashFromTips = tips - 1;
@@ -170,7 +171,7 @@ TEST_F(LevelRecord, CollectorUsedOnAnyDayOfTheStageRefusesTheHandCatchAward) {
     for (bool collector : {false, true}) {
         TProfile p;
         profile = &p;
-        TLevelFigures first = wonDay();
+        TLevelFigures::Values first = wonDay();
         first.collectorUsed = collector;
         finish(p, first, 1);
         std::vector<int> given = finish(p, wonDay(), 7);

@@ -46,10 +46,10 @@ TEST_F(LevelSequencer, EveryStageOneDayLoads) {
     for (int day = 1; day <= days; ++day) {
         SCOPED_TRACE(day);
         map.choose(1, day);
-        for (int i = 1; i < 5; ++i) EXPECT_LT(levelFigures.gvalue[i - 1], levelFigures.gvalue[i]);
-        EXPECT_GT(levelFigures.czas, 0);
-        EXPECT_GT(levelFigures.gvalue[0], firstGoalBefore / 2);  // no day falls far below the one before
-        firstGoalBefore = levelFigures.gvalue[0];
+        for (int i = 1; i < 5; ++i) EXPECT_LT(levelFigures.values().gvalue[i - 1], levelFigures.values().gvalue[i]);
+        EXPECT_GT(levelFigures.values().czas, 0);
+        EXPECT_GT(levelFigures.values().gvalue[0], firstGoalBefore / 2);  // no day falls far below the one before
+        firstGoalBefore = levelFigures.values().gvalue[0];
         std::string g = TLevelSequencer::dayGroup(day);
         EXPECT_EQ(platform::fileType("data/maps/" + GetTSCString(doc, g, "map")), platform::FileType::file);
         EXPECT_EQ(platform::fileType("sfx/" + city.musicFile), platform::FileType::file);
@@ -69,7 +69,7 @@ TEST_F(LevelSequencer, EveryStageOneDayLoads) {
             EXPECT_EQ(buildings.count(src.substr(4)), 1u) << k->Values[0];
             EXPECT_EQ(buildings.count(dst.substr(4)), 1u) << k->Values[0];
         }
-        EXPECT_LT(last, levelFigures.czas);
+        EXPECT_LT(last, levelFigures.values().czas);
     }
     EXPECT_EQ(helicopters, 1);
 }
@@ -110,8 +110,8 @@ TEST_F(LevelSequencer, LoadClearsTheLevelThenReadsTheDay) {
     EXPECT_EQ(city.stanGry, 1);
     EXPECT_EQ(display.rules.czyRysowacCele, 1);
     EXPECT_EQ(display.turboA, 0.0f);
-    EXPECT_EQ(levelFigures.czas, 60);
-    EXPECT_EQ(levelFigures.gvalue[4], 500);
+    EXPECT_EQ(levelFigures.values().czas, 60);
+    EXPECT_EQ(levelFigures.values().gvalue[4], 500);
     EXPECT_EQ(city.musicFile, "lvl.ogg");
     EXPECT_EQ(city.musicEndFile, "end.ogg");
 }
@@ -143,7 +143,7 @@ const auto noAward = [](int id) { ADD_FAILURE() << "award " << id; };
 
 TEST_F(LevelSequencer, LastDayOfTheGameStoresNothing) {
     play(8, 7);
-    levelFigures.levelScore = 900;
+    levelFigures.addMoney(900, 0);
     sequencer.countWonDay(noAward);
     EXPECT_EQ(sequencer.nastepny(), 0);
     EXPECT_TRUE(player.levelsList.empty());
@@ -180,7 +180,7 @@ TEST_F(LevelSequencer, WonDayIsCountedThenTheMapChoosesTheNext) {
 
 TEST_F(LevelSequencer, WonDayTakesTheWeekOfItsDay) {
     play(1, 1);
-    levelFigures.levelScore = 150;
+    levelFigures.addMoney(150, 0);
     player.week = 0;
     sequencer.countWonDay(noAward);
     EXPECT_EQ(player.week, sequencer.getWeekByData(1, 1)->nr);
@@ -193,7 +193,7 @@ TEST_F(LevelSequencer, WonDayTakesTheWeekOfItsDay) {
 TEST_F(LevelSequencer, ManyDaysAwardComesOnceWithTheNinetyEighthRecord) {
     play(8, 1);
     for (int i = 0; i < 97; ++i) player.levelsList.push_back({1, 100 + i, 100, 1, 1});
-    levelFigures.levelScore = 100;
+    levelFigures.addMoney(100, 0);
     std::vector<int> given;
     const auto give = [&](int id) {
         given.push_back(id);

@@ -253,7 +253,7 @@ TEST_F(LevelStates, DecidedLevelAdvancesFromTheFirstGoalAndReplaysBelowIt) {
     } cases[] = {{99.0f, 1}, {100.0f, 2}, {450.0f, 2}};
     for (const Case& c : cases) {
         play(8, 1);
-        levelFigures.levelScore = c.score;
+        levelFigures.addMoney(c.score, 0);
         city.stanGry = stan::levelDecided;
         display.rules.czyRysowacCele = 0;
         EXPECT_EQ(city.updateAll(), 0) << c.score;
@@ -266,7 +266,7 @@ TEST_F(LevelStates, DecidedLevelAdvancesFromTheFirstGoalAndReplaysBelowIt) {
 TEST_F(LevelStates, WinningTheLastDayRunsTheCreditsAndReturnsMinusThree) {
     play(8, 7);
     player.aktualnyStage = 8;
-    levelFigures.levelScore = 500;
+    levelFigures.addMoney(500, 0);
     city.stanGry = stan::levelDecided;
     display.rules.czyRysowacCele = 0;
     EXPECT_EQ(city.updateAll(), -3);

@@ -12,6 +12,7 @@
 #include "player/upgrade_item.h"
 #include "player/upgrade_manager.h"
 
+#include "figures_as_set.h"
 #include "level_fixture.h"
 
 namespace {
@@ -60,22 +61,22 @@ protected:
         upgrades.improv[2] = 3;
         upgrades.pwrUps[0] = 0;
         upgrades.pwrUps[5] = 1;
-        TLevelFigures& f = levelFigures;
-        f.czasGry = f.czas;
-        f.addMoney(float(f.gvalue[0]) + 10.5f, 4);
-        f.customersTotal = 9;
-        f.customersLost = 2;
-        f.customersServed = 7;
-        f.earlyPickups = 3;
-        f.ontimePickups = 4;
-        f.latePickups = 1;
-        f.earlyDropoffs = 2;
-        f.ontimeDropoffs = 4;
-        f.lateDropoffs = 1;
-        f.tipsCollected = 11;
-        f.highestCombo = 4;
-        const int bins[4] = {1, 2, 1, 0};
-        for (int i = 0; i < 4; ++i) f.responseTimes[i] = bins[i];
+        levelFigures.addMoney(float(levelFigures.values().gvalue[0]) + 10.5f, 4);
+        changeFigures([](TLevelFigures::Values& f) {
+            f.czasGry = f.czas;
+            f.customersTotal = 9;
+            f.customersLost = 2;
+            f.customersServed = 7;
+            f.earlyPickups = 3;
+            f.ontimePickups = 4;
+            f.latePickups = 1;
+            f.earlyDropoffs = 2;
+            f.ontimeDropoffs = 4;
+            f.lateDropoffs = 1;
+            f.tipsCollected = 11;
+            f.highestCombo = 4;
+            f.responseTimes = {1, 2, 1, 0};
+        });
     }
 
     TUpgradeManager upgrades;
@@ -85,7 +86,7 @@ protected:
 
 TEST_F(PlayLogRecord, AFinishedDayFillsEveryFieldAndIsQueued) {
     finishDay();
-    const int goal = levelFigures.gvalue[0];
+    const int goal = levelFigures.values().gvalue[0];
     ASSERT_GT(goal, 0);
     const TLog l = createPlayLog(0);
     ASSERT_EQ(playLogQueue.size(), 1u);
@@ -99,7 +100,7 @@ TEST_F(PlayLogRecord, AFinishedDayFillsEveryFieldAndIsQueued) {
     EXPECT_EQ(l.bar, 2);  // the first goal reached
     EXPECT_EQ(l.goal, goal);
     EXPECT_EQ(l.levelFinished, 1);
-    EXPECT_EQ((std::vector<int>{l.timeTotal, l.timePlayed}), (std::vector<int>{levelFigures.czas, levelFigures.czas}));
+    EXPECT_EQ((std::vector<int>{l.timeTotal, l.timePlayed}), (std::vector<int>{levelFigures.values().czas, levelFigures.values().czas}));
     EXPECT_EQ((std::vector<int>{l.tires, l.seats, l.engine, l.tank}), (std::vector<int>{1, 2, 3, 1}));
     EXPECT_EQ(l.propaganda, (std::array<int, 3>{2, 1, 0}));
     EXPECT_EQ(l.hotspot, (std::array<int, 3>{0, 0, 0}));
@@ -125,7 +126,7 @@ TEST_F(PlayLogRecord, SharesAndChangesNeedAResponseTimeAndTheDaysStart) {
     upgrades.improv[3] = 0;
     upgrades.improv[2] = 0;
     EXPECT_EQ(createPlayLog(0).improvements, "-");
-    for (int& bin : levelFigures.responseTimes) bin = 0;
+    changeFigures([](TLevelFigures::Values& f) { f.responseTimes = {}; });
     const TLog none = createPlayLog(0);
     EXPECT_EQ(none.improvements, "");
     EXPECT_EQ(none.responseTimes, (std::array<float, 4>{}));

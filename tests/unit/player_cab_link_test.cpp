@@ -82,9 +82,9 @@ TEST_F(PlayerCabLink, AStreakOfTrailsKeepsTheComboAtSixAndCoinsWithinTheirWorth)
         EXPECT_EQ(cab->combo, 6) << "trail " << trail;
     }
     EXPECT_EQ(highest, 6);
-    EXPECT_EQ(levelFigures.highestCombo, 6);
+    EXPECT_EQ(levelFigures.values().highestCombo, 6);
     TTip gold;
     gold.coin = 0;
     gold.collectTip();
-    EXPECT_EQ(levelFigures.cashFromTips, 3 * 6);
+    EXPECT_EQ(levelFigures.values().cashFromTips, 3 * 6);
 }

@@ -58,7 +58,7 @@ TEST_F(PowerUps, ASecondOfAKindIsRefusedWhileOneRunsOrWaitsForItsPick) {
         if (n == 1) TPowerUp::setHotSpot(b("b2"), running.lista.back().get());
         buttons.usePowerUp(button(n));
         EXPECT_EQ(owned.pwrUps[n], 1) << n;  // the second use refused, though counted
-        EXPECT_EQ(levelFigures.usePowerUp[n], 2) << n;
+        EXPECT_EQ(levelFigures.values().usePowerUp[n], 2) << n;
         frames(1);  // the one-shot kinds act and leave
     }
     EXPECT_EQ(running.checkHotSpot(), nullptr);  // the propaganda still waits for its pick

@@ -109,7 +109,7 @@ TEST_F(Tips, CoinsOfOneTipComeOneAfterAnotherAndCountAsThrown) {
         EXPECT_GE(gap, 200);
         EXPECT_LE(gap, 500);
     }
-    EXPECT_EQ(levelFigures.tipsTotal, 3);
+    EXPECT_EQ(levelFigures.values().tipsTotal, 3);
 }
 
 TEST_F(Tips, CoinsNearAnEdgeAreThrownTowardTheMiddle) {
@@ -154,8 +154,8 @@ TEST_F(Tips, TheWrenchIsPlainCountsNothingAndRefuelsSixEightOrTen) {
         refills.insert(int(std::lround(cab->fuel - 50)));
     }
     EXPECT_EQ(refills, (std::set<int>{6, 8, 10}));
-    EXPECT_EQ(levelFigures.tipsTotal, 0);
-    EXPECT_EQ(levelFigures.tipsCollected, 0);
+    EXPECT_EQ(levelFigures.values().tipsTotal, 0);
+    EXPECT_EQ(levelFigures.values().tipsCollected, 0);
 }
 
 TEST_F(Tips, ThePointerCatchesACoinInsideHalfItsCell) {
@@ -174,9 +174,9 @@ TEST_F(Tips, ThePointerCatchesACoinInsideHalfItsCell) {
         coins.clear();
         coinAt(400, 300, c.kind, c.mode).nPhase_D = 0;  // held still where it is
         pointAt(400 + c.dx, 300 + c.dy);
-        const int before = levelFigures.tipsCollected;
+        const int before = levelFigures.values().tipsCollected;
         coins.updateAll();
-        EXPECT_EQ(levelFigures.tipsCollected - before, c.caught ? 1 : 0) << c.kind << c.mode << " " << c.dx << "," << c.dy;
+        EXPECT_EQ(levelFigures.values().tipsCollected - before, c.caught ? 1 : 0) << c.kind << c.mode << " " << c.dx << "," << c.dy;
     }
 }
 
@@ -186,9 +186,9 @@ TEST_F(Tips, ACaughtCoinPaysItsWorthTimesTheCombo) {
     for (int kind : {0, 1, 2}) coinAt(400, 300, kind, "");
     coins.updateAll();
     EXPECT_TRUE(coins.lista.empty());
-    EXPECT_FLOAT_EQ(levelFigures.levelScore, 18.0f);  // (3 + 2 + 1) x 3
-    EXPECT_EQ(levelFigures.cashFromTips, 18);
-    EXPECT_EQ(levelFigures.tipsCollected, 3);
+    EXPECT_FLOAT_EQ(levelFigures.values().levelScore, 18.0f);  // (3 + 2 + 1) x 3
+    EXPECT_EQ(levelFigures.values().cashFromTips, 18);
+    EXPECT_EQ(levelFigures.values().tipsCollected, 3);
 }
 
 TEST_F(Tips, CoinsLeaveBelowTheScreenAndBalloonsAfterTheirBounce) {
@@ -206,7 +206,7 @@ TEST_F(Tips, CoinsLeaveBelowTheScreenAndBalloonsAfterTheirBounce) {
         ++frames;
     }
     EXPECT_TRUE(coins.lista.empty());
-    EXPECT_EQ(levelFigures.tipsCollected, 0);
+    EXPECT_EQ(levelFigures.values().tipsCollected, 0);
 }
 
 TEST_F(Tips, TheMagnetPullsTowardThePointerAndLetsTheCoinFallOnOutOfRange) {
@@ -237,7 +237,7 @@ TEST_F(Tips, TheMagnetOnTopOfACoinPullsNothingAndTheCoinIsCaught) {
     coins.img[0] = platform::createImage(40, 40, 8);
     coins.updateAll();
     EXPECT_TRUE(coins.lista.empty());
-    EXPECT_EQ(levelFigures.tipsCollected, 1);
+    EXPECT_EQ(levelFigures.values().tipsCollected, 1);
 }
 
 TEST_F(Tips, ACoinTheCollectorTakesUnderThePointerCountsOnce) {
@@ -248,8 +248,8 @@ TEST_F(Tips, ACoinTheCollectorTakesUnderThePointerCountsOnce) {
     pointAt(400, 300);
     coins.updateAll();
     EXPECT_TRUE(coins.lista.empty());
-    EXPECT_EQ(levelFigures.tipsCollected, 1);
-    EXPECT_FLOAT_EQ(levelFigures.levelScore, 3.0f);
+    EXPECT_EQ(levelFigures.values().tipsCollected, 1);
+    EXPECT_FLOAT_EQ(levelFigures.values().levelScore, 3.0f);
 }
 
 TEST_F(Tips, TheCollectorTakesItsCoinsByItself) {
@@ -258,7 +258,7 @@ TEST_F(Tips, TheCollectorTakesItsCoinsByItself) {
     coins.dodaj(400, 200, 1.0f, 1, 1.0f, 0);
     for (int n = 0; n < 400 && !coins.lista.empty(); ++n) coinFrame();
     EXPECT_TRUE(coins.lista.empty());
-    EXPECT_EQ(levelFigures.tipsCollected, 3);
+    EXPECT_EQ(levelFigures.values().tipsCollected, 3);
 }
 
 TEST_F(Tips, ACoinWithBrokenNumbersOrFarAboveTheScreenIsDropped) {
@@ -378,7 +378,7 @@ TEST_F(Helicopter, CrossesTheScreenDroppingEveryPackageAsContentedClientTips) {
     EXPECT_GE(lowest, 140.0f);
     EXPECT_LE(highest, 260.0f);
     EXPECT_TRUE(heli.listaPaczek.empty());
-    EXPECT_EQ(levelFigures.tipsTotal, int(packages) * 3);  // kind 1 contented: three coins at level 1
+    EXPECT_EQ(levelFigures.values().tipsTotal, int(packages) * 3);  // kind 1 contented: three coins at level 1
 }
 
 TEST_F(Helicopter, AStartDuringAFlightBeginsAgainAndAddsPackages) {

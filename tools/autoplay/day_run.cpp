@@ -75,7 +75,7 @@ DayResult playDay(int stageId, int day, const std::string& shot) {
     miasto->stanGry = stan::play;
 
     const float frameMs = 1000.0f / 60.0f * kAutoplayFrameDelta;
-    const long frames = long((levelFigures.czas + kOvertimeSeconds) * 1000.0f / frameMs);
+    const long frames = long((levelFigures.values().czas + kOvertimeSeconds) * 1000.0f / frameMs);
     long shotFrame = shot.empty() ? -1 : long(kShotSeconds * 1000.0f / frameMs);
     for (long f = 0; f < frames && !hud->rules.czyRysowacLevelSummary; ++f) {
         frameDelta = kAutoplayFrameDelta;
@@ -96,7 +96,7 @@ DayResult playDay(int stageId, int day, const std::string& shot) {
     DayResult r;
     r.stage = stageId;
     r.day = day;
-    const TLevelFigures& figures = levelFigures;
+    const TLevelFigures::Values& figures = levelFigures.values();
     r.money = int(figures.levelScore);
     for (int i = 0; i < 5; ++i) {
         r.goals[i] = figures.gvalue[i];
@@ -105,7 +105,7 @@ DayResult playDay(int stageId, int day, const std::string& shot) {
     r.served = figures.customersServed;
     r.lost = figures.customersLost;
     r.finished = hud->rules.czyRysowacLevelSummary != 0;
-    r.passed = r.finished && figures.passed();
+    r.passed = r.finished && levelFigures.passed();
     r.musicFound = std::filesystem::is_regular_file("sfx/" + miasto->musicFile) &&
                    std::filesystem::is_regular_file("sfx/" + miasto->musicEndFile);
     return r;

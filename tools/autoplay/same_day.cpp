@@ -33,7 +33,7 @@ constexpr int kSceneEvery = 120;     // frames between two looks at the scene
 
 // Every figure of the day but the clock's last tick, which is a moment of
 // the running clock rather than of the day.
-std::string figuresText(const TLevelFigures& f) {
+std::string figuresText(const TLevelFigures::Values& f) {
     std::ostringstream o;
     auto list = [&o](const char* name, const int* v, int n) {
         o << name << ":";
@@ -42,19 +42,19 @@ std::string figuresText(const TLevelFigures& f) {
     };
     o << "levelScore: " << f.levelScore << "\ntopScore: " << f.topScore << "\nczas: " << f.czas
       << "\nczasGry: " << f.czasGry << "\nodOstatniegoZrzutu: " << f.odOstatniegoZrzutu << "\n";
-    list("goals", f.goals, 5);
-    list("gvalue", f.gvalue, 5);
-    list("gachieved", f.gachieved, 5);
+    list("goals", f.goals.data(), 5);
+    list("gvalue", f.gvalue.data(), 5);
+    list("gachieved", f.gachieved.data(), 5);
     const int tallies[] = {f.highestCombo,   f.customersServed, f.customersTotal, f.customersLost,
                            f.earlyPickups,   f.ontimePickups,   f.latePickups,    f.earlyDropoffs,
                            f.ontimeDropoffs, f.lateDropoffs,    f.tipsTotal,      f.tipsCollected};
     list("combo served total lost pickups(3) dropoffs(3) tips(2)", tallies, 12);
-    list("responseTimes", f.responseTimes, 4);
+    list("responseTimes", f.responseTimes.data(), 4);
     const int flags[] = {f.manualFilling, f.nieHappy,           f.hotSpotUsed,      f.collectorUsed,
                          f.cashFromFares, f.cashFromTips,       f.stopedAtGasStation, f.bylNiezadowolony,
                          f.amazingCatch};
     list("flags and cash", flags, 9);
-    list("usePowerUp", f.usePowerUp, 6);
+    list("usePowerUp", f.usePowerUp.data(), 6);
     return o.str();
 }
 
@@ -106,7 +106,7 @@ std::string playSeededDay(bool drawn) {
     LevelEffects* game = std::exchange(levelEffects, &services);
     TStageLoop loop;
     loop.begin();
-    levelFigures.czas = kDaySeconds;
+    levelFigures.setTimeLimit(kDaySeconds);
     hud->goalsOk();
     int after = 0, f = 0;
     std::string scene;
@@ -119,7 +119,7 @@ std::string playSeededDay(bool drawn) {
     }
     levelEffects = game;
     const std::string end = after ? "summary after frame " + std::to_string(f - after) : "the summary never came";
-    return figuresText(levelFigures) + grownBy(before, recordOf(*profile)) + scene + end + "\n";
+    return figuresText(levelFigures.values()) + grownBy(before, recordOf(*profile)) + scene + end + "\n";
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ LiveView::LiveView() {
 
 std::string LiveView::screen() const { return screenName(); }
 
-double LiveView::money() const { return levelFigures.levelScore; }
+double LiveView::money() const { return levelFigures.values().levelScore; }
 
 int LiveView::stops() const {
     const TTaxi* cab = taxiManager ? taxiManager->wybranaTaxowa : nullptr;
