@@ -19,8 +19,8 @@ void clampAxis(int& v, int hi, bool& moved) {
 }
 }  // namespace
 
-void TMouse::setMagnes() {
-    magnes = (chosenTipper && chosenTipper() == kMagnetTipper) ? 1 : 0;
+void TMouse::setMagnes(int tipper) {
+    magnes = tipper == kMagnetTipper ? 1 : 0;
 }
 
 void TMouse::loadCursor(int index, const std::string& path, float handleX, float handleY) {

@@ -12,7 +12,8 @@ extern int propagandaPickMode;
 
 class TMouse {
 public:
-    void setMagnes();
+    // The magnet pointer shows while the player's chosen tipper (0 for none) is the magnet.
+    void setMagnes(int tipper);
     void setMagnesOff() { magnes = 0; }
     void loadCursor(int index, const std::string& path, float handleX, float handleY);
     void loadOutline(int index, const std::string& path, float handleX, float handleY);
@@ -54,7 +55,6 @@ public:
 
     // Answers from the level and the profile, filled in by their owners.
     bool (*summaryShowing)() = nullptr;  // the level summary is on screen
-    int (*chosenTipper)() = nullptr;     // the current profile's tipper, 0 without a profile
 };
 
 extern TMouse* mouse;

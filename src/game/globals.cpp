@@ -109,7 +109,6 @@ void createGlobals() {
     playLogFiller = fillPlayLog;
     make(shopScreen);
     shop = shopScreen;
-    mouse->chosenTipper = [] { return profile ? profile->wybranyTipper : 0; };
     make(inGameMenu);
     make(titleScreen);
     make(mapScreen);

@@ -1,7 +1,8 @@
 // What the cab, its clients and the stop planner ask of the rest of the game:
 // the owned upgrades' modifiers, captions, tip coins, the helicopter, the
 // assistants, the power-ups and the profile's destination counters; tests
-// replace the instance with a recorder.
+// replace the instance with a recorder. The virtual functions are the ones a recorder answers;
+// the others always reach the game.
 #pragma once
 #include <string>
 #include <vector>
@@ -35,13 +36,13 @@ public:
     virtual bool turboActive();
     // The building the propaganda power-up sends clients to, once the player
     // has picked it; null while no propaganda runs.
-    virtual TObiekt* propagandaBuilding();
-    virtual bool checkHotSpot(TObiekt* b);
-    virtual void checkMagicMusic();
+    TObiekt* propagandaBuilding();
+    bool checkHotSpot(TObiekt* b);
+    void checkMagicMusic();
     // A delivery to a counted destination ("zabraniNaMecz", "zabraniNaLotnisko",
     // "zabraniDoZoo", "zabraniLimuzyna"): the current profile counts it, and a
     // counter that reached its award's threshold gives that award.
-    virtual void countDestination(const std::string& counter);
+    void countDestination(const std::string& counter);
 
     // Captions: kind and effect as the caption manager numbers them.
     virtual void dodajCaption(const std::string& oid, int x, int y, int kind, int effect,
@@ -51,13 +52,13 @@ public:
 
     // Tip coins thrown at a drop-off, and the helicopter drop.
     virtual void dodajTipy(int x, int y, float mood, int kindId, float factor, float comboAdd);
-    virtual void heliStart();
+    void heliStart();
 
     // Assistants: forget a client the cab took, offer a client to a slot, and
     // the icon of the assistant that will collect a client.
-    virtual void usunKlienta(TKlient* k);
-    virtual void sprawdzKlienta(TKlient* k, int slot, int flag);
-    virtual platform::Image assistantIcon(int slot);
+    void usunKlienta(TKlient* k);
+    void sprawdzKlienta(TKlient* k, int slot, int flag);
+    platform::Image assistantIcon(int slot);
     // The assistant in a slot, false when the slot holds none; and the
     // assistant manager taking an assistant's replanned stops.
     virtual bool assistant(int slot, AssistantState& out);

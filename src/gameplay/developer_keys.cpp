@@ -2,12 +2,18 @@
 // the clock's end, combo, assistants, coins, the helicopter and awards.
 #include <cstdio>
 
+#include "gameplay/ass_manager.h"
 #include "gameplay/assistant.h"
+#include "gameplay/heli.h"
 #include "gameplay/hud.h"
+#include "gameplay/klienci.h"
 #include "gameplay/level_effects.h"
 #include "gameplay/level_sequencer.h"
 #include "gameplay/level_services.h"
+#include "gameplay/mapa.h"
 #include "gameplay/stage_loop.h"
+#include "gameplay/taxi_manager.h"
+#include "gameplay/tips.h"
 #include "platform/diagnostics.h"
 #include "platform/input.h"
 
@@ -16,6 +22,12 @@ namespace key = platform::key;
 // Letters by their place in the alphabet, and the keypad's 1.
 int letter(char c) { return key::A + (c - 'A'); }
 constexpr int kKeypad1 = 89;
+
+// The waiting list goes with the buildings' lists, so no client is left half-removed.
+void clearWaitingClients() {
+    for (auto& b : mapa->listaObiektow) b->klienci.clear();
+    waitingClients.clear();
+}
 }  // namespace
 
 void developerKeys() {
@@ -25,15 +37,14 @@ void developerKeys() {
     if (platform::keyHit(letter('D'))) hud->dodajPunkty(400.0f);
     if (platform::keyHit(letter('Q'))) hud->dodajPunkty(1000.0f);
     if (platform::keyHit(letter('T'))) {
-        // The waiting list goes with the buildings' lists, so no client is left half-removed.
         levelFigures.endDayNow();
-        levelServices.clearWaitingClients();
+        clearWaitingClients();
     }
-    if (platform::keyHit(letter('C'))) levelServices.addCabCombo();
+    if (platform::keyHit(letter('C')) && taxiManager->wybranaTaxowa) taxiManager->wybranaTaxowa->combo++;
     for (int slot = 0; slot < 4; ++slot)
-        if (platform::keyHit(kKeypad1 + slot)) levelServices.setAssistant(slot);
-    if (platform::keyHit(letter('V'))) levelServices.dropTipCoin();
-    if (platform::keyHit(letter('H'))) levelServices.startHelicopter();
+        if (platform::keyHit(kKeypad1 + slot) && assManager) assManager->ustawAsystenta(slot, slot + 1);
+    if (platform::keyHit(letter('V'))) tips->dodaj(400, 450, 1.0f, 1, 1.0f, 0);
+    if (platform::keyHit(letter('H'))) heliManager->start();
     if (platform::keyHit(key::N1)) levelEffects->giveAward(2);
     if (platform::keyHit(key::N1 + 1)) levelEffects->giveAward(5);
     int dy = int(platform::keyDown(key::Down)) - int(platform::keyDown(key::Up));

@@ -68,7 +68,7 @@ bool dialogHoldsLevel() { return miasto->stanGry == stan::dialogOpen || miasto->
 
 void THUD::update() {
     update_turbo();
-    if (mouse && mouse->chosenTipper && mouse->chosenTipper() != 0) levelFigures.markCollectorUsed();
+    if (profile && profile->wybranyTipper != 0) levelFigures.markCollectorUsed();
     updateBlink();
     if (mouse) overMenu = mouse->x >= 611 && mouse->x <= 764 && mouse->y >= 5 && mouse->y <= 34;
     // A dialog over the level reads Escape itself.
@@ -139,7 +139,7 @@ void THUD::goalsOk() {
     mouse->reset();
     miasto->stanGry = stan::play;
     taxiManager->zatankuj();
-    mouse->setMagnes();
+    mouse->setMagnes(profile ? profile->wybranyTipper : 0);
     miasto->showCounting();
 }
 

@@ -7,7 +7,6 @@
 
 #include "frame/form.h"
 #include "frame/zbuffer.h"
-#include "gameplay/level_services.h"
 #include "gameplay/miasto.h"
 #include "gameplay/world_map.h"
 
@@ -40,7 +39,7 @@ void TInGameMenu::update(float delta) {
     if (intro && aa >= 1.0f && ss >= 1.0f) intro = 0;
     if (outro && aa <= 0.0f && ss <= 0.0f) {
         outro = 0;
-        levelServices.resetMenuForm();
+        miasto->form->reset();
     }
 }
 
@@ -54,7 +53,7 @@ void TInGameMenu::startIntro() {
     outro = 0;
     miasto->tCount = 0;
     aa = ss = 0;
-    levelServices.resetMenuForm();
+    miasto->form->reset();
 }
 
 void TInGameMenu::rysuj() const {
@@ -70,7 +69,7 @@ void updateMenuPanel(float delta) {
     if (miasto->form)
         miasto->form->setLabel("500", worldMap->getLevelTxtData2(worldMap->stageId(), worldMap->aktualnyLevel));
     inGameMenu->update(delta);
-    levelServices.setMenuFormAlpha(inGameMenu->formAlpha());
+    miasto->form->setGlobalAlpha(inGameMenu->formAlpha());
 }
 
 // The form is drawn at the panel's alpha: its picture buttons, which keep
@@ -79,5 +78,5 @@ void updateMenuPanel(float delta) {
 void drawMenuPanel() {
     inGameMenu->rysuj();
     platform::setAlpha(inGameMenu->a);
-    levelServices.drawMenuForm();
+    miasto->form->Draw();
 }

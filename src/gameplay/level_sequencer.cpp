@@ -7,10 +7,23 @@
 #include <functional>
 #include <sstream>
 
+#include "frame/weather.h"
+#include "gameplay/ass_manager.h"
+#include "gameplay/captions.h"
+#include "gameplay/heli.h"
 #include "gameplay/hud.h"
+#include "gameplay/klienci.h"
 #include "gameplay/level_effects.h"
 #include "gameplay/level_services.h"
+#include "gameplay/mapa.h"
 #include "gameplay/miasto.h"
+#include "gameplay/paths.h"
+#include "gameplay/street_loader.h"
+#include "gameplay/street_paths.h"
+#include "gameplay/taxi.h"
+#include "gameplay/taxi_manager.h"
+#include "gameplay/tips.h"
+#include "gameplay/ulice.h"
 #include "gameplay/world_map.h"
 #include "player/profile.h"
 
@@ -115,35 +128,38 @@ void TLevelSequencer::wgraj() {
     TSCDoc doc = readLevelFile(aktualnyStage.id);
     checkDay(doc, aktualnyStage.id, stageLevel);
 
-    levelServices.clearCaptions();
-    levelServices.clearWeather();
+    captionManager->clear();
+    weatherList.clear();
     levelEffects->stopEngine();
     wyczyscLevel();
     pobierzDaneLevelu(doc);
     levelServices.checkPowerUps();
-    levelServices.removeAssistants();
-    levelServices.clearHeliPackages();
+    if (assManager) assManager->usunAsystentow();
+    heliManager->clear();
 
     levelFigures.clearFlags();
-    levelServices.resetFuelWarning();
+    fuelLowWarned = 0;
 }
 
 void TLevelSequencer::wyczyscLevel() {
-    levelServices.clearTrails();
+    streetPaths->clearPaths();
     levelFigures.newDay();
-    levelServices.clearMap();
+    mapa->clear();  // the map's lists, the streets and the road-section registry
+    streetLoader->clearStreets();
+    ulice->wyczysc();
     miasto->podswietlWybranyObiekt = 0;
-    levelServices.clearClients();
+    klienci->wyczysc();
     hud->wyczyscStatystyki();
-    levelServices.clearCabs();
-    levelServices.clearRouteDisplay();
-    levelServices.clearTips();
+    taxiManager->wyczyscTaxowki();
+    paths->linia.reset();
+    paths->wyczyscDrogeDoCelu();
+    tips->clear();
     miasto->stanGry = stan::play;
 
     THUD& h = *hud;
     h.rules.newDay();
     h.turboA = h.dTurboA = 0.0f;  // no "TURBO!" left over the new day's goals
-    levelServices.loadLevelEndForm();
+    h.loadLevelEndForm();
 }
 
 void TLevelSequencer::pobierzDaneLevelu(const TSCDoc& doc) {

@@ -96,7 +96,12 @@ int mapTypeOf(const std::string& mapName);
 // The level's frame: its update (every change of the game's state, the
 // moving particles included), the scene drawn without changing anything,
 // the scene with the drawing state put back after it, and both in turn.
+// The update ends with updateScene: after the frame's play and before its
+// drawing, the particles move, the trail is eaten behind the cab, the
+// pointer is outlined over a lit building, and the waiting faces, the cabs'
+// bodies and seat blinks and the display's look-only animations step.
 int updateLevel();
+void updateScene();
 void drawGameScene();
 void drawGameFrame();
 int updateGameFrame();

@@ -1,13 +1,29 @@
 // The city's per-frame dispatch on the level's phase, the countdown, the
 // in-level menu's buttons, the decided level and the restart.
+#include "frame/combo_particles.h"
+#include "frame/form.h"
+#include "frame/mouse.h"
 #include "frame/program.h"
+#include "frame/sparks.h"
+#include "gameplay/ass_manager.h"
 #include "gameplay/cab_services.h"
+#include "gameplay/captions.h"
+#include "gameplay/heli.h"
+#include "gameplay/help_tip.h"
+#include "gameplay/help_tips.h"
 #include "gameplay/hud.h"
 #include "gameplay/in_game_menu.h"
+#include "gameplay/in_game_options.h"
+#include "gameplay/klienci.h"
 #include "gameplay/level_effects.h"
 #include "gameplay/level_sequencer.h"
 #include "gameplay/level_services.h"
 #include "gameplay/miasto.h"
+#include "gameplay/paths.h"
+#include "gameplay/power_ups.h"
+#include "gameplay/taxi_manager.h"
+#include "gameplay/tips.h"
+#include "gameplay/tips_panel.h"
 #include "platform/clock.h"
 #include "player/profile.h"
 
@@ -15,6 +31,26 @@ namespace {
 enum MenuButton { kResume = 1, kHelp, kTips, kLeave, kOptions, kRestart };
 // The yes-or-no texts of leaving and restarting.
 constexpr int kAskLeave = 1, kAskRestart = 2;
+
+void setMagnet(bool on) {
+    if (on) mouse->setMagnes(profile ? profile->wybranyTipper : 0);
+    else mouse->setMagnesOff();
+}
+
+// One frame of play: stop signs, power-ups, cabs, buildings, clients,
+// captions, tip coins, sparks, assistants, the helicopter, in that order.
+void updatePlay() {
+    TStopSign::updateAll();
+    if (activePowerUps) activePowerUps->updatePowerUps();
+    taxiManager->updateAll();
+    miasto->updateAllObiekty();
+    klienci->updateAll();
+    captionManager->updateAll();
+    tips->updateAll();
+    TSpark::UpdateAll();
+    if (assManager) assManager->update();
+    heliManager->update();
+}
 }  // namespace
 
 void TMiasto::resetTimer() {
@@ -32,16 +68,16 @@ int TMiasto::updateAll() {
     podswietlWybranyObiekt = 0;
     hud->update();
     if (hud->rules.czyRysowacCele) return 0;
-    levelServices.setMagnet(false);
+    setMagnet(false);
 
     if (stanGry == stan::play) {
-        levelServices.setMagnet(true);
-        levelServices.updatePlay();
+        setMagnet(true);
+        updatePlay();
         return 1;
     }
     if (stanGry == stan::goalsForm) {
-        levelServices.updateBuildings();
-        if (hud->actTip) levelServices.updateTip();
+        updateAllObiekty();
+        if (hud->actTip) hud->actTip->update();
         return 1;
     }
     if (stanGry == stan::inLevelMenu) {
@@ -54,25 +90,25 @@ int TMiasto::updateAll() {
 }
 
 int TMiasto::updateMenu() {
-    levelServices.setMagnet(false);
-    levelServices.updateBuildings();
-    levelServices.updateMenuForm();
+    setMagnet(false);
+    updateAllObiekty();
+    form->Update();
     switch (levelEffects->menuClick()) {
     case kResume:
         stanGry = stan::countdown;
         resetTimer();
         inGameMenu->startOutro();
-        levelServices.setMagnet(true);
+        setMagnet(true);
         break;
-    case kHelp: levelServices.runHelpTips(); break;
-    case kTips: levelServices.runTipsPanel(); break;
+    case kHelp: helpTips->mainLoop(); break;
+    case kTips: tipsPanel->mainLoop(); break;
     case kLeave:
         if (levelEffects->askYesOrNo(kAskLeave)) {
             levelEffects->createPlayLog(0);
             return -2;
         }
         break;
-    case kOptions: levelServices.runInGameOptions(); break;
+    case kOptions: inGameOptions->pokaz(); break;
     case kRestart:
         if (levelEffects->askYesOrNo(kAskRestart)) {
             levelEffects->createPlayLog(0);
@@ -87,8 +123,8 @@ int TMiasto::updateMenu() {
 // One step a second: "3", "2", "1", "go", then play. A late frame delays the
 // rest rather than catching up.
 void TMiasto::updateCountdown() {
-    levelServices.updateBuildings();
-    levelServices.updateMenuForm();
+    updateAllObiekty();
+    form->Update();
     if (developerMode) stanGry = stan::play;
     if (platform::millis() <= tTime || hud->actTip) return;
     --tCount;
@@ -97,7 +133,7 @@ void TMiasto::updateCountdown() {
         stanGry = stan::play;
         return;
     }
-    levelServices.spawnCountdown(tCount - 1);
+    spawnTextParticle(tCount - 1, 400, 300);
     levelEffects->playSound("c" + std::to_string(tCount));
 }
 

@@ -3,6 +3,7 @@
 
 #include "frame/program.h"
 #include "gameplay/cab_services.h"
+#include "gameplay/help_box.h"
 #include "gameplay/hud.h"
 #include "gameplay/hud_services.h"
 #include "gameplay/in_game_menu.h"
@@ -10,6 +11,7 @@
 #include "gameplay/level_sequencer.h"
 #include "gameplay/level_services.h"
 #include "gameplay/miasto.h"
+#include "gameplay/power_ups.h"
 #include "gameplay/world_map.h"
 #include "platform/draw.h"
 #include "platform/input.h"
@@ -79,7 +81,7 @@ bool TStageLoop::frame(bool drawn) {
     // The right button's help runs its own frames over this one.
     if (levelEffects->rightPressed()) {
         platform::flushMouse();
-        levelServices.runRightClickHelp();
+        if (messagePopUp) messagePopUp(hud->txtRightClickTitle, hud->txtRightClick, 1);
     }
     screen.rename(screenShown());
     levelEffects->endFrame(drawn);
@@ -109,10 +111,10 @@ bool TStageLoop::menuShown() const { return miasto->stanGry == stan::inLevelMenu
 // A power-up picked but not yet placed goes back while the menu shows.
 void TStageLoop::updateFrameExtras(float delta, bool menu) {
     if (menu) {
-        levelServices.giveBackPickedPowerUp();
+        TPowerUp::getBack();
         updateMenuPanel(delta);
     }
-    levelServices.updateHelpBox();
+    helpBox->update();
     if (developerMode) developerKeys();
 }
 

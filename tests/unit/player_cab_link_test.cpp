@@ -3,7 +3,7 @@
 // finished sparkle trail feeding the combo meter.
 #include "cab_world.h"
 #include "gameplay/level_figures.h"
-#include "gameplay/level_services.h"
+#include "gameplay/miasto.h"
 #include "gameplay/player_cab_link.h"
 #include "gameplay/selected_cab.h"
 
@@ -19,14 +19,11 @@ protected:
         CabWorld::TearDown();
     }
     TTaxi* cab = nullptr;
-    LevelServices scene;
-
     // One frame of play: the cab, then the trails and the scene's own steps.
     void frame() {
         platform::stepClock(1000.0 / 60.0);
         cab->update();
-        scene.updateParticles();
-        scene.updateScene();
+        updateScene();
     }
 };
 
