@@ -53,8 +53,7 @@ void TMapScreen::setup() {
     fontOP = loadFont("whitesmall_22.fnt");
     if (fontOP) fontOP->setAlign(platform::TextAlign::centre);
     font2 = loadFont("whitesmall_15.fnt");
-    title.back = platform::loadImage(BDIR + "gfx/map2/map_stagetitle_bg.png");
-    title.font = font;
+    title.load(platform::loadImage(BDIR + "gfx/map2/map_stagetitle_bg.png"), loadFont("whitesmall_22.fnt"));
     TCard::setup();
     TCard::nameFont = font;
     TSCDoc gui = CreateTSCFile();

@@ -61,6 +61,7 @@ public:
     float uAlpha = 0.0f, duAlpha = 0.0f;
     std::string txtUnlocked1, txtUnlocked2, txtNotToMuchStars, txtNotToMuchStarsTitle, txtAllLevels,
         txtAllLevelsTitle;
+    int starsEarned = 0;  // the counter's figure, counted by the frame's update
     int wynik = 0;  // 0 menu, 1 play, 2 the awards room
     int _vtrPediaClicked = 0;
 
@@ -158,10 +159,11 @@ private:
     void _updateDevNotice();
     void _updateWeeks();
     void _updateUnlocked();
+    void _updateStars();
     void _drawBeams(bool front) const;
     void _drawCards() const;
     void _drawWeeks() const;
-    void _drawStars();
+    void _drawStars() const;
     void _drawUnlocked() const;
     void _drawDevNotice() const;
     void _drawButtons() const;

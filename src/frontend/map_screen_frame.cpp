@@ -42,6 +42,7 @@ void TMapScreen::update() {
     _updateDevNotice();
     _updateWeeks();
     _updateUnlocked();
+    _updateStars();
     updateEmitters();
     TSpark2::StepAll();
 }
@@ -151,6 +152,10 @@ void TMapScreen::_updateUnlocked() {
     uAlpha = approach(uAlpha, duAlpha, 0.05f * frameDelta);
 }
 
+// Records come and go during a visit (the developer's key fills them all): the
+// counter shows the count of this frame.
+void TMapScreen::_updateStars() { starsEarned = profile->countStars(); }
+
 void TMapScreen::draw() {
     resetDrawing();
     // The backdrop is opaque: copied without blending, it looks the same and costs less.
@@ -234,7 +239,7 @@ void TMapScreen::_drawWeeks() const {
     resetDrawing();
 }
 
-void TMapScreen::_drawStars() {
+void TMapScreen::_drawStars() const {
     resetDrawing();
     platform::drawImage(starsBox, 800, 0);
     const int centre = 830 - platform::imageWidth(starsBox) / 2;
@@ -242,13 +247,12 @@ void TMapScreen::_drawStars() {
         int w = font2 ? font2->textWidth(text) : 0;
         TMyButton::drawMyTextL(text, centre - w / 2, y, font2);
     };
-    profile->countStars();
     // With every week reached there is no next week to count towards.
     const bool toReach = weekToReach() != nullptr;
     line(txtStarsEarned, 2);
     if (toReach) line(txtStarsNeeded, 33);
     platform::setColor(255, 255, 0);
-    line(std::to_string(profile->stars), 17);
+    line(std::to_string(starsEarned), 17);
     if (toReach) line(std::to_string(getWeekStarsNeed()), 50);
     platform::setColor(255, 255, 255);
 }

@@ -4,6 +4,12 @@
 #include "frame/approach.h"
 #include "frame/delta_time.h"
 
+void TStageTitle::load(platform::Image background, BitmapFontPtr ownFont) {
+    back = std::move(background);
+    font = std::move(ownFont);
+    if (font) font->setAlign(platform::TextAlign::centre);
+}
+
 void TStageTitle::setTitle(const std::string& newTitle, int day) {
     title = newTitle;
     n = day;
@@ -23,9 +29,6 @@ void TStageTitle::draw() const {
     platform::drawImage(back, x, y);
     platform::setAlpha(a);
     platform::setColor(255, 255, 0);
-    if (font) {
-        font->setAlign(platform::TextAlign::centre);
-        font->draw(caption(), platform::imageWidth(back) / 2 + 35, 12);
-    }
+    if (font) font->draw(caption(), platform::imageWidth(back) / 2 + 35, 12);
     platform::setColor(255, 255, 255);
 }

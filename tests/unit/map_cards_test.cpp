@@ -382,3 +382,45 @@ TEST_F(MapInProgramFolder, WeekTabsAreHitWhereTheyAreSeen) {
                   {315, 495, 0, 0, "on the lifted card"}};
     for (const auto& p : points) EXPECT_EQ(hovered(float(p.x), float(p.y)), std::pair(p.over1, p.over2)) << p.where;
 }
+
+// The star counter shows what the frame's update counted: records that come
+// between an update and the drawing change neither the profile nor the counter.
+TEST_F(MapInProgramFolder, StarCounterShowsTheUpdatesCountAndDrawingWritesNoProfile) {
+    map.setup();
+    played(1, 1, 2, 0);
+    map.prepare();
+    platform::recordDrawnTexts(true);
+    auto counterShows = [&] {
+        map.draw();
+        platform::finishDrawnTextFrame();
+        for (const platform::DrawnText& t : platform::lastFrameTexts())
+            if (t.left > 700 && t.top < 30 && t.start != map.txtStarsEarned) return std::string(t.start);
+        return std::string("none");
+    };
+    map.update();
+    EXPECT_EQ(counterShows(), "2");
+    played(1, 3, 3, 0);
+    EXPECT_EQ(counterShows(), "2");
+    EXPECT_EQ(player.stars, 2);
+    map.update();
+    EXPECT_EQ(counterShows(), "3");
+    platform::recordDrawnTexts(false);
+}
+
+// The title bar centres its caption on a font of its own: the map's font keeps
+// the alignment it had.
+TEST_F(MapInProgramFolder, StageTitleCentresItsCaptionAndLeavesTheMapsFontAlone) {
+    map.setup();
+    map.title.setTitle("Stage 1", 3);
+    map.title.a = 1;
+    map.font->setAlign(TextAlign::right);
+    platform::recordDrawnTexts(true);
+    map.title.draw();
+    platform::finishDrawnTextFrame();
+    const std::vector<platform::DrawnText> texts(platform::lastFrameTexts().begin(), platform::lastFrameTexts().end());
+    platform::recordDrawnTexts(false);
+    EXPECT_EQ(map.font->align(), TextAlign::right);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(std::string(texts[0].start), map.title.caption());
+    EXPECT_NEAR((texts[0].left + texts[0].right) / 2, platform::imageWidth(map.title.back) / 2 + 35, 1.0f);
+}
