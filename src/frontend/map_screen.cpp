@@ -150,7 +150,6 @@ void TMapScreen::goStats() {
 void TMapScreen::prepare() {
     gogogo = 0;
     newWeek = nullptr;
-    popUpCall = startPopUp = 0;
     TSpark::destroyAll();
     TSpark2::destroyAll();
     emitterList.clear();

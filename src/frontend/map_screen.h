@@ -22,49 +22,46 @@ public:
     using Stage = std::shared_ptr<TMapStage>;
     using Card = std::shared_ptr<TCard>;
 
+    // What each part of the map keeps. Setup (map_screen.cpp) fills the
+    // pictures, fonts and texts once; the rules (map_screen_rules.cpp) choose
+    // markers, days and weeks; the frame (map_screen_frame.cpp) moves what
+    // they chose and draws it, and its drawing changes none of it.
+
+    // Loaded once by setup(), read-only after.
     platform::Image back;
-    std::vector<TMapStageData> stageData;
-    TStageTitle title;
     TMyButton2::List buttons;
-    BitmapFontPtr font, font2, fontOP;
+    BitmapFontPtr font;
     std::array<platform::Image, 2> playBack;  // week-tab face, day and night
-    platform::Image playBack_back, devUnlockedImg, starsBox, cityLights, unlockedImg;
-    int rot = 0;
-    int popUpCall = 0, startPopUp = 0;
-    uint32_t openTime = 0;
-    float beamRot = 0.0f, dBeamRot = 5.0f;
+    std::string txtLevel, txtWeek1, txtWeek2, txtStarsEarned, txtStarsNeeded, txtDev, txtUnlocked1, txtUnlocked2;
+    std::string txtScore, txtStars;  // the stage goals screen's
+
+    // The rules' choice: the markers, the chosen stage and its day cards, the
+    // week shown and which tabs can be used.
     std::vector<Stage> mapStages;
-    Stage clicked, over;
-    Stage aktualnyStage;
-    Stage stageGracza;
-    int levelGracza = 1;
+    std::vector<TMapStageData> stageData;  // the open stages, as the visit began and as it ends
+    Stage clicked, aktualnyStage;
+    Stage stageGracza;  // where the player stood when the visit began
+    TStageTitle title;
+    std::vector<Card> cards;
+    Card overCard, clickedCard;
+    int week = 1, weeks = 1;
+    int week1Active = 1, week2Active = 0;
+
+    // The announcement of a newly opened week (chosen by the rules, shown by
+    // the frame) and the all-stages notice.
+    TWeekData* newWeek = nullptr;
+    uint32_t openTime = 0;  // the announcement's sparks stop here
+    float uAlpha = 0.0f;
     int showAboutDev = 0;
     float devA = 0.0f, dDevA = 0.0f;
-    std::vector<Card> cards;
-    int week = 1;
-    Card overCard, clickedCard;
-    int week1Active = 1, week2Active = 0;
+
+    // The frame's own: the pointer over the tabs, and how far each tab has sunk.
     int week1Over = 0, week2Over = 0;
     float week1ady = 0.0f, week2ady = 0.0f;
-    int weeks = 1;
-    float weekPer = 0.0f, dWeekPer = 0.0f;
-    int changingWeeks = 0;
-    TWeekData* newWeek = nullptr;
-    std::string txtPlay, txtLevel, txtWeek1, txtWeek2, txtStarsEarned, txtStarsNeeded, txtMiles,
-        txtMenu, txtDev;
-    std::string txtScore, txtStars, txtSummary, txtStage, txtLicense;
-    std::array<std::string, 13> txtStat;
-    int goExit = 1;
-    std::array<TDim, 2> weekDim, weekDimStart, weekDimEnd, weekDimM;
-    uint32_t gogogo = 0;
-    int didPlayedAll = 0;
-    float uAlpha = 0.0f, duAlpha = 0.0f;
-    std::string txtUnlocked1, txtUnlocked2, txtNotToMuchStars, txtNotToMuchStarsTitle, txtAllLevels,
-        txtAllLevelsTitle;
-    int starsEarned = 0;  // the counter's figure, counted by the frame's update
-    int wynik = 0;  // 0 menu, 1 play, 2 the awards room
-    int _vtrPediaClicked = 0;
 
+    // The visit: 0 menu, 1 play, 2 the awards room; the city guide was chosen.
+    int wynik = 0;
+    int _vtrPediaClicked = 0;
 
     // Loading, once at start-up.
     void setup();
@@ -130,7 +127,7 @@ public:
     bool select(int stageId, int day);
 
     void update();
-    void draw();
+    void draw() const;
     void _updateCards(int flag);
     void _updateCardsSpec();
 
@@ -147,6 +144,31 @@ public:
     void _prepareUnlocked();
 
 private:
+    // Loaded once by setup().
+    BitmapFontPtr font2, fontOP;  // the star counter's; the notices', centred
+    platform::Image playBack_back, devUnlockedImg, starsBox, cityLights, unlockedImg;
+    std::array<TDim, 2> weekDimStart, weekDimEnd, weekDimM;  // the tabs' flight in: from, to, through
+    std::string txtPlay, txtMenu, txtMiles, txtLicense, txtSummary, txtStage;
+    std::array<std::string, 13> txtStat;  // the statistics screen's captions
+    std::string txtNotToMuchStars, txtNotToMuchStarsTitle, txtAllLevels, txtAllLevelsTitle;
+
+    // The rules' own.
+    int levelGracza = 1;  // the player's day when the visit began
+    int changingWeeks = 0;
+    float weekPer = 0.0f, dWeekPer = 0.0f;  // the tabs' flight in
+
+    // The frame's own, kept by update() for draw().
+    Stage over;
+    int rot = 0;  // the announcement sparks' direction
+    float beamRot = 0.0f, dBeamRot = 5.0f;
+    std::array<TDim, 2> weekDim;
+    float duAlpha = 0.0f;
+    int starsEarned = 0;  // the counter's figure
+
+    // The visit's flow.
+    int goExit = 1;
+    uint32_t gogogo = 0;  // when a delayed confirmation goes ahead; 0 for none
+
     void nameChoiceToSequencer();
     void chooseDay(const Stage& stage, int day);
     void sendCardsOfChosenStage(const char* ofWeek, const char* otherWeek);

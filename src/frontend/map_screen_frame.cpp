@@ -156,7 +156,7 @@ void TMapScreen::_updateUnlocked() {
 // counter shows the count of this frame.
 void TMapScreen::_updateStars() { starsEarned = profile->countStars(); }
 
-void TMapScreen::draw() {
+void TMapScreen::draw() const {
     resetDrawing();
     // The backdrop is opaque: copied without blending, it looks the same and costs less.
     platform::setBlend(platform::BLEND_SOLID);

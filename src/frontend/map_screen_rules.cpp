@@ -241,7 +241,6 @@ void TMapScreen::chooseDay(const Stage& stage, int day) {
 // first finished one whose next week is still closed.
 int TMapScreen::setEarliestUnplayedLevel() {
     const int oldStage = stageId(), oldDay = aktualnyLevel;
-    didPlayedAll = 0;
     profile->countStars();
     if (playerPlayedAll()) {
         setEarliestLowerLevel();
