@@ -1,4 +1,4 @@
-// The failed-save notice and the exit status it leaves.
+// The failed-save and unread-file notices, and the exit status a failed save leaves.
 #include "frame/save_failures.h"
 
 #include "frame/fonts.h"
@@ -25,6 +25,18 @@ void drawFitted(const std::string& text, int y) {
     drawBitmapText(pauseFont, text, 400, y, TextAlign::centre);
     platform::setScale(1, 1);
 }
+
+void drawNotice(int line, const std::string& file) {
+    platform::setRotation(0);
+    platform::setColor(0, 0, 0);
+    platform::setAlpha(0.75f);
+    platform::drawRect(0, noticeTop, 800, noticeHeight);
+    platform::setColor(255, 255, 255);
+    platform::setAlpha(1);
+    static const auto texts = loadTextFile(BDIR + "data/texts.txt");
+    drawFitted(getText(*texts, line), int(noticeTop) + 6);
+    drawFitted(file, int(noticeTop) + 34);
+}
 }  // namespace
 
 void SaveFailures::note(const std::string& file) {
@@ -46,20 +58,6 @@ bool SaveFailures::noticeShownAt(uint32_t now) { return any() && time.shownAt(no
 void UnreadFiles::note(const std::string& keptAs) {
     if (keptAs_.empty()) keptAs_ = keptAs;
 }
-
-namespace {
-void drawNotice(int line, const std::string& file) {
-    platform::setRotation(0);
-    platform::setColor(0, 0, 0);
-    platform::setAlpha(0.75f);
-    platform::drawRect(0, noticeTop, 800, noticeHeight);
-    platform::setColor(255, 255, 255);
-    platform::setAlpha(1);
-    static const auto texts = loadTextFile(BDIR + "data/texts.txt");
-    drawFitted(getText(*texts, line), int(noticeTop) + 6);
-    drawFitted(file, int(noticeTop) + 34);
-}
-}  // namespace
 
 void drawSaveFailureNotice() {
     if (!pauseFont) return;
