@@ -105,7 +105,7 @@ void TStageScore::_drawback() {
     platform::setScale(1, 1);
     platform::drawImage(back, 400, 305);
     if (alpha == 1.0f) platform::forgetDrawnTextsUnder(back, 400, 305);
-    if (hud->rules.developer) platform::drawImage(hud->goalPurple, 187, 337);
+    if (hud->rules.developer) platform::drawImage(hud->pictures->goalPurple, 187, 337);
     platform::setRotation(0);
 }
 

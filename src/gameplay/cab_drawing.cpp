@@ -156,7 +156,7 @@ void TTaxi::rysujDeske() const {
         }
     }
     for (size_t seat = klienci.size(); seat < maxPassengers; ++seat, seatX += 62) {
-        QueuedImage q = onLayer(6, hud->emptySeat, float(seatX - 10), 560);
+        QueuedImage q = onLayer(6, hud->pictures->emptySeat, float(seatX - 10), 560);
         q.simple = 1;
         queueImage(q);
     }

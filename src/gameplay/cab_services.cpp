@@ -36,7 +36,9 @@ void CabServices::dodajCaption(const std::string& oid, int x, int y, int kind, i
     captionManager->dodaj(oid, x, y, kind, effect, nullptr, text);
 }
 
-void CabServices::comboCaption(int index) { captionManager->dodaj("", 750, 570, 5, 3, hud->comboImg[index], ""); }
+void CabServices::comboCaption(int index) {
+    captionManager->dodaj("", 750, 570, 5, 3, hud->pictures->comboImg[index], "");
+}
 
 void CabServices::dodajTipy(int x, int y, float mood, int kindId, float factor, float comboAdd) {
     tips->dodaj(x, y, mood, kindId, factor, comboAdd);

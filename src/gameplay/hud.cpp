@@ -178,7 +178,7 @@ void THUD::tipCaught(int cash) { announceGoal(levelFigures.addTipCaught(cash, ru
 void THUD::announceGoal(int reached) {
     if (reached < 0) return;
     platform::diagnosticf("GACHIEVED (%d): 1\nGWIAZDEK : %d\n", reached, sprawdzIleGwiazdek());
-    if (reached < 4) hudServices->goalCaption(scoreLabels[reached]);
+    if (reached < 4) hudServices->goalCaption(pictures->scoreLabels[reached]);
     if (globalSnd) globalSnd->play_goal_reached(reached);
 }
 

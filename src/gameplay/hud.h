@@ -13,6 +13,7 @@
 #include "frame/color.h"
 #include "frame/fonts.h"
 #include "gameplay/hud_gauge.h"
+#include "gameplay/hud_pictures.h"
 #include "gameplay/hud_rules.h"
 #include "gameplay/level_figures.h"
 #include "platform/draw.h"
@@ -23,34 +24,23 @@ struct QueuedImage;
 
 class THUD {
 public:
+    // The pictures, loaded once by wgrajGfx and shared read-only; empty
+    // until then, so a display that loads nothing draws nothing.
+    std::shared_ptr<const THudPictures> pictures = std::make_shared<const THudPictures>();
+
     // Top bar, goal bar and money.
-    platform::Image tlo, dol, tipCatchImg, whitething, div, bar;
     float whitethingY = 7.0f;
     float blinkA = 0.0f, dBlinkA = 1.0f;
-    platform::Image scoreFont[10], centsFont[10];
-    platform::Image dolar, podkreslenie, menu, menuTlo;
-    platform::Image paski[6][2];
     int barWidth = 323;
     int overMenu = 0;
 
-    // Dashboard: wheel, gear lever, combo and fuel meters, free seats.
-    platform::Image kierownica;
+    // Dashboard: wheel, gear lever, combo and fuel meters.
     float kierownicaRot = 0.0f;
-    platform::Image wskazowki[2];
-    platform::Image emptySeat;
-    platform::Image gas[4];
-    platform::Image combos[6];
     THudGauge fuelGauge, comboGauge;  // the tank, E and F marks; the combo dial's glow and segments
-    platform::Image comboImg[4];  // the combo words 2x to 5x
-    platform::Image zegarImg, comboMulti[4];  // the combo dial's plate and multipliers; nothing draws them
     TColorHLS comboColors[5];
     int comboStep = 0;
     int oldCombo = 1;
-    platform::Image gearBase, gearStick, gearTop[2], gearIcons[6];
     float fMigA = 0.0f, dfMigA = 1.0f;
-
-    // Clock.
-    platform::Image clockBg, clockSep, clockDigits[10];
 
     // Hint texts.
     BitmapFontPtr fontPorada, font;
@@ -66,12 +56,10 @@ public:
 
     // Goals form.
     std::shared_ptr<TForm> goalsForm;
-    platform::Image goalsSplash, goalPurple, scoreLabels[4];
 
     // Level summary.
     std::shared_ptr<TForm> levelEndForm;
     std::vector<int> dayAwards;  // awards the finished day earned, their pop-ups not yet shown
-    platform::Image endFormBack, endFormBar, levelFail, gradeStars[6];
 
     // The help-strip tip showing now: it holds the clock and the countdown.
     THelpTip* actTip = nullptr;
@@ -165,10 +153,7 @@ public:
     static int fuelNeedleAngle(float fuel, float capacity);
 
 private:
-    void loadFarePictures();
-    void loadGaugePictures();
-    void loadGearPictures();
-    void loadSummaryPictures();
+    void setUpGauges();
     // The caption and sound of a goal just reached; nothing for -1.
     void announceGoal(int reached);
     void queueGoalBar() const;

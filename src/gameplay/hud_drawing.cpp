@@ -47,14 +47,14 @@ void queueStrip(const platform::Image& img, float x, float width, float height, 
 void THUD::rysuj() const {
     const TLevelFigures::Values& f = levelFigures.values();
     queueGoalBar();
-    queueImage(hudItem(dolar, 42, 7));
-    queueImage(hudItem(podkreslenie, 148, 18));
+    queueImage(hudItem(pictures->dolar, 42, 7));
+    queueImage(hudItem(pictures->podkreslenie, 148, 18));
     pokazPunkty(int(f.levelScore), 5, 76, 8, 1, 0);
     pokazPunkty(int((f.levelScore - std::floor(f.levelScore)) * 100), 2, 148, 4, 2, 0);
-    if (overMenu) queueImage(hudItem(menuTlo, 582, 0));
-    queueImage(hudItem(menu, 647, 6));
+    if (overMenu) queueImage(hudItem(pictures->menuTlo, 582, 0));
+    queueImage(hudItem(pictures->menu, 647, 6));
     rysujZegar();
-    queueImage(hudItem(dol, 0, 510));
+    queueImage(hudItem(pictures->dol, 0, 510));
     rysujKierownice();
     rysujBiegi();
     rysujComboMeter();
@@ -64,6 +64,7 @@ void THUD::rysuj() const {
 
 void THUD::queueGoalBar() const {
     const TLevelFigures::Values& f = levelFigures.values();
+    const THudPictures& p = *pictures;
     const int goalCount = rules.goalsCount();
     auto xOf = [this](float percent) { return float(kBarX) + float(barWidth) * percent / 100.0f; };
     float v = f.topScore > 0 ? std::min(100.0f, f.levelScore * 100.0f / float(f.topScore)) : 0.0f;
@@ -73,9 +74,9 @@ void THUD::queueGoalBar() const {
     const bool top = f.gachieved[goalCount - 1] != 0;
     const int grey = top ? int(200 + 55 * blinkA) : -1;
 
-    queueStrip(paski[0][0], kBarX, float(barWidth * f.goals[0] / 100), kBarHeight, -4);
+    queueStrip(p.paski[0][0], kBarX, float(barWidth * f.goals[0] / 100), kBarHeight, -4);
     for (int k = 1; k < goalCount; ++k)
-        queueStrip(paski[k][0], xOf(float(f.goals[k - 1])), float(barWidth * (f.goals[k] - f.goals[k - 1]) / 100),
+        queueStrip(p.paski[k][0], xOf(float(f.goals[k - 1])), float(barWidth * (f.goals[k] - f.goals[k - 1]) / 100),
                    kBarHeight, -4);
 
     // The fill: the reached part in the colour of the segment it ends in,
@@ -84,22 +85,23 @@ void THUD::queueGoalBar() const {
         queueStrip(img, x, float(barWidth) * percent / 100.0f, top ? 1.0f : float(kBarHeight), -2, grey);
     };
     if (top || n > 0) {
-        fill(top ? bar : paski[std::min(n, 5)][1], kBarX, v);
-        fill(top ? bar : paski[0][1], kBarX, float(f.goals[0]));
-        for (int k = 1; k < n; ++k) fill(top ? bar : paski[k][1], xOf(float(f.goals[k - 1])), float(f.goals[k] - f.goals[k - 1]));
+        fill(top ? p.bar : p.paski[std::min(n, 5)][1], kBarX, v);
+        fill(top ? p.bar : p.paski[0][1], kBarX, float(f.goals[0]));
+        for (int k = 1; k < n; ++k)
+            fill(top ? p.bar : p.paski[k][1], xOf(float(f.goals[k - 1])), float(f.goals[k] - f.goals[k - 1]));
     } else {
-        fill(paski[0][1], kBarX, v);
+        fill(p.paski[0][1], kBarX, v);
     }
 
     for (float dy : {0.0f, 6.0f}) {
-        QueuedImage q = hudItem(whitething, xOf(v), whitethingY + dy);
+        QueuedImage q = hudItem(p.whitething, xOf(v), whitethingY + dy);
         q.setZ = true;
         q.z = -1;
         queueImage(q);
     }
-    queueImage(hudItem(tlo, 0, 0));
+    queueImage(hudItem(p.tlo, 0, 0));
     for (int i = 0; i < goalCount - 1; ++i) {
-        QueuedImage q = hudItem(div, xOf(float(f.goals[i])) - 1, -2);
+        QueuedImage q = hudItem(p.div, xOf(float(f.goals[i])) - 1, -2);
         q.setZ = true;
         q.z = 1;
         queueImage(q);
@@ -114,7 +116,7 @@ void THUD::pokazPunkty(int value, int digits, int x, int y, int kind, int centre
     for (size_t i = 0; i < text.size(); ++i) {
         int d = text[i] - '0';
         if (d < 0 || d > 9) continue;  // the minus of a negative amount has no digit image
-        const platform::Image& img = kind == 1 ? scoreFont[d] : centsFont[d];
+        const platform::Image& img = kind == 1 ? pictures->scoreFont[d] : pictures->centsFont[d];
         float dy = kind == 1 ? -float(i) : 0.0f;
         queueImage(hudItem(img, float(x + step * int(i)), float(y) + dy));
     }
@@ -131,12 +133,12 @@ void THUD::clockDigitsShown(int out[4]) const {
 }
 
 void THUD::rysujZegar() const {
-    queueImage(hudItem(clockBg, 435, 22));
+    queueImage(hudItem(pictures->clockBg, 435, 22));
     int d[4];
     clockDigitsShown(d);
     const float xs[4] = {467, 479, 503, 515};
-    for (int i = 0; i < 4; ++i) queueImage(hudItem(clockDigits[d[i]], xs[i], 26));
-    queueImage(hudItem(clockSep, 493, 26));
+    for (int i = 0; i < 4; ++i) queueImage(hudItem(pictures->clockDigits[d[i]], xs[i], 26));
+    queueImage(hudItem(pictures->clockSep, 493, 26));
 }
 
 void THUD::updateLooks() {
@@ -162,7 +164,7 @@ void THUD::stepWheel() {
 }
 
 void THUD::rysujKierownice() const {
-    QueuedImage q = hudItem(kierownica, 70, 565, 0);
+    QueuedImage q = hudItem(pictures->kierownica, 70, 565, 0);
     q.rot = kierownicaRot;
     queueImage(q);
 }
@@ -176,15 +178,15 @@ void THUD::updateGear() {
 
 void THUD::rysujBiegi() const {
     const float t = rules.gearPhase;
-    queueImage(hudItem(gearBase, 170, 542));
-    queueImage(hudItem(gearStick, 179 + 8 * t, 551 + 23 * t));
-    QueuedImage head = hudItem(gearTop[1], 200 + 6 * t, 542 + 30 * t);
+    queueImage(hudItem(pictures->gearBase, 170, 542));
+    queueImage(hudItem(pictures->gearStick, 179 + 8 * t, 551 + 23 * t));
+    QueuedImage head = hudItem(pictures->gearTop[1], 200 + 6 * t, 542 + 30 * t);
     head.zRaise = 24000;
     queueImage(head);
-    QueuedImage cap = hudItem(gearTop[0], 202 + 6 * t, 540 + 30 * t);
+    QueuedImage cap = hudItem(pictures->gearTop[0], 202 + 6 * t, 540 + 30 * t);
     cap.zRaise = 26400;
     queueImage(cap);
-    QueuedImage icon = hudItem(gearIcons[5 - rules.gearPos], 202 + 6 * t, 540 + 30 * t);
+    QueuedImage icon = hudItem(pictures->gearIcons[5 - rules.gearPos], 202 + 6 * t, 540 + 30 * t);
     icon.zRaise = 28000;
     gearSetAlpha(icon);
     queueImage(icon);
@@ -197,7 +199,7 @@ void THUD::gearSetAlpha(QueuedImage& item) const {
     item.simple = 0;
     item.alpha = b;
     QueuedImage next = item;
-    next.img = gearIcons[5 - rules.gearNewPos];
+    next.img = pictures->gearIcons[5 - rules.gearNewPos];
     next.alpha = 1.0f - b;
     queueImage(next);
 }
@@ -227,7 +229,7 @@ void THUD::stepComboGlow() {
 void THUD::rysujComboMeter() const {
     const TTaxi* cab = taxiManager ? taxiManager->wybranaTaxowa : nullptr;
     if (!cab) return;
-    QueuedImage needle = hudItem(wskazowki[0], 740, 588, 0);
+    QueuedImage needle = hudItem(pictures->wskazowki[0], 740, 588, 0);
     needle.rot = float(int(cab->comboKiller - 183));
     queueImage(needle);
     const TColorHLS& c = comboColors[std::clamp(oldCombo, 1, 5) - 1];
@@ -258,9 +260,9 @@ void THUD::rysujFuelMeter() const {
         rgb.g = 0;
     }
 
-    queueImage(hudItem(gas[3], 594, 516));
+    queueImage(hudItem(pictures->gas[3], 594, 516));
     fuelGauge.queue(kLayer, 594, 516, rgb);
-    QueuedImage needle = hudItem(wskazowki[1], 649, 596, 0);
+    QueuedImage needle = hudItem(pictures->wskazowki[1], 649, 596, 0);
     needle.rot = float(fuelNeedleAngle(cab->fuel, capacity));
     queueImage(needle);
 }
@@ -335,8 +337,8 @@ void THUD::rysujCele() const {
     platform::drawRect(0, 0, 800, 600);
     platform::setColor(255, 255, 255);
     platform::setAlpha(1.0f);
-    queueImage(hudItem(goalsSplash, 400, 305));
-    if (rules.developer) queueImage(hudItem(goalPurple, 187, 364));
+    queueImage(hudItem(pictures->goalsSplash, 400, 305));
+    if (rules.developer) queueImage(hudItem(pictures->goalPurple, 187, 364));
     if (goalsForm) goalsForm->Draw();
     const float ys[5] = {231, 271, 309, 344, 383};
     for (int i = 0; i < rules.goalsCount(); ++i) platform::drawImage(smallStarImages[i], 575, ys[i]);

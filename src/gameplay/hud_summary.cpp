@@ -200,16 +200,16 @@ void THUD::rysujPodsumowanieLevelu() const {
     if (grade < 0) {
         rysujPrzegranyLevel(a);
     } else {
-        drawPanel(endFormBack, rules.endFormP, a);
+        drawPanel(pictures->endFormBack, rules.endFormP, a);
         if (rules.summaryPanelOpen() && levelEndForm) {
             // The grade star stands whole inside the third box, between the
             // rating's caption and the grade's name; the first box starts
             // below the title band.
             platform::setAlpha(rules.starsA);
-            for (float y : {118.0f, 236.0f, 354.0f}) platform::drawImage(endFormBar, 100, y);
+            for (float y : {118.0f, 236.0f, 354.0f}) platform::drawImage(pictures->endFormBar, 100, y);
             const float s = gradeStarScale(rules.starsS);
             platform::setScale(s, s);
-            platform::drawImage(gradeStars[std::clamp(grade + 1, 0, 5)], 330, 409);
+            platform::drawImage(pictures->gradeStars[std::clamp(grade + 1, 0, 5)], 330, 409);
             platform::setScale(1, 1);
             // The puffs of the rows just shown stay under the words.
             platform::setAlpha(1.0f);
@@ -223,7 +223,7 @@ void THUD::rysujPodsumowanieLevelu() const {
 }
 
 void THUD::rysujPrzegranyLevel(float alpha) const {
-    drawPanel(levelFail, rules.endFormP, alpha);
+    drawPanel(pictures->levelFail, rules.endFormP, alpha);
     if (levelEndForm) levelEndForm->Draw();
     if (font) {
         platform::setAlpha(alpha);

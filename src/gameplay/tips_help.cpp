@@ -24,7 +24,7 @@ void drawHelp(const TTips& t, float alpha) {
     platform::setRotation(0);
     platform::setColor(255, 255, 255);
     platform::setAlpha(alpha);
-    platform::drawImage(hud->tipCatchImg, 400, 300);
+    platform::drawImage(hud->pictures->tipCatchImg, 400, 300);
     drawCentred(t.fontTitle, hud->txtTipsTitle, 190);
     TTips::_drawWrappedText(hud->txtHelpTipCatch, t.font, 400, 240, 280);
     platform::setColor(255, 255, 0);
