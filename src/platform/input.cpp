@@ -4,6 +4,7 @@
 
 #include <array>
 #include <deque>
+#include <utility>
 
 #include "platform/sdl_display.h"
 
@@ -111,12 +112,7 @@ void handleEvent(const SDL_Event& e) {
 
 bool keyDown(int code) { return validKey(code) && keysDown[code]; }
 
-int keyHit(int code) {
-    if (!validKey(code)) return 0;
-    int hits = keyHits[code];
-    keyHits[code] = 0;
-    return hits;
-}
+int keyHit(int code) { return validKey(code) ? std::exchange(keyHits[code], 0) : 0; }
 
 int getChar() {
     if (typed.empty()) return 0;
@@ -142,12 +138,7 @@ float mouseY() { return pointerY / detail::realPerVirtualY(); }
 int mouseZ() { return wheel; }
 bool mouseDown(int button) { return validButton(button) && buttonsDown[button]; }
 
-int mouseHit(int button) {
-    if (!validButton(button)) return 0;
-    int hits = buttonHits[button];
-    buttonHits[button] = 0;
-    return hits;
-}
+int mouseHit(int button) { return validButton(button) ? std::exchange(buttonHits[button], 0) : 0; }
 
 void flushMouse() {
     buttonsDown.fill(false);
