@@ -18,6 +18,16 @@ void reportMissingKey(const std::string& path, const std::string& name) {
     platform::diagnostic(line);
 }
 
+// The keys or groups of a list that stand at a path, whatever its case, in the list's order.
+template <class List>
+std::vector<const typename List::value_type*> entriesAt(const List& list, const std::string& path) {
+    const std::string lowerPath = lowerCase(path);
+    std::vector<const typename List::value_type*> found;
+    for (const auto& entry : list)
+        if (entry.lowerPath == lowerPath) found.push_back(&entry);
+    return found;
+}
+
 }  // namespace
 
 TTSCFile::TTSCFile() { ClearIndex(); }
@@ -154,20 +164,10 @@ TTSCKey& TTSCFile::CreateKey(const std::string& path, const std::string& name) {
     return *made;
 }
 
-std::vector<const TTSCKey*> TTSCFile::GetKeyList(const std::string& path) const {
-    const std::string lowerPath = lowerCase(path);
-    std::vector<const TTSCKey*> keys;
-    for (const TTSCKey& key : KeyList)
-        if (key.lowerPath == lowerPath) keys.push_back(&key);
-    return keys;
-}
+std::vector<const TTSCKey*> TTSCFile::GetKeyList(const std::string& path) const { return entriesAt(KeyList, path); }
 
 std::vector<const TTSCGroup*> TTSCFile::GetGroupList(const std::string& path) const {
-    const std::string lowerPath = lowerCase(path);
-    std::vector<const TTSCGroup*> groups;
-    for (const TTSCGroup& group : GroupList)
-        if (group.lowerPath == lowerPath) groups.push_back(&group);
-    return groups;
+    return entriesAt(GroupList, path);
 }
 
 void TTSCFile::CreateGroup(const std::string& path, const std::string& name) {
