@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "frame/my_button.h"
 #include "platform/diagnostics.h"
@@ -64,7 +65,7 @@ TZBufferItem* TZBuffer::newItem(int layer, float x, float y, int simple, float a
                                 int g, int b, float rot, float sx, float sy, int frame,
                                 int blendmode) {
     if (layer < 0 || layer >= ileWarstw) {
-        platform::diagnosticToErrf("Draw queue: layer %d does not exist; item dropped\n", layer);
+        platform::diagnosticToErr("Draw queue: layer " + std::to_string(layer) + " does not exist; item dropped\n");
         dropped = TZBufferItem{};
         return &dropped;
     }

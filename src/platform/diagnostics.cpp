@@ -77,14 +77,6 @@ void diagnosticf(const char* format, ...) {
     diagnostic(text);
 }
 
-void diagnosticToErrf(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    std::string text = vformat(format, args);
-    va_end(args);
-    diagnosticToErr(text);
-}
-
 void setDiagnosticSink(DiagnosticSink s) { sink() = std::move(s); }
 
 std::string printable(const std::string& text) {

@@ -15,9 +15,8 @@ enum class DiagnosticStream { out, err };
 void diagnostic(const std::string& text);
 // Text as it stands, to the error output whatever it begins with.
 void diagnosticToErr(const std::string& text);
-// printf-style forms of the two above.
+// The printf-style form of diagnostic.
 void diagnosticf(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void diagnosticToErrf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // How a diagnostic is written, line by line: control characters (a NUL,
 // ESC, BEL, C1 ones such as 0x9B) and bytes that are not UTF-8 become \xNN,

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/diagnostics.h"
 #include "platform/display_state.h"
@@ -81,13 +82,13 @@ bool glInSoftware() {
 
 bool openDisplay(int w, int h, bool fullScreen) {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        diagnosticToErrf("Cannot start video: %s\n", SDL_GetError());
+        diagnosticToErr(std::string("Cannot start video: ") + SDL_GetError() + "\n");
         return false;
     }
     SDL_Window* window = detail::displayState().window;
     if (!window) {
         if (!createWindow(w, h, fullScreen)) {
-            diagnosticToErrf("Cannot open the display: %s\n", SDL_GetError());
+            diagnosticToErr(std::string("Cannot open the display: ") + SDL_GetError() + "\n");
             return false;
         }
     } else if (fullScreen) {

@@ -18,11 +18,11 @@ void messageBox(const std::string& title, const std::string& text) {
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(),
                                  detail::window()) == 0)
         return;
-    diagnosticToErrf("%s: %s\n", title.c_str(), text.c_str());
+    diagnosticToErr(title + ": " + text + "\n");
 }
 
 void fatal(const std::string& message) {
-    diagnosticToErrf("%s\n", message.c_str());
+    diagnosticToErr(message + "\n");
     std::exit(1);
 }
 

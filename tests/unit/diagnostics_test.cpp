@@ -14,7 +14,7 @@ TEST(Diagnostics, ErrorLinesGoToTheErrorOutputAndTheRestToStandardOutput) {
     testing::internal::CaptureStderr();
     platform::diagnosticf("Cannot load image %s\n", "gfx/x.png");
     platform::diagnostic("ERROR: Cannot read file data/x.tsc\n");
-    platform::diagnosticToErrf("Draw queue: layer %d does not exist; item dropped\n", 99);
+    platform::diagnosticToErr("Draw queue: layer 99 does not exist; item dropped\n");
     std::string err = testing::internal::GetCapturedStderr();
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(out, "Cannot load image gfx/x.png\n");
