@@ -58,12 +58,18 @@ std::shared_ptr<TMyButton> TMyButton::createMyButton(const std::string& normalPa
                                                      const std::string& overPath,
                                                      const std::string& id, int x, int y,
                                                      BitmapFontPtr font) {
+    std::array img{platform::loadImage(normalPath), platform::loadImage(overPath)};
+    for (const auto& image : img) platform::midHandleImage(image);
+    return madeOf(id, x, y, std::move(img), std::move(font));
+}
+
+std::shared_ptr<TMyButton> TMyButton::madeOf(std::string id, int x, int y, std::array<platform::Image, 2> img,
+                                             BitmapFontPtr font) {
     auto b = std::make_shared<TMyButton>();
-    b->img = {platform::loadImage(normalPath), platform::loadImage(overPath)};
-    for (const auto& image : b->img) platform::midHandleImage(image);
-    b->Id = id;
+    b->Id = std::move(id);
     b->x = x;
     b->y = y;
+    b->img = std::move(img);
     b->active = 1;
     b->w = platform::imageWidth(b->img[0]);
     b->h = platform::imageHeight(b->img[0]);

@@ -40,6 +40,9 @@ public:
                                                                   BitmapFontPtr font);
     static std::shared_ptr<TMyButton> createButtonFromFile(const TSCDoc& doc, int n,
                                                            BitmapFontPtr font);
+    // An active button of two pictures at (x, y), as wide and high as the first picture.
+    static std::shared_ptr<TMyButton> madeOf(std::string id, int x, int y, std::array<platform::Image, 2> img,
+                                             BitmapFontPtr font);
     using List = std::vector<std::shared_ptr<TMyButton>>;
     // Updates every button; the id, in upper case, of the last one clicked, or the empty text.
     static std::string updateList(const List& list);

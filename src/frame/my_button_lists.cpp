@@ -28,16 +28,12 @@ std::shared_ptr<TMyButton> TMyButton::createButtonFromFile(const TSCDoc& doc, in
                                                            BitmapFontPtr font) {
     auto texts = loadTextFile("data/texts.txt");
     std::string group = buttonGroup(n);
-    auto b = std::make_shared<TMyButton>();
-    b->Id = GetTSCString(doc, group, "id", 0);
-    b->x = GetTSCPixel(doc, group, "position", 0);
-    b->y = GetTSCPixel(doc, group, "position", 1);
-    b->img = {centredImage(doc, group, "normal"), centredImage(doc, group, "over")};
+    std::string id = GetTSCString(doc, group, "id", 0);
+    const int x = GetTSCPixel(doc, group, "position", 0);
+    const int y = GetTSCPixel(doc, group, "position", 1);
+    std::array img{centredImage(doc, group, "normal"), centredImage(doc, group, "over")};
+    auto b = madeOf(std::move(id), x, y, std::move(img), std::move(font));
     b->txt = getText(*texts, GetTSCInt(doc, group, "text", 0));
-    b->active = 1;
-    b->w = platform::imageWidth(b->img[0]);
-    b->h = platform::imageHeight(b->img[0]);
-    b->font = std::move(font);
     return b;
 }
 
