@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "shared/rounded_rect.h"
+
 constexpr double kPi = 3.14159265358979;
 
 struct Colour {
@@ -38,7 +40,6 @@ private:
 void setColour(cairo_t* cr, Colour c, double alpha = 1.0);
 // Fills the current path with a colour and strokes it with ink, 2 px.
 void fillInk(cairo_t* cr, Colour fill, double width = 2.0);
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // Square pictures of side size: a disc filled and outlined in ink, and a
 // 4 px ring in one colour, both centred.
 void saveDisc(int size, double radius, Colour fill, const std::string& path);

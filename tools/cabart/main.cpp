@@ -42,15 +42,6 @@ void fillInk(cairo_t* cr, Colour fill, double width) {
     cairo_stroke(cr);
 }
 
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-    cairo_close_path(cr);
-}
-
 void saveDisc(int size, double radius, Colour fill, const std::string& path) {
     Canvas c(size, size);
     cairo_arc(c.cr, size / 2.0, size / 2.0, radius, 0, 2 * kPi);

@@ -26,7 +26,7 @@ Frame frameOf(const KindSource& k, double roofShare) {
 }
 
 void box(cairo_t* cr, double x, double y, double w, double h, Colour c, double r = 2) {
-    roundedBox(cr, x, y, w, h, r);
+    roundedRect(cr, x, y, w, h, r);
     fillInked(cr, c);
 }
 
@@ -331,7 +331,7 @@ void paintFountain(cairo_t* cr, const DecorSource& d, double w, double h) {
 }
 
 void paintPatch(cairo_t* cr, const DecorSource& d, double w, double h) {
-    roundedBox(cr, 0, 0, w, h, 10);
+    roundedRect(cr, 0, 0, w, h, 10);
     use(cr, colour(d.colour));
     cairo_fill(cr);
     if (d.shape == "tiles") {
