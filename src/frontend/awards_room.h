@@ -29,9 +29,10 @@ public:
     std::shared_ptr<TAward> overAward;
     // The award wall as this visit shows it: each picture drawn, with its locked flag.
     std::vector<std::pair<std::shared_ptr<TAward>, int>> wall;
-    // The chosen entry's name and text wrapped once, for the entry they were wrapped for.
-    Item wrappedFor;
-    std::vector<std::string> pickedName, pickedText;
+    // The chosen entry's name and text wrapped once, for the entry they were
+    // wrapped for: a cache that drawing fills, on which only the look depends.
+    mutable Item wrappedFor;
+    mutable std::vector<std::string> pickedName, pickedText;
     int startN = 0;  // index of the first visible entry
     int ilosc = 3;   // visible entries less one
     int xx = 54, yy = 170;  // centre of the first row
@@ -67,7 +68,7 @@ public:
     int awardNaLiscie(const std::shared_ptr<TAward>& award) const;
 
     void update();
-    void draw();
+    void draw() const;
     // Acts on the button clicked in the last frame.
     void readButtons();
 
@@ -77,7 +78,7 @@ private:
     void _updateList();
     void _updateAwards();
     void _drawList() const;
-    void _drawPicked();
+    void _drawPicked() const;
     void _drawAwards() const;
     void _drawFade() const;
 

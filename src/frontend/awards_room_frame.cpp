@@ -74,7 +74,7 @@ void TAwardsRoom::_updateAwards() {
     if (mouse->leftPressed() && overAward) pickAward(overAward);
 }
 
-void TAwardsRoom::draw() {
+void TAwardsRoom::draw() const {
     white();
     platform::drawImage(back1, -800 * panelPer, 0);
     platform::drawImage(back2, 800 - 800 * panelPer, 0);
@@ -99,7 +99,7 @@ void TAwardsRoom::_drawList() const {
 
 // An award not held shows its locked picture and what earns it. The texts
 // are wrapped when the choice changes, not every frame.
-void TAwardsRoom::_drawPicked() {
+void TAwardsRoom::_drawPicked() const {
     if (!pickedItem) return;
     const TGameItem& e = *pickedItem;
     const bool lockedAward = e.obj && !e.obj->playerHaveThisAward();
