@@ -34,7 +34,7 @@ void loadComboParticleImages() {
 }
 
 void drawComboParticles() {
-    comboParticleList.walk([](TComboParticle& p) { p.draw(); });
+    comboParticleList.look([](const TComboParticle& p) { p.draw(); });
 }
 
 void updateComboParticles() {
@@ -54,7 +54,7 @@ void TComboParticle::update() {
     if (per >= 1.0f) Destroy();
 }
 
-void TComboParticle::draw() {
+void TComboParticle::draw() const {
     if (waiting()) return;
     zBuffer->addImage(8, comboParticleImage, x, y, 0, alpha, r, g, b, rot, scale, scale, 0,
                       platform::BLEND_LIGHT);
@@ -71,7 +71,7 @@ void TTextParticle::update() {
     if (approachTargets(dScale, dAlpha)) Destroy();
 }
 
-void TTextParticle::draw() {
+void TTextParticle::draw() const {
     if (waiting()) return;
     zBuffer->addImage(8, countdownImages[size_t(n) % countdownImages.size()], x, y, 0, alpha, r, g,
                       b, rot, scale, scale, 0, platform::BLEND_ALPHA);
@@ -82,7 +82,7 @@ void TPointParticle::update() {
     if (approachTargets(dScale, dAlpha)) Destroy();
 }
 
-void TPointParticle::draw() {
+void TPointParticle::draw() const {
     if (waiting()) return;
     zBuffer->addImage(5, dotParticleImage, x, y, 0, alpha, r, g, b, rot, scale, scale, 0,
                       platform::BLEND_LIGHT);

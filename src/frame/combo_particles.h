@@ -9,7 +9,7 @@
 class TComboParticle {
 public:
     virtual ~TComboParticle() = default;
-    virtual void draw();
+    virtual void draw() const;
     virtual void update();
     void Destroy();
 
@@ -30,7 +30,7 @@ protected:
 
 class TTextParticle : public TComboParticle {
 public:
-    void draw() override;
+    void draw() const override;
     void update() override;
 
     float dScale = 0, dAlpha = 0;
@@ -39,7 +39,7 @@ public:
 
 class TPointParticle : public TComboParticle {
 public:
-    void draw() override;
+    void draw() const override;
     void update() override;
 
     float dScale = 0, dAlpha = 0;

@@ -108,7 +108,7 @@ void TPogoda::update() {
     if (scale == 0 || alpha == 0) destroy();
 }
 
-void TPogoda::draw() {
+void TPogoda::draw() const {
     if (now() < startTime) return;
     zBuffer->addImage(12, weatherImages[size_t(n) % weatherImages.size()], x, y, 0, alpha, 255, 255,
                       255, rot, scale, scale, 0, 0);
@@ -121,5 +121,5 @@ void updateWeather() {
 }
 
 void drawWeather() {
-    weatherList.walk([](TPogoda& p) { p.draw(); });
+    weatherList.look([](const TPogoda& p) { p.draw(); });
 }

@@ -9,7 +9,7 @@
 class TPogoda {
 public:
     virtual ~TPogoda() = default;
-    virtual void draw();
+    virtual void draw() const;
     virtual void update();
     virtual void destroy();
 
