@@ -50,7 +50,7 @@ void TBranding::update() {
     _updateFade();
 }
 
-void TBranding::draw() {
+void TBranding::draw() const {
     platform::setColor(255, 255, 255);
     platform::setBlend(platform::BLEND_ALPHA);
     platform::setScale(1, 1);

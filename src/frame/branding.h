@@ -8,7 +8,7 @@
 class TBranding : public TEkran {
 public:
     void setup() override;
-    void draw() override;
+    void draw() const override;
     void _updateTime();
     void update() override;
     void getNextImg();

@@ -58,7 +58,7 @@ void frame(float x1, float y1, float x2, float y2) {
 
 }  // namespace
 
-void TButton::Draw() {
+void TButton::Draw() const {
     if (!visible) return;
     int grey = hold ? 100 : 125;
     platform::setColor(grey, grey, grey);

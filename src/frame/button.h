@@ -10,7 +10,7 @@ class TButton : public TButtonAbstract {
 public:
     TButton() { enable = visible = 1; }
     void Update() override;
-    void Draw() override;
+    void Draw() const override;
     static std::shared_ptr<TButton> Create(int x, int y, int width, int height,
                                            const std::string& id, const std::string& text);
     static std::shared_ptr<TButton> CreateFromList(const TBlock& block, const TTxtFile* texts);

@@ -149,7 +149,7 @@ void TButtonImage::DrawCaption() const {
     drawText(text, cx - float(textWidth(text) / 2), cy - float(textHeight(text) / 2));
 }
 
-void TButtonImage::Draw() {
+void TButtonImage::Draw() const {
     if (!visible) return;
     platform::setColor(255, 255, 255);
     DrawImages();

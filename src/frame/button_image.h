@@ -17,7 +17,7 @@ class TButtonImage : public TButtonAbstract {
 public:
     TButtonImage() { enable = visible = 1; }
     void Update() override;
-    void Draw() override;
+    void Draw() const override;
     // Fading off, fade alpha 0 and every flag 0.
     void reset() override;
     static std::shared_ptr<TButtonImage> Create(int x, int y, const std::string& id,

@@ -7,7 +7,7 @@
 #include "frame/mouse.h"
 #include "platform/display.h"
 
-void TEkran::_drawFade() {
+void TEkran::_drawFade() const {
     platform::setBlend(platform::BLEND_ALPHA);
     platform::setScale(1, 1);
     platform::setRotation(0);
@@ -16,7 +16,7 @@ void TEkran::_drawFade() {
     platform::drawRect(0, 0, platform::virtualWidth(), platform::virtualHeight());
 }
 
-void TEkran::_drawMouse() { mouse->Draw(1.0f, 1.0f); }
+void TEkran::_drawMouse() const { mouse->Draw(1.0f, 1.0f); }
 
 void TEkran::_updatePer() { p = approach(p, dp, pSpeed * frameDelta); }
 void TEkran::_updateFade() { fade = approach(fade, dFade, fSpeed * frameDelta); }

@@ -11,9 +11,9 @@ public:
     virtual ~TEkran() = default;
     // setup, draw and update are each screen's own; a bare screen does nothing.
     virtual void setup() {}
-    void _drawFade();
-    void _drawMouse();
-    virtual void draw() {}
+    void _drawFade() const;
+    void _drawMouse() const;
+    virtual void draw() const {}
     void _updatePer();
     void _updateFade();
     void _updateAlpha();

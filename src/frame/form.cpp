@@ -55,7 +55,7 @@ void TForm::Update() {
     }
 }
 
-void TForm::Draw() {
+void TForm::Draw() const {
     float alpha = platform::getAlpha();
     for (const auto& c : controls) {
         c->Draw();

@@ -37,7 +37,7 @@ public:
     virtual std::string getLabel(const std::string& id) const;
     virtual std::shared_ptr<TLabel> getLabelObject(const std::string& id) const;
     virtual void Update();
-    virtual void Draw();
+    virtual void Draw() const;
 
     std::string config;
     std::vector<std::shared_ptr<TObjectAbstract>> controls;

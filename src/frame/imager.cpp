@@ -45,7 +45,7 @@ std::shared_ptr<TImager> TImager::CreateFromList(const TBlock& block,
     return im;
 }
 
-void TImager::draw() {
+void TImager::draw() const {
     if (!visible) return;
     platform::setColor(r, g, b);
     platform::setAlpha(alpha);

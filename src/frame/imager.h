@@ -11,8 +11,8 @@ class TResources;
 
 class TImager : public TObjectAbstract {
 public:
-    void Draw() override { draw(); }
-    virtual void draw();
+    void Draw() const override { draw(); }
+    virtual void draw() const;
     static std::shared_ptr<TImager> Create(float x, float y, const std::string& file, int centered,
                                            int r, int g, int b, float alpha);
     static std::shared_ptr<TImager> CreateFromList(const TBlock& block,

@@ -53,7 +53,7 @@ void TLabel::center() {
     y -= measure->textHeight(text) / 2;
 }
 
-void TLabel::draw() {
+void TLabel::draw() const {
     if (!visible) return;
     platform::setColor(r, g, b);
     float before = platform::getAlpha();

@@ -11,8 +11,8 @@ class TTxtFile;
 
 class TLabel : public TObjectAbstract {
 public:
-    void Draw() override { draw(); }
-    virtual void draw();
+    void Draw() const override { draw(); }
+    virtual void draw() const;
     // With a bitmap font: a burst of light sparks over the text, in about its colour.
     virtual void emitParticles();
     static std::shared_ptr<TLabel> Create(int x, int y, int number, int centered, int r, int g,

@@ -42,7 +42,7 @@ float TLoadingScreen::loadedFraction() const {
     return maxL > 0 ? std::min(float(ile) / float(maxL), 1.0f) : 1.0f;
 }
 
-void TLoadingScreen::_drawLoaded() {
+void TLoadingScreen::_drawLoaded() const {
     float c = loadedFraction();
     platform::setBlend(platform::BLEND_ALPHA);
     platform::setAlpha(1.0f);
@@ -59,7 +59,7 @@ void TLoadingScreen::_drawLoaded() {
     platform::setRotation(0);
 }
 
-void TLoadingScreen::_draw() {
+void TLoadingScreen::_draw() const {
     clsLetterbox();
     platform::setColor(255, 255, 255);
     platform::setScale(1, 1);

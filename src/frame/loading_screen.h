@@ -10,8 +10,8 @@
 class TLoadingScreen {
 public:
     void setup();
-    void _drawLoaded();
-    void _draw();
+    void _drawLoaded() const;
+    void _draw() const;
     void draw();  // one loading step
     void fadeMeUp();
     bool updateShake();  // true once the shake is over

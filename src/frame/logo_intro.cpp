@@ -117,7 +117,7 @@ void TLogoGO::nextStage2() {
 
 void TLogoGO::update() { fade = approach(fade, dFade, 0.05f * frameDelta); }
 
-void TLogoGO::DrawFade() {
+void TLogoGO::DrawFade() const {
     platform::setColor(0, 0, 0);
     platform::setAlpha(fade);
     platform::drawRect(0, 0, 800, 600);
@@ -125,27 +125,27 @@ void TLogoGO::DrawFade() {
     platform::setAlpha(1.0f);
 }
 
-void TLogoGO::DrawPanel(float alpha) { drawAt(bmpBigRect, float(x), float(y), alpha); }
+void TLogoGO::DrawPanel(float alpha) const { drawAt(bmpBigRect, float(x), float(y), alpha); }
 
-void TLogoGO::DrawBar(float width, float alpha) {
+void TLogoGO::DrawBar(float width, float alpha) const {
     platform::setColor(126, 145, 242);
     platform::setAlpha(alpha);
     platform::drawRect(float(x) + barRight - width, float(y), width, barHeight);
     platform::setColor(255, 255, 255);
 }
 
-void TLogoGO::DrawFullLogo() {
+void TLogoGO::DrawFullLogo() const {
     DrawPanel(1);
     DrawBar(260, 1);
     drawAt(bmpCircle, float(x + 11), float(y), 1);
     drawAt(bmpFrame, float(x + 11), float(y), 1);
 }
 
-void TLogoGO::DrawLetterAtRest(int i) {
+void TLogoGO::DrawLetterAtRest(int i) const {
     drawAt(olvesta[size_t(i)], float(xpos[size_t(i)]), float(ypos[size_t(i)]), 1);
 }
 
-void TLogoGO::DrawSlogan(float alpha) { drawAt(bmpGames, float(x + 11), float(y + 110), alpha); }
+void TLogoGO::DrawSlogan(float alpha) const { drawAt(bmpGames, float(x + 11), float(y + 110), alpha); }
 
 // Letters fall at a pixel per millisecond from y -100, one after another,
 // then hop above their rest line with a damped bounce for 1080 ms.

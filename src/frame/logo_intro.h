@@ -31,7 +31,7 @@ public:
     int Stage8();
     int stage9();
     void update();
-    void DrawFade();
+    void DrawFade() const;
 
     platform::Image bmpBigRect, bmpCircle, bmpFrame;
     std::array<platform::Image, 7> olvesta;
@@ -50,13 +50,13 @@ public:
 
 private:
     void ApplyFadeRule();
-    void DrawPanel(float alpha);
-    void DrawBar(float width, float alpha);
-    void DrawFullLogo();
-    void DrawLetterAtRest(int i);
+    void DrawPanel(float alpha) const;
+    void DrawBar(float width, float alpha) const;
+    void DrawFullLogo() const;
+    void DrawLetterAtRest(int i) const;
     // Drops and bounces the letters first..last of a stage; true once all rest.
     bool DropLetters(int first, int last, bool secondRow);
-    void DrawSlogan(float alpha);
+    void DrawSlogan(float alpha) const;
 };
 
 void runLogoIntro();

@@ -72,7 +72,7 @@ void TMouse::fetchState(int) {
     }
 }
 
-void TMouse::Draw(float drawAlpha, float scale) {
+void TMouse::Draw(float drawAlpha, float scale) const {
     platform::setAlpha(drawAlpha * alpha);
     platform::setScale(scale, scale);
     float fx = float(x), fy = float(y);

@@ -18,7 +18,7 @@ public:
     void loadCursor(int index, const std::string& path, float handleX, float handleY);
     void loadOutline(int index, const std::string& path, float handleX, float handleY);
     void loadPickImages();  // propaganda, hot-spot and magnet cursors
-    void Draw(float alpha, float scale);
+    void Draw(float alpha, float scale) const;
     void update() { fetchState(0); }
     void setOutline(int r, int g, int b);
     void setCursor(int newId) { id = newId; }

@@ -46,7 +46,7 @@ void TMyButton::update() {
     if (!wasOver && over) globalSnd->gui_Over();
 }
 
-void TMyButton::draw(int) {
+void TMyButton::draw(int) const {
     if (!active) return;
     platform::drawImage(img[over && !clicked ? 1 : 0], float(x), float(y));
     platform::CaptionOf caption({float(x) - float(w) / 2, float(y) - float(h) / 2, float(x) + float(w) / 2,
@@ -115,7 +115,7 @@ void TMyButton2::update() {
     }
 }
 
-void TMyButton2::draw() {
+void TMyButton2::draw() const {
     if (!visible) return;
     platform::setColor(255, 255, 255);
     platform::setScale(1, 1);

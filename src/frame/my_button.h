@@ -17,7 +17,7 @@ using TSCDoc = std::shared_ptr<TTSCFile>;
 class TMyButton {
 public:
     virtual ~TMyButton() = default;
-    virtual void draw(int unused = 0);
+    virtual void draw(int unused = 0) const;
     virtual void update();
 
     // Set spacing 0, 0 and the alignment on the font (it keeps them), then draw
@@ -69,7 +69,7 @@ public:
 
     virtual ~TMyButton2() = default;
     virtual int getFrame() const;
-    virtual void draw();
+    virtual void draw() const;
     virtual void update();
 
     static List createButtonsListFromFile(const TSCDoc& doc);

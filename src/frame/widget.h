@@ -11,7 +11,7 @@ public:
     virtual ~TObjectAbstract() = default;
     // Nothing here: each widget kind draws, and the buttons react, in their own.
     virtual void Update() {}
-    virtual void Draw() {}
+    virtual void Draw() const {}
 
     std::string id;
     int enable = 0;
