@@ -45,7 +45,7 @@ void TMapPopUp::update() {
     p = approach(p, dP, 0.05f * frameDelta);
 }
 
-void TMapPopUp::draw() {
+void TMapPopUp::draw() const {
     platform::setColor(255, 255, 255);
     platform::setAlpha(1.0f);
     platform::setScale(1, 1);

@@ -20,7 +20,7 @@ public:
     // Always 0.
     int mainLoop(const std::string& newTitle, const std::string& text, int mode);
     void update();
-    void draw();
+    void draw() const;
     bool done() const { return p == 0 && dP == 0; }
 };
 

@@ -49,7 +49,7 @@ void TItemPanel::draw() const {
                    y + h + (improvements ? kImprovementPriceDown : 5), TextAlign::centre);
 }
 
-void TShopScreen::draw() {
+void TShopScreen::draw() const {
     platform::setColor(255, 255, 255);
     platform::setAlpha(1.0f);
     _drawBack();

@@ -73,7 +73,7 @@ public:
     void mainLoop() override;
 
     void update();
-    void draw();
+    void draw() const;
 
     void setZakladka(int index);
     void setList(const UpgradeItems& list);

@@ -92,14 +92,14 @@ void TStageScore::update() {
     goalsForm->Update();
 }
 
-void TStageScore::draw() {
+void TStageScore::draw() const {
     _drawback();
     _drawSummary();
     _drawLevelGoals();
     mouse->Draw(1.0f, 1.0f);
 }
 
-void TStageScore::_drawback() {
+void TStageScore::_drawback() const {
     mapScreen->draw();
     platform::setAlpha(alpha);
     platform::setScale(1, 1);
@@ -111,7 +111,7 @@ void TStageScore::_drawback() {
 
 int TStageScore::starImageFor(int recordStars) { return recordStars < 0 ? -1 : std::min(recordStars + 1, 6); }
 
-void TStageScore::_drawSummary() {
+void TStageScore::_drawSummary() const {
     platform::setAlpha(tAlpha);
     const int id = stage ? stage->id : 0;
     TMyButton::drawMyText(mapScreen->getLevelTxtData(id, level), 400, 130, font, 1);
@@ -132,7 +132,7 @@ void TStageScore::_drawSummary() {
     TMyButton::drawMyTextL(score, 410, 380, font);
 }
 
-void TStageScore::_drawLevelGoals() {
+void TStageScore::_drawLevelGoals() const {
     platform::setAlpha(tAlpha);
     goalsForm->Draw();
     platform::setAlpha(tAlpha);

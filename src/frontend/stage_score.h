@@ -33,7 +33,7 @@ public:
     // 1 play, 0 back.
     int mainloop(const std::shared_ptr<TMapStage>& marker, int day, int passed);
     void update();
-    void draw();
+    void draw() const;
     // After a frame: the buttons' clicks set the result and start the fade out.
     void readButtons();
     bool done() const { return alpha == 0 && dAlpha == 0; }
@@ -42,9 +42,9 @@ public:
     static int starImageFor(int recordStars);
 
 private:
-    void _drawback();
-    void _drawSummary();
-    void _drawLevelGoals();
+    void _drawback() const;
+    void _drawSummary() const;
+    void _drawLevelGoals() const;
 };
 
 extern TStageScore* stageScore;

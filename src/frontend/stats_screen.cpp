@@ -122,18 +122,18 @@ void TStats::mainLoop() {
     } while (p != 0 || dp != 0);
 }
 
-void TStats::draw() {
+void TStats::draw() const {
     _drawBack();
     _drawPanel();
     _drawData();
     _drawGUI();
 }
 
-void TStats::_drawBack() {
+void TStats::_drawBack() const {
     if (drawBackdrop) drawBackdrop();
 }
 
-void TStats::_drawPanel() {
+void TStats::_drawPanel() const {
     colour(255, 255, 255);
     platform::setBlend(platform::BLEND_ALPHA);
     platform::setAlpha(p);
@@ -144,7 +144,7 @@ void TStats::_drawPanel() {
     if (p == 1.0f) platform::forgetDrawnTextsUnder(back, 400, 300);
 }
 
-void TStats::_drawData() {
+void TStats::_drawData() const {
     platform::setAlpha(a);
     colour(255, 255, 0);
     drawBitmapText(font, (profile ? profile->nazwa : "") + " - " + txtLicense, 400, 40, TextAlign::centre);
@@ -173,6 +173,6 @@ void TStats::_drawData() {
     platform::drawRect(left, 345, width, 4);
 }
 
-void TStats::_drawGUI() {
+void TStats::_drawGUI() const {
     if (form) form->Draw();
 }

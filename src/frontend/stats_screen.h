@@ -32,7 +32,7 @@ public:
     std::function<void()> drawBackdrop;
 
     void setup();
-    void draw();
+    void draw() const;
     void update();
     static std::string countTime(int seconds);
     static std::string countMoney(int amount);
@@ -42,10 +42,10 @@ public:
     std::string favouritePowerUp(const TProfile& player) const;
 
 private:
-    void _drawBack();
-    void _drawPanel();
-    void _drawData();
-    void _drawGUI();
+    void _drawBack() const;
+    void _drawPanel() const;
+    void _drawData() const;
+    void _drawGUI() const;
 };
 
 extern TStats* stats;
