@@ -217,12 +217,13 @@ bool TProfiles::readListFile(bool pickPlayer) {
                              " did not name are taken back into it\n");
         changed = true;
     }
-    std::string active = GetTSCString(doc, listGroup, "active");
-    if (std::find(lista.begin(), lista.end(), active) == lista.end()) {
-        changed |= !active.empty();
-        active.clear();
-    }
-    if (!active.empty() && pickPlayer) wgraj(active);
+    // An active player whose file was left out hands the game to the first
+    // readable one, as a rebuilt list does, rather than to nobody.
+    const std::string active = GetTSCString(doc, listGroup, "active");
+    const bool activeListed = std::find(lista.begin(), lista.end(), active) != lista.end();
+    changed |= !active.empty() && !activeListed;
+    if (pickPlayer && activeListed) wgraj(active);
+    else if (pickPlayer && !active.empty()) pickFirstProfile();
     if (changed) zapiszListe();
     return true;
 }

@@ -124,14 +124,17 @@ TEST_F(HostileFiles, NamesThatAreNoPlainNamesAreLeftOut) {
     writeList("profiles{\nq=4\nactive=\"../x\"\np1=\"../x\"\np2=\"Ola\"\np3=\"a b\"\np4=\"waytoolongname\"\n}\n");
     store.wczytajListe();
     EXPECT_EQ(store.lista, std::vector<std::string>{"Ola"});
-    EXPECT_EQ(profile, nullptr);  // the active name was not a name
+    ASSERT_NE(profile, nullptr);  // the active name was not a name: the readable player plays
+    EXPECT_EQ(profile->nazwa, "Ola");
     store.usun("../x");
     store.usun("..");
     EXPECT_EQ(fileBytes(outside), "outside");
     EXPECT_TRUE(exists(folder.file("profiles/profile-Ola.txt")));
 }
 
-TEST_F(HostileFiles, DamagedProfilesAreSetAsideAndThePlayerIsAbsent) {
+// The active player's file is damaged: it is set aside, and the first player
+// whose file reads well plays, so nobody is stranded behind a new-player dialog.
+TEST_F(HostileFiles, DamagedProfilesAreSetAsideAndTheFirstReadablePlayerPlays) {
     const std::string whole = fileBytes(fixture);
     folder.write("profiles/profile-Cut.txt", whole.substr(0, whole.size() / 2));
     folder.write("profiles/profile-Empty.txt", "");
@@ -139,7 +142,9 @@ TEST_F(HostileFiles, DamagedProfilesAreSetAsideAndThePlayerIsAbsent) {
     writeList("profiles{\nq=3\nactive=\"Cut\"\np1=\"Cut\"\np2=\"Empty\"\np3=\"Ola\"\n}\n");
     store.wczytajListe();
     EXPECT_EQ(store.lista, std::vector<std::string>{"Ola"});
-    EXPECT_EQ(profile, nullptr);
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->nazwa, "Ola");
+    EXPECT_NE(fileBytes(folder.file("profiles/profiles.txt")).find("active=\"Ola\""), std::string::npos);
     EXPECT_EQ(fileBytes(folder.file("profiles/profile-Cut.txt.damaged")), whole.substr(0, whole.size() / 2));
     EXPECT_EQ(fileBytes(folder.file("profiles/profile-Empty.txt.damaged")), "an older one");
     EXPECT_TRUE(exists(folder.file("profiles/profile-Empty.txt.damaged2")));
