@@ -12,7 +12,9 @@ public:
     void setup();
     void _drawLoaded() const;
     void _draw() const;
-    void draw();  // one loading step
+    // One loading step, which is a frame of its own: it reads the window's
+    // events, draws, presents and counts the step. The drawing is `_draw`.
+    void draw();
     void fadeMeUp();
     bool updateShake();  // true once the shake is over
     void fadeMeDown();

@@ -12,7 +12,10 @@ public:
     TLogoGO();
     virtual ~TLogoGO() = default;
 
-    int Draw();  // one frame; 1 once the animation is over
+    // One frame; 1 once the animation is over. It also advances the fade,
+    // and each stage's function tells, as it draws, whether its stage is over,
+    // so the update and the drawing stay one step here.
+    int Draw();
     void NextStage();
     void nextStage2();  // the skip
     int stage10();

@@ -49,8 +49,6 @@ bool validActionKind(int kind) {
     return (kind >= 1 && kind <= TKlienci::maxKinds) || kind == ACTION_HELICOPTER;
 }
 
-TTaxi* selectedCab() { return taxiManager ? taxiManager->wybranaTaxowa : nullptr; }
-
 void replanSelectedCab(TTaxi* cab) { cab->planner().znajdzOptymalna(cab->nastepneZadania, ""); }
 
 }  // namespace
@@ -145,7 +143,7 @@ void TKlienci::sprawdzPropagande(TKlient* k) {
 }
 
 void TKlienci::sprawdzCzyNaTrasie(TKlient* k) {
-    TTaxi* cab = selectedCab();
+    TTaxi* cab = playerTaxi();
     if (!cab || !cab->czyZadanieJestNaLiscie(k->obiekt)) return;
     k->bedzieZabranyPrzez = cab;
     if (k->bonusPrzyznany) return;
@@ -155,7 +153,7 @@ void TKlienci::sprawdzCzyNaTrasie(TKlient* k) {
 }
 
 void TKlienci::uwzglednijUsunietegoKlientaNaTrasie(TKlient* k) {
-    TTaxi* cab = selectedCab();
+    TTaxi* cab = playerTaxi();
     if (cab && cab->czyZadanieJestNaLiscie(k->obiekt)) replanSelectedCab(cab);
 }
 

@@ -18,10 +18,6 @@ TPaths* paths = nullptr;
 TStopSign* hoveredStopSign = nullptr;
 int stopSignClicked = 0;
 
-namespace {
-TTaxi* selectedCab() { return taxiManager ? taxiManager->wybranaTaxowa : nullptr; }
-}  // namespace
-
 TPaths::TPaths() {
     std::copy(std::begin(routeColours), std::end(routeColours), colors.begin());
     colors[8] = colors[9] = TRGB::stworz(255, 255, 255);
@@ -45,7 +41,7 @@ TStopSign* TStopSign::dodaj(const ZadaniePtr& stop) {
 }
 
 void TStopSign::uaktualnijPozycje() {
-    TTaxi* cab = selectedCab();
+    TTaxi* cab = playerTaxi();
     if (!cab || !paths || !streetPaths) return;
     for (const ZadaniePtr& z : cab->nastepneZadania) {
         TObiekt* b = z->obiekt;
@@ -99,7 +95,7 @@ void TPaths::wyczyscDrogeDoCelu() {
 
 void TPaths::wstawZnakiStopu() {
     wyczyscDrogeDoCelu();
-    TTaxi* cab = selectedCab();
+    TTaxi* cab = playerTaxi();
     if (!cab) return;
     for (const ZadaniePtr& z : cab->nastepneZadania) TStopSign::dodaj(z);
 }

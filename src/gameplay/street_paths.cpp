@@ -25,8 +25,6 @@ bool lists(const std::vector<std::string>& ids, const std::string& id) {
 
 float step(const TStreetPath& piece) { return 15.0f / piece.s->length / 3.0f; }
 
-TTaxi* selectedCab() { return taxiManager ? taxiManager->wybranaTaxowa : nullptr; }
-
 }  // namespace
 
 TStreetPaths::TStreetPaths() { std::copy(std::begin(routeColours), std::end(routeColours), colors.begin()); }
@@ -97,7 +95,7 @@ void linkLeg(TStreetLeg& leg, bool say) {
 }
 
 void TStreetPaths::addPath(const std::vector<int>& route, TObiekt* from, TObiekt* to, int colour) {
-    TTaxi* cab = selectedCab();
+    TTaxi* cab = playerTaxi();
     float start = from ? from->pos : (cab ? cab->pos : 0);
     TStreetLeg leg = buildLeg(route, start, to, colors[std::clamp(colour, 0, 7)]);
     if (leg.empty()) return;
@@ -119,7 +117,7 @@ void TStreetPathsASS::addPath(int index, const std::vector<int>& route, float st
 }
 
 void TStreetPaths::updatePaths() {
-    TTaxi* cab = selectedCab();
+    TTaxi* cab = playerTaxi();
     if (lista.empty() || !cab) return;
     TStreetLeg& leg = lista.front();
     if (!leg.empty()) {

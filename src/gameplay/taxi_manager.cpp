@@ -16,6 +16,8 @@
 
 TTaxiManager* taxiManager = nullptr;
 
+TTaxi* playerTaxi() { return taxiManager ? taxiManager->wybranaTaxowa : nullptr; }
+
 void TTaxiManager::wyczyscTaxowki() {
     for (auto& cab : listaTaxowek) cab->wyczysc();
     wybranaTaxowa = nullptr;

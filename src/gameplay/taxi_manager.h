@@ -33,3 +33,6 @@ public:
 };
 
 extern TTaxiManager* taxiManager;
+
+// The player's cab, for what needs the cab itself; null before a level makes it.
+TTaxi* playerTaxi();
