@@ -28,11 +28,16 @@ void toggleFullScreen() {
     fullScreenCaptionHook(fullScreen ? "v" : "");
 }
 
+// The timer keeps running and the pointer takes the presses made while paused,
+// so none of them acts on the game once it resumes.
+void updatePauseFrame() {
+    updateDelta();
+    mouse->fetchState(0);
+}
+
 void drawPauseFrame(const platform::Image& grabbed, const std::string& text) {
     using namespace platform;
     cls();
-    updateDelta();
-    mouse->fetchState(0);
     setColor(255, 255, 255);
     setAlpha(1);
     setScale(1, 1);
@@ -72,6 +77,7 @@ void runPauseScreen() {
     songManager->pauseChannels();
     globalSnd->pause();
     while (platform::appSuspended()) {
+        updatePauseFrame();
         drawPauseFrame(grabbed, text);
         if (platform::takeCloseRequest()) quitGame();
     }
