@@ -23,7 +23,7 @@ int netLoss(float fare, const TKlient* k) { return int(fare - float(k->podajTips
 
 // A stop at the headquarters is worth the fuel the player's cab lacks.
 int TAutoRouter::hqValue(const TZadanie& left, bool last) const {
-    const TTaxi* player = taxiManager ? taxiManager->wybranaTaxowa : nullptr;
+    const TTaxi* player = playerTaxi();
     if (!isHq(left.obiekt) || !player) return 0;
     float missing = cabServices->getTankCapacity() - player->fuel;
     return int((last ? 1.0f : float(player->combo)) * missing * 2.0f);

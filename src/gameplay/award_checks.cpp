@@ -48,7 +48,7 @@ bool ruleB(int id, int t1, int total) {
 }
 
 bool fuelNearlyOut() {
-    TTaxi* cab = taxiManager ? taxiManager->wybranaTaxowa : nullptr;
+    TTaxi* cab = playerTaxi();
     float capacity = cabServices->getTankCapacity();
     if (!cab || capacity <= 0) return false;
     float share = cab->fuel / capacity;

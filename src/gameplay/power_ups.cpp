@@ -29,8 +29,6 @@ namespace {
 constexpr int kUnitMs = 500;
 constexpr int kAdditive = 4;
 
-TTaxi* playerCab() { return taxiManager ? taxiManager->wybranaTaxowa : nullptr; }
-
 bool pickPending(const TPowerUp& p) {
     return (p.kind() == PU_PROPAGANDA && propagandaPickMode) || (p.kind() == PU_HOT_SPOT && hotSpotPickMode);
 }
@@ -143,7 +141,7 @@ bool TPowerUp::update(PowerUpList& list) {
 }
 
 void TPowerUp::update_gas_tank() {
-    if (TTaxi* cab = playerCab()) cab->fuel = upgradeManager ? upgradeManager->getTankCapacity() : cab->fuel;
+    if (TTaxi* cab = playerTaxi()) cab->fuel = upgradeManager ? upgradeManager->getTankCapacity() : cab->fuel;
     fuelLowWarned = 0;
     if (globalSnd) globalSnd->play_powerUp_gas();
 }
@@ -166,7 +164,7 @@ void TPowerUp::reset_specialCall() {
 }
 
 void TPowerUp::checkKlienciWTaxi() {
-    TTaxi* cab = playerCab();
+    TTaxi* cab = playerTaxi();
     if (!cab) return;
     for (TKlient* k : cab->klienci) {
         if (!k->typ) continue;
@@ -177,7 +175,7 @@ void TPowerUp::checkKlienciWTaxi() {
 }
 
 void TPowerUp::upgrade_magicMusic() {
-    TTaxi* cab = playerCab();
+    TTaxi* cab = playerTaxi();
     if (!cab) return;
     TSpark* s = TSpark::Create(particleImages[2], cab->x + float(platform::rnd(-10, 10)),
                                cab->y + float(platform::rnd(-20, -15)), 1.0f, 100, 255, 255, 255, kAdditive, 1);
@@ -190,7 +188,7 @@ void TPowerUp::update_propaganda() {
     TObiekt* target = propagandaBuilding;
     if (!target) return;
     bool cabChanged = false;
-    TTaxi* cab = playerCab();
+    TTaxi* cab = playerTaxi();
     if (cab)
         for (TKlient* k : cab->klienci)
             if (k->obiekt != target && k->punktDocelowy != target) {
