@@ -71,7 +71,7 @@ TEST_F(Upgrades, EveryPowerUpIsNamedForWhatItDoes) {
         const char* saying;  // a phrase its description must hold
     } kinds[] = {{29, "Radio advert", "every passenger wants to go there"},
                  {30, "Hot spot", "double"},
-                 {31, "Magic music", "happy"},
+                 {31, "Magic music", "cheer up one step"},
                  {32, "Ice cream", "waiting passenger cheers up"},
                  {36, "Gas", "tank is filled"},
                  {37, "Turbo", "twice as fast"}};
