@@ -6,6 +6,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "platform/drawn_texts.h"
 
 // A notice's time on screen: from the first frame after it is raised, for
 // noticeMs, and never again.
@@ -55,6 +58,9 @@ extern UnreadFiles unreadFiles;
 // Draws the notices over the frame about to be presented, while they show:
 // the failed save's first, then the unread file's.
 void drawSaveFailureNotice();
+// Where a notice's band stands on the named screen: across the top, but in
+// the shop below its buttons, clear of its title, tabs and cash.
+platform::Box saveNoticeBand(std::string_view screen);
 // The exit status: 0, or 1 with a line on the error output saying that
 // progress was not saved.
 int exitStatusAfterSaves();

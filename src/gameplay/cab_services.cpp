@@ -36,8 +36,12 @@ void CabServices::dodajCaption(const std::string& oid, int x, int y, int kind, i
     captionManager->dodaj(oid, x, y, kind, effect, nullptr, text);
 }
 
+// The combo word rises from just above the bottom bar, clear of the combo
+// dial's marks, which it would cover if it started on the dial.
 void CabServices::comboCaption(int index) {
-    captionManager->dodaj("", 750, 570, 5, 3, hud->pictures->comboImg[index], "");
+    const platform::Image& word = hud->pictures->comboImg[index];
+    const int y = THUD::bottomBarTop - int(float(platform::imageHeight(word)) * TCaption::pictureScale / 2) - 2;
+    captionManager->dodaj("", 750, y, 5, 3, word, "");
 }
 
 void CabServices::dodajTipy(int x, int y, float mood, int kindId, float factor, float comboAdd) {

@@ -12,7 +12,9 @@
 TCaptionManager* captionManager = nullptr;
 
 namespace {
-constexpr int kCaptionLayer = 7;
+// Over the waiting clients' bubbles (7), the parachutes and balloons (8) and
+// the coins (9), so a fare's amount stays readable where its tip is thrown.
+constexpr int kCaptionLayer = 10;
 constexpr float kScreenWidth = 800.0f;
 constexpr float kLifeEnd = 180.0f;
 constexpr float kTopBarBottom = 56.0f;  // the money and the clock stand above
@@ -33,7 +35,7 @@ TCaption* TCaptionManager::dodaj(const std::string& oid, int x, int y, int kind,
         c->oid = oid;
     } else if (kind == 3 || kind == 5) {
         c->a = 1.0f;
-        c->sx = c->sy = 0.75f;
+        c->sx = c->sy = TCaption::pictureScale;
         c->effect = kind;
         c->img = image;
         c->oid = "=====";

@@ -10,6 +10,7 @@
 
 class TCaption {
 public:
+    static constexpr float pictureScale = 0.75f;  // a picture caption's size
     platform::Image img;  // an image caption's picture, null for a text caption
     std::string txt;
     float x = 0, y = 0;

@@ -35,6 +35,8 @@ public:
     int overMenu = 0;
 
     // Dashboard: wheel, gear lever, combo and fuel meters.
+    static constexpr int bottomBarTop = 510;
+    static constexpr int comboDialX = 593, comboDialY = 516;  // the dial's top left
     float kierownicaRot = 0.0f;
     THudGauge fuelGauge, comboGauge;  // the tank, E and F marks; the combo dial's glow and segments
     TColorHLS comboColors[5];

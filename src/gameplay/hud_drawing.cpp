@@ -54,7 +54,7 @@ void THUD::rysuj() const {
     if (overMenu) queueImage(hudItem(pictures->menuTlo, 582, 0));
     queueImage(hudItem(pictures->menu, 647, 6));
     rysujZegar();
-    queueImage(hudItem(pictures->dol, 0, 510));
+    queueImage(hudItem(pictures->dol, 0, bottomBarTop));
     rysujKierownice();
     rysujBiegi();
     rysujComboMeter();
@@ -233,7 +233,8 @@ void THUD::rysujComboMeter() const {
     needle.rot = float(int(cab->comboKiller - 183));
     queueImage(needle);
     const TColorHLS& c = comboColors[std::clamp(oldCombo, 1, 5) - 1];
-    comboGauge.queue(kLayer, 593, 516, hslToRgb(float(c.h), float(c.s), float(std::min(255, c.l + comboStep))));
+    comboGauge.queue(kLayer, comboDialX, comboDialY,
+                     hslToRgb(float(c.h), float(c.s), float(std::min(255, c.l + comboStep))));
 }
 
 int THUD::fuelNeedleAngle(float fuel, float capacity) {

@@ -79,6 +79,8 @@ public:
     // A passenger's seat portrait blinks from its sixth half-second on.
     void stepSeatBlink();
     void rysuj() const;
+    // The passenger's card on the dashboard: the face at (x, y) and above it
+    // the bubble, fitted to the seat's width, holding the destination's icon.
     void rysujNaDesce(int x, int y) const;
     void playWaitingSound() {}
     void resetBlinkTime() {}

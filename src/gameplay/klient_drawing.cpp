@@ -22,17 +22,25 @@ int faceFor(float mood) {
     return face;
 }
 
-void queueAt(int layer, const platform::Image& img, float x, float y, float alpha, int z) {
+void queueAt(int layer, const platform::Image& img, float x, float y, float alpha, int z, float scale = 1.0f) {
     QueuedImage q;
     q.layer = layer;
     q.img = img;
     q.x = x;
     q.y = y;
     q.alpha = alpha;
+    q.sx = q.sy = scale;
     q.setZ = true;
     q.z = z;
     queueImage(q);
 }
+
+// A seat's card on the dashboard: the bubble shrunk to the seat's width, so
+// three riders' cards stand side by side, with the destination's icon in it.
+constexpr float kSeatCardWidth = 56.0f;  // seats stand 62 apart
+constexpr float kSeatCardTop = 520.0f;
+constexpr float kSeatIconScale = 0.8f;
+constexpr float kBubbleBodyShare = 0.42f;  // the middle of a bubble's body, its tail below
 
 platform::Image iconOf(const TObiekt* b) { return b && b->tdo ? b->tdo->iconImg : nullptr; }
 
@@ -65,10 +73,15 @@ void TKlient::rysujNaDesce(int x, int y) const {
     float c = 1.0f;
     if (switch_ > 6 && miasto->stanGry != stan::inLevelMenu) c = switch_ % 2 == 0 ? 0.0f : 1.0f;
     if (playerHeadsFor(punktDocelowy)) c = 0.35f;
-    float fx = float(x), fy = float(y);
-    queueAt(6, bubbleImages[size_t(bubble) % bubbleImages.size()], fx - 9, fy - 10, c, x + y * 800);
-    queueAt(6, typ->img[size_t(face)], fx, fy, 1.0f, x + (y + 5) * 800);
-    queueAt(6, iconOf(punktDocelowy), fx - 33, fy - 44, c, x + (y + 1) * 800);
+    const platform::Image& card = bubbleImages[size_t(bubble) % bubbleImages.size()];
+    const float w = float(platform::imageWidth(card)), h = float(platform::imageHeight(card));
+    const float scale = w > 0 ? kSeatCardWidth / w : 1.0f;
+    const float left = float(x) - kSeatCardWidth / 2;
+    const float cardX = left + platform::imageHandleX(card) * scale;
+    queueAt(6, card, cardX, kSeatCardTop + platform::imageHandleY(card) * scale, c, x + y * 800, scale);
+    queueAt(6, typ->img[size_t(face)], float(x), float(y), 1.0f, x + (y + 5) * 800);
+    queueAt(6, iconOf(punktDocelowy), float(x), kSeatCardTop + h * scale * kBubbleBodyShare, c, x + (y + 1) * 800,
+            kSeatIconScale);
 }
 
 void TKlienci::updateLooks() {

@@ -24,9 +24,10 @@
 # all-stages notice show in turn, opens the statistics over it, and opens the
 # last stage's day card: its goals screen and its goals before the day both
 # show the fifth goal. Last, a new player's first fare is paid with the cab on
-# the top road. Each screen is named and photographed; the text checks (inside
-# the screen, apart, and each button's caption inside its button) stand where
-# the screen's texts already keep so.
+# the top road, and a new player's cab takes three riders aboard. Each screen
+# is named and photographed; the text checks (inside the screen, apart, and
+# each button's caption inside its button) stand where the screen's texts
+# already keep so.
 set -euo pipefail
 runner="$1"; game="$2"; work="$3"
 . "$(dirname "$0")/play_helpers.bash"
@@ -505,6 +506,18 @@ PLAY
   printf 'expect no-error\nend\n'
 } > "$work/fare.play"
 "$runner" "$work/fare.play" --content "$work/game" --data-home "$work/home_fare" --shots "$work/shots"
+# Three riders aboard a new player's cab: the client on the right first,
+# then the two on the left; their seat cards stand side by side.
+{
+  play_to_map new
+  printf 'click 710 582\nwait 60\nclick 400 490\nwait 60\nclick 400 445\nwait 2440\n'
+  printf 'move 539 130\nwait 5\nclick 539 130\nwait 5\nmove 400 420\nwait 200\n'
+  printf 'move 153 200\nwait 5\nclick 153 200\nwait 5\nmove 107 125\nwait 5\nclick 107 125\n'
+  printf 'wait 5\nmove 400 420\nwait 410\nshot 34_three_riders.png\nexpect screen level\n'
+  play_layout_checked
+  printf 'expect no-error\nend\n'
+} > "$work/riders.play"
+"$runner" "$work/riders.play" --content "$work/game" --data-home "$work/home_riders" --shots "$work/shots"
 profiles="$work/home/Vantro/profiles"
 if grep -q Amy "$profiles/profiles.txt" || [ -e "$profiles/profile-Amy.txt" ]; then
   echo "the deleted player Amy is still on disk"; exit 1

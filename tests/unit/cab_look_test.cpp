@@ -1,6 +1,7 @@
 // How the cab and the route display look: the bounce, the body over its
 // wheels, the lift cabin, the dashboard seats, the stop signs under the
 // pointer, and the models and client kinds the content provides.
+#include <array>
 #include <filesystem>
 
 #include "cab_world.h"
@@ -100,6 +101,53 @@ TEST_F(CabLook, TheDashboardShowsPortraitsThenEmptySeats) {
     EXPECT_EQ(seats[3].x, 352);
     EXPECT_EQ(seats[4].x, 414);
     EXPECT_TRUE(onLayer(5).empty());  // its destination is queued: no red corners
+}
+
+// Three riders' seat cards (bubble, destination icon, face) stand side by
+// side: no picture of one seat's card covers any of the next one's, with the
+// contented bubble or the wider cross one. The bubbles once spread over the
+// neighbouring seats and hid their destinations.
+TEST_F(CabLook, ThreeRidersSeatCardsStandApart) {
+    const std::array<platform::Image, 6> keptBubbles = bubbleImages;
+    for (size_t i = 0; i < bubbleImages.size(); ++i) {
+        bubbleImages[i] = platform::createImage(i < 2 ? 104 : 132, i < 2 ? 84 : 96);
+        platform::setImageHandle(bubbleImages[i], i < 2 ? 52 : 66, i < 2 ? 64 : 77);
+    }
+    for (auto& face : clients.typ[0]->img) {
+        face = platform::createImage(40, 48);
+        platform::setImageHandle(face, 20, 46);
+    }
+    const platform::Image icon = platform::createImage(32, 32);
+    platform::midHandleImage(icon);
+    b("b2")->tdo->iconImg = icon;
+    std::vector<TKlient*> riders;
+    for (int seat = 0; seat < 3; ++seat) riders.push_back(passenger(cab, "b1", "b2", MOOD_HAPPY));
+    struct Box {
+        float left, top, right, bottom;
+    };
+    for (int bubble : {0, 1, 2, 5}) {
+        for (TKlient* k : riders) k->bubble = bubble;
+        queue.clearAllLayers();
+        drawCab();
+        std::vector<std::vector<Box>> seats(3);
+        size_t n = 0;
+        for (const auto& it : queue.layers[6]) {
+            const auto* img = std::get_if<platform::Image>(&it->obj);
+            if (n >= 9 || !img || !*img) break;
+            const float left = it->x - platform::imageHandleX(*img) * it->sx;
+            const float top = it->y - platform::imageHandleY(*img) * it->sy;
+            seats[n++ / 3].push_back({left, top, left + float(platform::imageWidth(*img)) * it->sx,
+                                      top + float(platform::imageHeight(*img)) * it->sy});
+        }
+        ASSERT_EQ(n, 9u) << "bubble " << bubble;
+        for (int a = 0; a < 3; ++a)
+            for (int c = a + 1; c < 3; ++c)
+                for (const Box& p : seats[size_t(a)])
+                    for (const Box& q : seats[size_t(c)])
+                        EXPECT_TRUE(p.right <= q.left || q.right <= p.left || p.bottom <= q.top || q.bottom <= p.top)
+                            << "bubble " << bubble << ": seat " << a + 1 << " over seat " << c + 1;
+    }
+    bubbleImages = keptBubbles;
 }
 
 TEST_F(CabLook, StopSignsHoverWithinThirteenPixelsAndOnlyTheFirstGrows) {

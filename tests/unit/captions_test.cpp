@@ -3,6 +3,7 @@
 // the words of the captions flashed on reaching a goal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <regex>
@@ -11,10 +12,13 @@
 #include "frame/delta_time.h"
 #include "frame/texts.h"
 #include "player/profile.h"
+#include "frame/zbuffer.h"
+#include "gameplay/cab_services.h"
 #include "gameplay/captions.h"
 #include "gameplay/help_tip.h"
 #include "gameplay/hud.h"
 #include "gameplay/miasto.h"
+#include "gameplay/tips.h"
 #include "headless_display.h"
 #include "platform/clock.h"
 #include "platform/drawn_texts.h"
@@ -86,6 +90,82 @@ TEST(Captions, WordsStayBelowTheTopBarAndApartFromEachOther) {
     }
     TCaption* goal = m.dodaj("", 400, 10, 3, 3, nullptr, "");
     EXPECT_FLOAT_EQ(goal->y, 10);
+}
+
+// The cab stopped on the top road: its fare is moved down onto the drop-off
+// building, where the tip's coins are thrown. The amount is drawn over a coin
+// that stands on it, not hidden under it.
+TEST(Captions, AFaresAmountIsDrawnOverTheCoinsThrownWhereItStands) {
+    ASSERT_TRUE(openHeadlessDisplay());
+    resetDrawingState();
+    TCaptionManager m;
+    m.font = platform::loadBitmapFont(std::string(VANTRO_GAME_DIR) + "/gfx/fonts/whitesmall_22.fnt");
+    ASSERT_TRUE(m.font);
+    TTips coins;
+    platform::Pixmap red = platform::createPixmap(60, 40);
+    for (uint32_t& p : red.pixels) p = 0xFFFF0000;
+    coins.img[3] = platform::imageFromPixmap(red, 0);
+    platform::midHandleImage(coins.img[3]);
+    TZBuffer queue;
+    queue.setup(TZBuffer::maxLayers);
+    TZBuffer* keptQueue = zBuffer;
+    TTips* keptTips = tips;
+    zBuffer = &queue;
+    tips = &coins;
+
+    TCaption* fare = m.dodaj("", 400, 300, 4, 4, nullptr, "$84");
+    fare->a = 1;
+    TTip coin;
+    coin.coin = 3;
+    coin.x = 400;
+    coin.y = fare->y + float(m.font->lineHeight()) / 2;
+    coin.rysuj();
+    m.drawAll();
+    queue.sortAllLayers();
+    queue.drawAllLayers();
+    const platform::Pixmap shown = platform::imagePixmap(platform::grabImage(370, coin.y - 20, 60, 40));
+    const bool amountShows = std::any_of(shown.pixels.begin(), shown.pixels.end(),
+                                         [](uint32_t p) { return (p & 0xFFFFFF) != 0xFF0000; });
+    EXPECT_TRUE(amountShows) << "the coin covers the whole amount";
+    zBuffer = keptQueue;
+    tips = keptTips;
+}
+
+// The combo word rises from the bottom bar for its whole life without
+// covering the combo dial's marks, where it once started.
+TEST(Captions, TheComboWordStaysClearOfTheComboDial) {
+    ASSERT_TRUE(openHeadlessDisplay());
+    const std::string gfx = std::string(VANTRO_GAME_DIR) + "/gfx/";
+    auto pictures = std::make_shared<THudPictures>();
+    pictures->comboImg[0] = platform::loadImage(gfx + "gui/word_2x.png");
+    ASSERT_TRUE(pictures->comboImg[0]);
+    platform::midHandleImage(pictures->comboImg[0]);
+    const platform::Image dial = platform::loadImage(gfx + "hud/huecombo.png");
+    ASSERT_TRUE(dial);
+    THUD display;
+    display.pictures = pictures;
+    TCaptionManager m;
+    THUD* keptHud = hud;
+    TCaptionManager* keptCaptions = captionManager;
+    hud = &display;
+    captionManager = &m;
+    CabServices services;
+    services.comboCaption(0);
+    ASSERT_EQ(m.lista.size(), 1u);
+    const TCaption& word = *m.lista.front();
+    const float halfW = float(platform::imageWidth(word.img)) * word.sx / 2;
+    const float halfH = float(platform::imageHeight(word.img)) * word.sy / 2;
+    const float dialRight = float(THUD::comboDialX + platform::imageWidth(dial));
+    frameDelta = 1.0f;
+    for (int frame = 0; !m.lista.empty(); ++frame) {
+        const float x = word.shownX(m.font);
+        const bool apart = x + halfW <= float(THUD::comboDialX) || x - halfW >= dialRight ||
+                           word.y + halfH <= float(THUD::comboDialY);
+        ASSERT_TRUE(apart) << "frame " << frame << " at (" << x << ", " << word.y << ")";
+        m.updateAll();
+    }
+    hud = keptHud;
+    captionManager = keptCaptions;
 }
 
 TEST(Captions, EachEffectLivesItsFramesAndMovesItsWay) {

@@ -3,7 +3,10 @@
 // and leaves behind.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "frame/my_button.h"
+#include "frame/save_failures.h"
 #include "frontend/shop_screen.h"
 #include "gameplay/ass_manager.h"
 #include "gameplay/cab_services.h"
@@ -282,4 +285,37 @@ TEST_F(Shop, MissingItemFramesAreReportedAndTheShopGoesOn) {
     bare.prepare();
     if (openHeadlessDisplay()) bare.draw();
     EXPECT_EQ(bare.buyButton->txt, owned.txtBuy);  // power-ups: nothing affordable
+}
+
+// A failed save's notice over the shop: its band hides neither the window's
+// title above the tabs nor any text or button the shop draws (the cash, the
+// prices, the captions, Play). Across the top it once hid the title.
+TEST_F(Shop, TheFailedSaveNoticeLeavesTheShopReadable) {
+    ASSERT_TRUE(openHeadlessDisplay());
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(VANTRO_GAME_DIR);
+    TShopScreen full;
+    full.setup();
+    std::filesystem::current_path(before);
+    full.prepare();
+    platform::recordDrawnTexts(true);
+    full.draw();
+    platform::finishDrawnTextFrame();
+    const std::vector<platform::DrawnText> texts(platform::lastFrameTexts().begin(), platform::lastFrameTexts().end());
+    platform::recordDrawnTexts(false);
+    ASSERT_FALSE(texts.empty());
+
+    const platform::Box band = saveNoticeBand("shop");
+    auto apart = [&](const platform::Box& b) {
+        return band.right <= b.left || b.right <= band.left || band.bottom <= b.top || b.bottom <= band.top;
+    };
+    const platform::Box title{67, 26, 733, 85};  // the window's top, above its tabs
+    EXPECT_TRUE(apart(title));
+    for (const platform::DrawnText& t : texts) {
+        EXPECT_TRUE(apart({t.left, t.top, t.right, t.bottom})) << t.start;
+        if (t.captions) {
+            EXPECT_TRUE(apart(t.button)) << "the button of " << t.start;
+        }
+    }
+    EXPECT_LE(band.bottom, 600.0f);
 }
