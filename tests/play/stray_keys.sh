@@ -3,7 +3,9 @@
 # pressed on the statistics (which close only by their button) does not close
 # the shop the next day opens on; Escape pressed inside the leave question
 # (where it does nothing) does not close the in-level menu once the question
-# is answered "no", nor, with the developer switch, end the game.
+# is answered "no", nor, with the developer switch, end the game. The menu
+# opened and its "Leave level" clicked on the very next frame, before its
+# buttons can be seen, stays open without the question.
 set -euo pipefail
 runner="$1"; game="$2"; work="$3"
 . "$(dirname "$0")/play_helpers.bash"
@@ -45,4 +47,12 @@ developer_folder "$game" "$work/developer"
   --shots "$work/developer/shots"
 [ -f "$work/developer/shots/still_running.png" ] || { echo "Escape in the leave question ended the game"; exit 1; }
 
+# "Leave level" clicked on the frame after the menu button: the menu is open
+# without the question, so Escape closes it.
+{
+  to_first_day
+  printf 'click 690 20\nclick 400 346\nwait 40\nexpect screen dialog\nshot fast_click.png\n'
+  printf 'key Escape\nwait 60\nexpect screen level\nexpect no-error\nend\n'
+} > "$work/fast_click.play"
+"$runner" "$work/fast_click.play" --content "$game" --data-home "$work/fast_click" --shots "$work/fast_click"
 echo "stray keys: ok"

@@ -179,6 +179,13 @@ TEST_F(HelpDialogs, YesOrNoAnswersOneOnlyForYes) {
     inputOnScreen = [] { clickAt(480, 400); };
     EXPECT_EQ(dialog.mainLoop(2, 1), 0);
 
+    // One answer: "no", then "yes" a frame later while the card fades, stays "no".
+    inputOnScreen = [] {
+        clickAt(480, 400);
+        inputOnScreen = [] { clickAt(320, 400); };
+    };
+    EXPECT_EQ(dialog.mainLoop(1, 1), 0);
+
     // Escape and clicks beside the buttons leave the question open and unanswered.
     dialog.prepare(1, 1);
     pressKey(platform::key::Escape);
