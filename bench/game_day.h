@@ -44,6 +44,18 @@ inline void updateOnly() {
     platform::stepClock(1000.0 / 60.0);
 }
 
+// The first day opens with the help pages: once their first frame shows,
+// the player presses Close.
+inline void closeHelpPagesWhenShown() {
+    platform::setFrameObserver([] {
+        stepOneFrame();
+        platform::injectMouseMove(400 + platform::originX(), 490 + platform::originY());
+        platform::injectMouseButton(platform::MOUSE_LEFT, true);
+        platform::injectMouseButton(platform::MOUSE_LEFT, false);
+        platform::setFrameObserver(stepOneFrame);
+    });
+}
+
 // Day 1 fresh for the benchmark's player, past the goals form and the
 // countdown, with a clock that never runs out.
 inline void startDayOne() {
@@ -52,10 +64,7 @@ inline void startDayOne() {
     mapScreen->aktualnyStage = mapScreen->markerOf(1);
     mapScreen->aktualnyLevel = 1;
     mapScreen->handOverChoice();
-    // The first day opens with the help pages: a press on Close waits for their first frame.
-    platform::injectMouseMove(400 + platform::originX(), 490 + platform::originY());
-    platform::injectMouseButton(platform::MOUSE_LEFT, true);
-    platform::injectMouseButton(platform::MOUSE_LEFT, false);
+    closeHelpPagesWhenShown();
     startLevel();
     hud->goalsOk();
     for (int i = 0; miasto->stanGry != stan::play && i < 600; ++i) levelFrame();

@@ -16,6 +16,9 @@
 // VANTRO_BENCH_SMOKE and measures a few only.
 inline int measuredFrames(int frames) { return std::getenv("VANTRO_BENCH_SMOKE") ? 3 : frames; }
 
+// Each presented frame steps the clock one frame on.
+inline void stepOneFrame() { platform::stepClock(1000.0 / 60.0); }
+
 // True on the first call, when the game was just started.
 inline bool startHeadlessGame() {
     static bool started = false;
@@ -27,7 +30,7 @@ inline bool startHeadlessGame() {
     setenv("XDG_DATA_HOME", mkdtemp(home), 1);
     if (chdir(VANTRO_GAME_DIR) != 0) std::abort();
     platform::useSteppedClock(100000);
-    platform::setFrameObserver([] { platform::stepClock(1000.0 / 60.0); });
+    platform::setFrameObserver(stepOneFrame);
     startUp();
     if (!profile) profiles->stworzNowy("bench");
     return true;

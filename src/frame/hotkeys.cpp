@@ -4,6 +4,7 @@
 #include "frame/letterbox.h"
 #include "frame/mouse.h"
 #include "frame/options.h"
+#include "frame/pending_input.h"
 #include "frame/program.h"
 #include "frame/save_failures.h"
 #include "frame/song_manager.h"
@@ -82,6 +83,8 @@ void runPauseScreen() {
         if (platform::takeCloseRequest()) quitGame();
     }
     pauseScreenActive = 0;
+    // The click that brings the window back is not one for the game.
+    dropPendingInput();
     songManager->resumechannels();
     globalSnd->resume();
 }

@@ -110,6 +110,12 @@ void TMouse::copyBackups() {
     rightPressed = brightPressed;
 }
 
+void TMouse::dropPresses() {
+    _leftPressed = rightPressed = 0;
+    bleftPressed = brightPressed = 0;
+    doubleLeftClick = 0;
+}
+
 void TMouse::reset() {
     _leftPressed = rightPressed = 0;
     _leftHolded = rightHolded = 0;

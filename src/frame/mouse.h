@@ -29,6 +29,9 @@ public:
     void copyBackups();
     void Clear() { reset(); }
     void reset();
+    // The frame's presses, held back ones and double click forgotten; the
+    // holds and the cursor stay.
+    void dropPresses();
 
     int x = 0, y = 0;
     int _leftPressed = 0, rightPressed = 0;

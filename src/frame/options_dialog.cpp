@@ -90,5 +90,4 @@ void TOptionsDialog::runLoop() {
         platform::present();
         clsLetterbox();
     }
-    platform::flushKeys();
 }

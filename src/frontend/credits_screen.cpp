@@ -99,7 +99,6 @@ int TCreditsRoll::mainLoop() {
         modalFrame([this] { update(); }, [this] { draw(); });
         if (platform::keyHit(platform::key::Escape) || mouse->leftPressed()) leave();
     } while (!finished());
-    platform::flushKeys();
     return 0;
 }
 

@@ -239,7 +239,6 @@ void TProfileDialogs::drawNameWindow(bool withNameBar) const {
 void TProfileDialogs::runModal(TForm& dialog, const std::function<void()>& drawWindows,
                                const std::function<bool()>& act) {
     ScreenScope screen("dialog");
-    platform::flushKeys();
     for (;;) {
         updateDelta();
         mouse->fetchState(0);
@@ -255,7 +254,6 @@ void TProfileDialogs::runModal(TForm& dialog, const std::function<void()>& drawW
         clsLetterbox();
         if (closes || platform::keyHit(platform::key::Escape)) break;
     }
-    platform::flushKeys();
 }
 
 void TProfileDialogs::pokaz() {

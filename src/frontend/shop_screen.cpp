@@ -184,7 +184,6 @@ void TShopScreen::developerKeys() {
 }
 
 void TShopScreen::leave() {
-    platform::flushKeys();
     TSCDoc owned = CreateTSCFile();
     CreateTSCGroup(owned, "", "profile");
     upgradeManager->saveToTSC(owned);

@@ -28,7 +28,6 @@
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/files.h"
-#include "platform/input.h"
 #include "platform/random.h"
 #include "platform/sound.h"
 
@@ -91,8 +90,6 @@ void enterTitle() {
     loadingScreen->fadeMeDown();
     platform::setPresentHook(appEventHook);
     titleScreen->reset();
-    platform::flushKeys();
-    platform::flushMouse();
 }
 }  // namespace
 

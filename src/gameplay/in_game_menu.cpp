@@ -33,7 +33,7 @@ void TInGameMenu::update(float delta) {
     } else {
         return;
     }
-    a = sinDeg(aa * 90.0f) * 0.8f;
+    a = sinDeg(aa * 90.0f) * kOpenAlpha;
     rot = sinDeg(ss * 100.0f) * 365.57f;
     s = sinDeg(ss * 90.0f);
     if (intro && aa >= 1.0f && ss >= 1.0f) intro = 0;
@@ -53,6 +53,7 @@ void TInGameMenu::startIntro() {
     outro = 0;
     miasto->tCount = 0;
     aa = ss = 0;
+    a = rot = s = 0;
     miasto->form->reset();
 }
 

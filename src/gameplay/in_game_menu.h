@@ -5,6 +5,8 @@
 
 class TInGameMenu {
 public:
+    static constexpr float kOpenAlpha = 0.8f;  // the panel's alpha once open
+
     platform::Image back;
     float a = 0;    // alpha of the panel and the form
     float aa = 0;   // alpha progress, 0 to 1
@@ -23,6 +25,9 @@ public:
     // The menu form's alpha: the panel's while it moves; once open, full
     // unless a countdown runs.
     float formAlpha() const;
+    // The menu's buttons, drawn at the panel's alpha, answer the pointer only
+    // once they stand at least half as clear as when the menu is open.
+    bool buttonsSeen() const { return a >= 0.5f * kOpenAlpha; }
 };
 
 extern TInGameMenu* inGameMenu;

@@ -92,7 +92,9 @@ int TMiasto::updateAll() {
 int TMiasto::updateMenu() {
     setMagnet(false);
     updateAllObiekty();
-    form->Update();
+    // A button too faint to be seen takes no click; the form's buttons were
+    // reset as the menu started opening.
+    if (inGameMenu->buttonsSeen()) form->Update();
     switch (levelEffects->menuClick()) {
     case kResume:
         stanGry = stan::countdown;

@@ -14,7 +14,6 @@
 #include "gameplay/power_ups.h"
 #include "gameplay/world_map.h"
 #include "platform/draw.h"
-#include "platform/input.h"
 #include "player/profile.h"
 
 void startLevel() {
@@ -80,7 +79,6 @@ bool TStageLoop::frame(bool drawn) {
     if (drawn) drawFrameExtras(menu);
     // The right button's help runs its own frames over this one.
     if (levelEffects->rightPressed()) {
-        platform::flushMouse();
         if (messagePopUp) messagePopUp(hud->txtRightClickTitle, hud->txtRightClick, 1);
     }
     screen.rename(screenShown());

@@ -58,6 +58,5 @@ void TTips::showHelp() {
         platform::setAlpha(1.0f);
         if (mouse->leftPressed() || platform::keyHit(platform::key::Escape)) target = 0;
     }
-    platform::flushKeys();
     miasto->stanGry = kept;
 }

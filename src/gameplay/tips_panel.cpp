@@ -36,7 +36,6 @@ void TTipsPanel::mainLoop() {
     for (const auto& tip : helpTipList) ring.push_back(tip.get());
     prepare(std::move(ring));
     runDialogFrames(*this);
-    platform::flushKeys();
 }
 
 void TTipsPanel::update(float delta) {

@@ -53,7 +53,8 @@ void TYesOrNo::update(float delta) {
     if (ekran == 1) updateMenuPanel(delta);
     _updateAlpha(delta);
     _updateGUI();
-    if (clicked == "YES" || clicked == "NO") {
+    // One answer: once given, clicks while the card fades change nothing.
+    if (dAlpha != 0.0f && (clicked == "YES" || clicked == "NO")) {
         wynik = clicked == "YES" ? 1 : 0;
         dAlpha = 0.0f;
     }

@@ -1,6 +1,9 @@
 // The dialogs that hold the level: the help viewer's buttons and paging, the
 // tips panel's ring, the yes-or-no answer and its texts, each loop run to its
 // end over a fixture level on the headless display.
+#include <functional>
+#include <utility>
+
 #include "frame/delta_time.h"
 #include "frame/form.h"
 #include "frame/global_snd.h"
@@ -35,6 +38,15 @@ void pressKey(int code) {
     platform::injectKey(code, false);
 }
 
+// The player's input for the dialog about to open, made once its first frame
+// is on screen: what was pending before it opened never reaches it.
+std::function<void()> inputOnScreen;
+
+void onDialogsFrame() {
+    platform::stepClock(16);
+    if (inputOnScreen) std::exchange(inputOnScreen, nullptr)();
+}
+
 class HelpDialogs : public LevelFixture {
 protected:
     void SetUp() override {
@@ -47,10 +59,11 @@ protected:
         platform::flushMouse();
         display.rules.czyRysowacCele = 0;  // opened from the menu: the goals form has gone
         // Each presented frame moves the stepped clock on by one frame.
-        observeFrames([] { platform::stepClock(16); });
+        observeFrames(onDialogsFrame);
         viewer.buttons = {button("Left", 160, 490), button("RIGHT", 640, 490), button("close", 400, 490)};
     }
     void TearDown() override {
+        inputOnScreen = nullptr;
         std::tie(globalSnd, options) = saved;
         LevelFixture::TearDown();
     }
@@ -101,8 +114,10 @@ TEST_F(HelpDialogs, ViewerPagesByKeysAndClosesIntoTheMenu) {
         givePages(pages);
         city.stanGry = stan::inLevelMenu;
         menu.intro = 0;
-        pressKey(platform::key::Right);
-        clickAt(400, 490);
+        inputOnScreen = [] {
+            pressKey(platform::key::Right);
+            clickAt(400, 490);
+        };
         viewer.mainLoop();
         EXPECT_EQ(viewer.numer, pages ? 1 : 0) << pages;
         EXPECT_EQ(city.stanGry, stan::inLevelMenu) << pages;
@@ -146,8 +161,10 @@ TEST_F(HelpDialogs, TipsPanelWithoutTipsOpensAndClosesOnEscape) {
     std::swap(none, helpTipList);
     TTipsPanel panel;
     panel.form = std::make_shared<TForm>();
-    pressKey(platform::key::Right);
-    pressKey(platform::key::Escape);
+    inputOnScreen = [] {
+        pressKey(platform::key::Right);
+        pressKey(platform::key::Escape);
+    };
     panel.mainLoop();
     std::swap(none, helpTipList);
     EXPECT_EQ(panel.aktTip, nullptr);
@@ -157,10 +174,17 @@ TEST_F(HelpDialogs, TipsPanelWithoutTipsOpensAndClosesOnEscape) {
 TEST_F(HelpDialogs, YesOrNoAnswersOneOnlyForYes) {
     TYesOrNo dialog;
     dialog.buttons = {button("Yes", 320, 400), button("NO", 480, 400)};
-    clickAt(320, 400);
+    inputOnScreen = [] { clickAt(320, 400); };
     EXPECT_EQ(dialog.mainLoop(1, 1), 1);
-    clickAt(480, 400);
+    inputOnScreen = [] { clickAt(480, 400); };
     EXPECT_EQ(dialog.mainLoop(2, 1), 0);
+
+    // One answer: "no", then "yes" a frame later while the card fades, stays "no".
+    inputOnScreen = [] {
+        clickAt(480, 400);
+        inputOnScreen = [] { clickAt(320, 400); };
+    };
+    EXPECT_EQ(dialog.mainLoop(1, 1), 0);
 
     // Escape and clicks beside the buttons leave the question open and unanswered.
     dialog.prepare(1, 1);
