@@ -80,7 +80,7 @@ TCabDef* TCabDef::findByID(int id) {
 
 void TCab::update() {
     constexpr double toRad = 3.14159265358979323846 / 180.0;
-    const TTaxi* player = taxiManager ? taxiManager->wybranaTaxowa : nullptr;
+    const TTaxi* player = playerTaxi();
     float k = player && player->zadowolenie == 2 ? 12.0f : 6.0f;
     currentFrame = int(float(currentFrame) + k * frameDelta);
     m = float(std::sin(currentFrame * toRad));

@@ -91,7 +91,7 @@ void TCab::rysujWinde1(int facing) const { drawLift(liftPicture(facing, false), 
 void TCab::rysujWinde2(int facing) const { drawLift(liftPicture(facing, true), 4000); }
 
 void TCab::dodajFuelIcon(int key) const {
-    const TTaxi* player = taxiManager ? taxiManager->wybranaTaxowa : nullptr;
+    const TTaxi* player = playerTaxi();
     bool show = (player && player->fuel == 0.0f) || (mouse && mouse->id == 1);
     if (!show || !taxiManager) return;
     QueuedImage q = onLayer(kCabLayer, taxiManager->refuelingImg, float(int(x)), float(int(y - 8)));

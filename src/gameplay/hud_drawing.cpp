@@ -207,14 +207,14 @@ void THUD::gearSetAlpha(QueuedImage& item) const {
 // The dial ends at 155: the cab's meter is cut back to it every frame, so a
 // trail that lifted it past the top leaves the next frame at level 6.
 void THUD::cutComboMeter() {
-    TTaxi* cab = taxiManager ? taxiManager->wybranaTaxowa : nullptr;
+    TTaxi* cab = playerTaxi();
     if (cab) cab->comboKiller = std::min(cab->comboKiller, kComboMeterTop);
 }
 
 // The dial glows up while the combo changes; the new combo's colour and sound
 // come once the glow is full.
 void THUD::stepComboGlow() {
-    const TTaxi* cab = taxiManager ? taxiManager->wybranaTaxowa : nullptr;
+    const TTaxi* cab = playerTaxi();
     if (!cab) return;
     const int before = oldCombo;
     if (comboStep > 0 && cab->combo == oldCombo) comboStep = std::max(0, comboStep - 4);
@@ -227,7 +227,7 @@ void THUD::stepComboGlow() {
 }
 
 void THUD::rysujComboMeter() const {
-    const TTaxi* cab = taxiManager ? taxiManager->wybranaTaxowa : nullptr;
+    const TTaxi* cab = playerTaxi();
     if (!cab) return;
     QueuedImage needle = hudItem(pictures->wskazowki[0], 740, 588, 0);
     needle.rot = float(int(cab->comboKiller - 183));
@@ -251,7 +251,7 @@ void THUD::stepFuelBlink() {
 }
 
 void THUD::rysujFuelMeter() const {
-    const TTaxi* cab = taxiManager ? taxiManager->wybranaTaxowa : nullptr;
+    const TTaxi* cab = playerTaxi();
     if (!cab) return;
     const float capacity = cabServices->getTankCapacity();
     const float r = capacity > 0 ? cab->fuel / capacity : 0.0f;

@@ -11,7 +11,7 @@
 namespace {
 
 bool playerHeadsFor(TObiekt* b) {
-    const TTaxi* cab = taxiManager ? taxiManager->wybranaTaxowa : nullptr;
+    const TTaxi* cab = playerTaxi();
     return cab && b && cab->maObiektNaTrasie(b);
 }
 

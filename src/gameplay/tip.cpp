@@ -26,7 +26,6 @@ void advance(float& value, float step, float end) {
     if (value >= end) value = 0;
 }
 
-TTaxi* playerCab() { return taxiManager ? taxiManager->wybranaTaxowa : nullptr; }
 const TipperParams& params() { return tips->params; }
 }  // namespace
 
@@ -208,7 +207,7 @@ void TTip::check() {
 void TTip::collectTip() {
     if (gone) return;
     gone = true;
-    TTaxi* cab = playerCab();
+    TTaxi* cab = playerTaxi();
     const int combo = cab ? cab->combo : 1;
     if (coin < 3) {
         const int worth = (3 - coin) * combo;

@@ -34,7 +34,7 @@ platform::Image loadCentredStrip(const std::string& path, int w, int h, int fram
 // The player's cab keeps the tip accumulator; past the cap it drops back to
 // the combo level's own share.
 int raiseTipLevel(float comboAdd) {
-    TTaxi* cab = taxiManager ? taxiManager->wybranaTaxowa : nullptr;
+    TTaxi* cab = playerTaxi();
     if (!cab) return 1;
     cab->_remComboKiller += comboAdd;
     if (cab->_remComboKiller > kAccumulatorCap) cab->_remComboKiller = float(cab->combo * 31);
