@@ -39,8 +39,12 @@ bool isPlainFolderName(const std::string& name) {
            name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
+// No file system takes a longer name for one folder.
+constexpr size_t folderNameLimit = 255;
+
 [[noreturn]] void refuseFolderName(const std::string& name, const std::string& why) {
-    throw DataError("ERROR: The key title::profile holds \"" + name + "\", " + why + ", in " + titleFile);
+    throw DataError("ERROR: The key title::profile holds \"" + platform::quotedValue(name) + "\", " + why + ", in " +
+                    titleFile);
 }
 
 // A damaged name would put the players' files elsewhere, or make the game
@@ -50,6 +54,8 @@ std::string profilesFolderName() {
     const TSCDoc title = CreateTSCFile();
     LoadTSCFile(title, titleFile);
     const std::string name = GetTSCString(title, "title", "profile", 0);
+    if (name.size() > folderNameLimit)
+        refuseFolderName(name, "longer than the " + std::to_string(folderNameLimit) + " bytes a folder name may have");
     if (!isPlainFolderName(name)) refuseFolderName(name, "not a plain folder name");
     const auto inData = [](const std::string& folder) { return platform::fileType(dataDir + "/" + folder); };
     if (name != defaultProfilesName && inData(name) == platform::FileType::none &&

@@ -27,13 +27,14 @@ BitmapFontPtr loadBitmapFontFile(const std::string& path) {
     const bool present = platform::fileType(path) == platform::FileType::file;
     std::string why;
     BitmapFontPtr font = platform::loadBitmapFont(path, &why);
+    const std::string shown = platform::quotedPath(path);
     if (!font) {
         // Every font is part of the installation: one missing would leave its texts undrawn.
-        if (present) throw DataError("ERROR: The font " + path + " is not a bitmap font file: " + why);
-        throw DataError("ERROR: The font " + path + " cannot be read: " + why);
+        if (present) throw DataError("ERROR: The font " + shown + " is not a bitmap font file: " + why);
+        throw DataError("ERROR: The font " + shown + " cannot be read: " + why);
     }
     if (const std::string problem = font->pageProblem(); !problem.empty())
-        throw DataError("ERROR: The font " + path + " cannot be drawn: " + problem);
+        throw DataError("ERROR: The font " + shown + " cannot be drawn: " + problem);
     return font;
 }
 

@@ -3,6 +3,7 @@
 #include "frame/resources.h"
 
 #include "frame/program.h"
+#include "frame/tsc_types.h"
 
 namespace {
 
@@ -16,6 +17,15 @@ std::string bitmapFontPath(const std::string& path) {
     size_t slash = path.rfind('/');
     if (slash == std::string::npos || slash == 0) return path;
     return path.substr(0, slash) + "/" + path.substr(slash + 1);
+}
+
+// A font that cannot be used is named with the list that asks for it.
+BitmapFontPtr listedBitmapFont(const std::string& path, const std::string& list) {
+    try {
+        return loadBitmapFontFile(path);
+    } catch (const DataError& error) {
+        throw DataError(std::string(error.what()) + ", named in " + platform::quotedPath(list));
+    }
 }
 
 template <typename T>
@@ -48,7 +58,7 @@ void TResources::AddObject(const TBlock& block) {
         Add(id, platform::loadImage(path));
     } else if (block.tag == "<font>") {
         if (endsWith(path, "ttf")) Add(id, loadImageFont(path, size));
-        else if (endsWith(path, "fnt")) Add(id, loadBitmapFontFile(bitmapFontPath(path)));
+        else if (endsWith(path, "fnt")) Add(id, listedBitmapFont(bitmapFontPath(path), config));
     } else if (block.tag == "<sound>") {
         Add(id, platform::loadSound(path, false));
     }

@@ -14,9 +14,9 @@ namespace {
 
 [[noreturn]] void refuse(const TSCDoc& doc, const std::string& path, const std::string& name, int index,
                          const std::string& why) {
-    const std::string value = quotedValue(doc->GetStringKey(path, name, index));
+    const std::string value = platform::quotedValue(doc->GetStringKey(path, name, index));
     throw DataError("ERROR: The key " + path + "::" + name + " holds " + value + ", " + why + ", in " +
-                    (doc->url.empty() ? std::string("a document built in memory") : doc->url));
+                    (doc->url.empty() ? std::string("a document built in memory") : platform::quotedPath(doc->url)));
 }
 
 // N of the name prefix+N (up to nine digits), 0 for any other name.
@@ -54,7 +54,7 @@ void requireNumber(const TSCDoc& doc, const std::string& path, const std::string
     const TTSCKey* key = doc->ResolveKey(path, name);
     if (!key || index < 0 || index >= key->ValueCount())
         throw DataError("ERROR: The key " + path + "::" + name + " is missing, in " +
-                        (doc->url.empty() ? std::string("a document built in memory") : doc->url));
+                        (doc->url.empty() ? std::string("a document built in memory") : platform::quotedPath(doc->url)));
     if (!HasTSCNumber(doc, path, name, index)) refuse(doc, path, name, index, "not a number");
 }
 

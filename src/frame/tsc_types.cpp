@@ -31,8 +31,3 @@ std::string lowerCase(std::string text) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return text;
 }
-
-std::string quotedValue(const std::string& value) {
-    constexpr size_t shown = 40;
-    return value.size() <= shown ? value : value.substr(0, shown) + "... (" + std::to_string(value.size()) + " bytes)";
-}

@@ -15,10 +15,6 @@ public:
     explicit DataError(const std::string& message) : std::runtime_error(platform::oneLine(message)) {}
 };
 
-// A value as an error message quotes it: a long one is cut, so that the
-// message always reaches the file's name within the line's limit.
-std::string quotedValue(const std::string& value);
-
 enum TSCTokenKind : int {
     tokOpenBrace = 1,
     tokCloseBrace = 2,

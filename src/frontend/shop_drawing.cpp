@@ -26,6 +26,17 @@ void drawColoured(const BitmapFontPtr& font, const std::string& text, int x, int
     platform::setColor(255, 255, 255);
 }
 
+// Right-aligned at x and shrunk as a whole when wider than its field, so a
+// fortune never reaches over the caption before it.
+void drawMoneyWithin(const BitmapFontPtr& font, const std::string& text, int x, int y, int field) {
+    const int width = font ? font->textWidth(text) : 0;
+    const float scale = width > field ? float(field) / float(width) : 1.0f;
+    platform::setScale(scale, scale);
+    const int shift = int((1 - scale) * float(bitmapLineHeight(font)) / 2);  // stays centred on its line
+    drawColoured(font, text, x, y + shift, TextAlign::right, 0, 200, 0);
+    platform::setScale(1, 1);
+}
+
 // The item of a category at an owned level, for the stat bars.
 int statAt(const UpgradeItems& list, int level) {
     const TUpgradeItem* item = TUpgradeManager::getItemByLevel(level, list);
@@ -161,8 +172,10 @@ void TShopScreen::_drawOver() const {
 
 void TShopScreen::_drawPicked() const {
     if (!upgradeManager->over && upgradeManager->picked) _drawItemData(*upgradeManager->picked);
-    drawBitmapText(costFont, upgradeManager->txtMoney, 480, 465, TextAlign::left);
-    drawColoured(moneyFont, getCashTxt(upgradeManager->cash()), 710, 465, TextAlign::right, 0, 200, 0);
+    constexpr int captionX = 480, cashRight = 710, gap = 10;
+    drawBitmapText(costFont, upgradeManager->txtMoney, captionX, 465, TextAlign::left);
+    const int caption = costFont ? costFont->textWidth(upgradeManager->txtMoney) : 0;
+    drawMoneyWithin(moneyFont, getCashTxt(upgradeManager->cash()), cashRight, 465, cashRight - captionX - caption - gap);
 }
 
 // Words are added to a line while the line with the next word still fits.

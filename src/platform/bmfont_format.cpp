@@ -2,6 +2,8 @@
 // left of the file, so a damaged font is refused instead of read past its end.
 #include "platform/bmfont_format.h"
 
+#include "platform/diagnostics.h"
+
 namespace platform {
 namespace {
 
@@ -114,7 +116,7 @@ bool glyphInside(const BMFontChar& glyph, int pageWidth, int pageHeight) {
 std::string glyphOutside(const BMFontChar& glyph, const std::string& page, int pageWidth, int pageHeight) {
     return "character " + std::to_string(glyph.id) + " (" + std::to_string(glyph.width) + "x" +
            std::to_string(glyph.height) + " at " + std::to_string(glyph.x) + "," + std::to_string(glyph.y) +
-           ") lies outside its page " + page + " of " + std::to_string(pageWidth) + "x" +
+           ") lies outside its page " + quotedPath(page) + " of " + std::to_string(pageWidth) + "x" +
            std::to_string(pageHeight);
 }
 

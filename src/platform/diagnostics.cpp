@@ -88,6 +88,15 @@ std::string printable(const std::string& text) {
     return out;
 }
 
+std::string quotedValue(const std::string& value, size_t shown) {
+    if (value.size() <= shown) return value;
+    // A UTF-8 character is at most four bytes: the cut steps back over no
+    // more than three continuation bytes to the start of the one it splits.
+    size_t cut = shown;
+    for (int back = 0; back < 3 && cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80; ++back) --cut;
+    return value.substr(0, cut) + "... (" + std::to_string(value.size()) + " bytes)";
+}
+
 std::string oneLine(const std::string& text) {
     std::string out;
     for (unsigned char c : text) {

@@ -3,7 +3,6 @@
 // resolution, viewport, origin, clear colour).
 #include "platform/display.h"
 
-#include <SDL_image.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -11,7 +10,7 @@
 
 #include "platform/diagnostics.h"
 #include "platform/display_state.h"
-#include "platform/picture_size.h"
+#include "platform/picture_decode.h"
 #include "platform/sdl_display.h"
 
 namespace platform {
@@ -136,7 +135,7 @@ std::string windowTitle() {
 void setWindowIcon(const std::string& imagePath) {
     SDL_Window* window = detail::displayState().window;
     if (!window) return;
-    SDL_Surface* icon = withinPictureLimit(imagePath, pictureSize(imagePath)) ? IMG_Load(imagePath.c_str()) : nullptr;
+    SDL_Surface* icon = decodePicture(imagePath);
     if (!icon) {
         diagnosticf("Cannot load the window icon %s\n", imagePath.c_str());
         return;

@@ -1,5 +1,5 @@
 // Images: loading, frames and handles, pixel buffers, and pixel-exact collision.
-#include <SDL_image.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "platform/diagnostics.h"
 #include "platform/files.h"
 #include "platform/image_data.h"
-#include "platform/picture_size.h"
+#include "platform/picture_decode.h"
 #include "platform/sdl_display.h"
 #include "platform/software_modulation.h"
 
@@ -112,13 +112,9 @@ bool hasAlphaChannel(const SDL_Surface* s) {
 // The file's pixels as 0xAARRGGBB; without an alpha channel and with IMG_MASK,
 // pure black becomes transparent.
 bool decodeFile(const std::string& path, int flags, int& w, int& h, std::vector<uint32_t>& out) {
-    if (!isReadableFile(path, mediaFileLimit) || !withinPictureLimit(path, pictureSize(path))) return false;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!isReadableFile(path, mediaFileLimit)) return false;
+    SDL_Surface* loaded = decodePicture(path);
     if (!loaded) return false;
-    if (!withinPictureLimit(path, {loaded->w, loaded->h})) {
-        SDL_FreeSurface(loaded);
-        return false;
-    }
     bool alpha = hasAlphaChannel(loaded);
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);

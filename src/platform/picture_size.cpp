@@ -24,8 +24,8 @@ PictureSize pngSize(std::ifstream& in) {
         std::memcmp(head + 12, "IHDR", 4) != 0)
         return {};
     const uint32_t w = bigEndian(head + 16, 4), h = bigEndian(head + 20, 4);
-    if (w > uint32_t(INT32_MAX) || h > uint32_t(INT32_MAX)) return {INT32_MAX, INT32_MAX};
-    return {int(w), int(h)};
+    if (w > uint32_t(INT32_MAX) || h > uint32_t(INT32_MAX)) return {INT32_MAX, INT32_MAX, PictureFormat::png};
+    return {int(w), int(h), PictureFormat::png};
 }
 
 // The segments are walked up to the first frame header (SOF0 to SOF15, less
@@ -50,7 +50,7 @@ PictureSize jpegSize(std::ifstream& in) {
         if (frame) {
             unsigned char f[5];
             if (!in.read(reinterpret_cast<char*>(f), 5)) return {};
-            return {int(bigEndian(f + 3, 2)), int(bigEndian(f + 1, 2))};
+            return {int(bigEndian(f + 3, 2)), int(bigEndian(f + 1, 2)), PictureFormat::jpeg};
         }
         if (!in.seekg(bytes - 2, std::ios::cur)) return {};
     }
@@ -64,8 +64,8 @@ PictureSize bmpSize(std::ifstream& in) {
                        uint32_t(head[at + 3]) << 24);
     };
     const int32_t w = littleEndian(18), h = littleEndian(22);  // a top-down picture has a negative height
-    if (w == INT32_MIN || h == INT32_MIN) return {INT32_MAX, INT32_MAX};
-    return {w < 0 ? -w : w, h < 0 ? -h : h};
+    if (w == INT32_MIN || h == INT32_MIN) return {INT32_MAX, INT32_MAX, PictureFormat::bmp};
+    return {w < 0 ? -w : w, h < 0 ? -h : h, PictureFormat::bmp};
 }
 
 }  // namespace
@@ -81,9 +81,13 @@ PictureSize pictureSize(const std::string& path) {
 }
 
 bool withinPictureLimit(const std::string& path, PictureSize size) {
+    if (size.format == PictureFormat::none) {
+        diagnostic("ERROR: " + quotedPath(path) + ": not a PNG, JPEG or BMP picture\n");
+        return false;
+    }
     if (size.w <= maxPictureSide && size.h <= maxPictureSide) return true;
     const std::string side = std::to_string(maxPictureSide);
-    diagnostic("ERROR: " + path + ": the picture is " + std::to_string(size.w) + " by " + std::to_string(size.h) +
+    diagnostic("ERROR: " + quotedPath(path) + ": the picture is " + std::to_string(size.w) + " by " + std::to_string(size.h) +
                " pixels, more than the " + side + " by " + side + " the game can draw\n");
     return false;
 }

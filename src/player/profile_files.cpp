@@ -146,27 +146,45 @@ void readAwards(const TSCDoc& doc, TProfile& p) {
     }
 }
 
+// The lifetime figures as far as play takes them: no more clients, coins,
+// days or power-ups than a lifetime of days counts, no more money than the
+// cash may hold, and no figure below zero but the distance, which is shown
+// without its sign. A hand-edited file cannot push one past its row.
+constexpr int lifetimeCountLimit = 100'000;
+constexpr int lifetimeSumLimit = int(heldNumberLimit);
+
+struct StatKey {
+    const char* key;
+    int TProfile::*field;
+    int low, high;
+};
+const StatKey statKeys[] = {{"miles", &TProfile::miles, -lifetimeSumLimit, lifetimeSumLimit},
+                            {"timePlayed", &TProfile::timePlayed, 0, lifetimeSumLimit},
+                            {"customers", &TProfile::customers, 0, lifetimeCountLimit},
+                            {"faresReceived", &TProfile::faresReceived, 0, lifetimeSumLimit},
+                            {"tipsCollected", &TProfile::tipsCollected, 0, lifetimeCountLimit},
+                            {"cashFromTips", &TProfile::cashFromTips, 0, lifetimeSumLimit},
+                            {"totalTips", &TProfile::totalTips, 0, lifetimeCountLimit},
+                            {"played", &TProfile::played, 0, lifetimeCountLimit}};
+
+int lifetimeCount(const TSCDoc& doc, const char* g, const std::string& key) {
+    return intKeyWithin(doc, g, key, 0, lifetimeCountLimit);
+}
+
 void readStats(const TSCDoc& doc, TProfile& p) {
     const char* g = "profile::stats";
-    p.miles = intKey(doc, g, "miles");
-    p.timePlayed = intKey(doc, g, "timePlayed");
-    p.customers = intKey(doc, g, "customers");
-    p.faresReceived = intKey(doc, g, "faresReceived");
-    p.tipsCollected = intKey(doc, g, "tipsCollected");
-    p.tipCatch = floatKey(doc, g, "tipCatch");
-    p.cashFromTips = intKey(doc, g, "cashFromTips");
-    p.totalTips = intKey(doc, g, "totalTips");
+    for (const StatKey& k : statKeys) p.*k.field = intKeyWithin(doc, g, k.key, k.low, k.high);
+    p.tipCatch = floatKeyWithin(doc, g, "tipCatch", 0, 1);  // the share of the coins caught
     p.awardsEarned = floatKey(doc, g, "awardsEarned");
     p.powerUpsUsed = intKey(doc, g, "powerUpsUsed");
     p.favoritePowerUp = intKey(doc, g, "favoritePowerUp");
     int* uses[6] = {&p.useOfPowerUp1, &p.useOfPowerUp2, &p.useOfPowerUp3,
                     &p.useOfPowerUp4, &p.useOfPowerUp5, &p.useOfPowerUp6};
-    for (int i = 0; i < 6; ++i) *uses[i] = intKey(doc, g, "useOfPowerUp" + std::to_string(i + 1));
-    p.played = intKey(doc, g, "played");
+    for (int i = 0; i < 6; ++i) *uses[i] = lifetimeCount(doc, g, "useOfPowerUp" + std::to_string(i + 1));
     for (int i = 0; i < 4; ++i) p.responseTimes[i] = floatKey(doc, g, "responseTime" + std::to_string(i + 1));
     for (int i = 0; i < 3; ++i) {
-        p.pickUps[i] = intKey(doc, g, "pickUps" + std::to_string(i));
-        p.dropOffs[i] = intKey(doc, g, "dropOffs" + std::to_string(i));
+        p.pickUps[i] = lifetimeCount(doc, g, "pickUps" + std::to_string(i));
+        p.dropOffs[i] = lifetimeCount(doc, g, "dropOffs" + std::to_string(i));
     }
     readInts(doc, "profile::awardsStats", p, awardCounterKeys);
 }

@@ -13,3 +13,8 @@ constexpr float heldNumberLimit = 1e9f;
 float floatKey(const TSCDoc& doc, const std::string& g, const std::string& key, int index = 0);
 // The same, truncated toward zero.
 int intKey(const TSCDoc& doc, const std::string& g, const std::string& key, int index = 0);
+
+// The same within low to high, for a figure play keeps inside a narrower
+// range; not a number reads as 0 held to that range.
+float floatKeyWithin(const TSCDoc& doc, const std::string& g, const std::string& key, float low, float high);
+int intKeyWithin(const TSCDoc& doc, const std::string& g, const std::string& key, int low, int high);

@@ -123,6 +123,13 @@ case_ huge_widget_place data/gui/title-menu-cfg.txt 'sed "0,/^x=.*/s//x=21474836
   'ERROR: The key x of <[a-zA-Z]+> holds 2147483647, not within -100000 to 100000, in data/gui/title-menu-cfg\.txt'
 case_ long_value data/buildings.tsc 'sed "s/quantity = .*/quantity = $(head -c 100000 /dev/zero | tr "\\0" 9)/"' \
   'ERROR: The key buildings::quantity holds 9{40}\.\.\. \(100000 bytes\), not a whole number within range, in data/buildings\.tsc'
+# A name longer than any file system takes is refused at once, cut in the message.
+case_ long_profiles_name data/title.tsc 'sed "s/\"profiles\"/\"$(head -c 300 /dev/zero | tr "\\0" a)\"/"' \
+  'ERROR: The key title::profile holds "a{40}\.\.\. \(300 bytes\)", longer than the 255 bytes a folder name may have, in data/title\.tsc'
+# A font named by a resource list with a path too long for a line: its start,
+# then the reason and the list.
+case_ long_font_path data/gui/title-res.txt 'sed "s|tick_28\.fnt|$(head -c 5000 /dev/zero | tr "\\0" x).fnt|"' \
+  'ERROR: The font gfx/fonts/x{150}\.\.\. \(5014 bytes\) cannot be read: it cannot be opened, named in data/gui/title-res\.txt'
 case_ no_final_newline data/title.tsc 'head -c -1' starts
 case_ huge_stage_count data/mapScreen.tsc 'sed "0,/\ti = .*/s//\ti = 2000000000/"' starts
 case_ huge_tip_count data/help-tips.tsc 'sed "0,/\ti = .*/s//\ti = 2000000000/"' starts

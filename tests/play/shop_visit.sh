@@ -4,6 +4,8 @@
 # shop on its improvements tab. Each tab is
 # photographed, the engine is upgraded with the buy button, the shop is left,
 # and the progress file holds the upgraded engine and the cash left over.
+# Then a player whose file claims $2,000,000,000 (read as $1,000,000,000)
+# opens the shop: the cash stays inside its field, clear of its caption.
 set -euo pipefail
 runner="$1"; game="$2"; work="$3"
 . "$(dirname "$0")/play_helpers.bash"
@@ -43,3 +45,18 @@ PLAY
 "$runner" "$work/visit.play" --content "$game" --data-home "$work" --shots "$work"
 grep -q 'Engine=1' "$profiles/profile-Bob.txt" || { echo "the engine upgrade was not saved"; exit 1; }
 if grep -q 'totalScore=5000' "$profiles/profile-Bob.txt"; then echo "the engine was not paid for"; exit 1; fi
+
+rich="$work/rich"
+won_first_day_player "$rich" Rich 2000000000
+play_to_map > "$rich/visit.play"
+cat >> "$rich/visit.play" <<'PLAY'
+click 710 582
+wait 60
+shot rich.png
+expect screen shop
+expect texts-inside
+expect texts-apart
+expect no-error
+end
+PLAY
+"$runner" "$rich/visit.play" --content "$game" --data-home "$rich" --shots "$work"

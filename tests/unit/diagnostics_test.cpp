@@ -70,3 +70,25 @@ TEST(Diagnostics, EveryLineIsWrittenEscapedAndCutToItsLimit) {
     platform::diagnosticToErr(std::string("ERROR: a\0b\n", 11));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "ERROR: a\\x00b\n");
 }
+
+// A long value or path is cut to its start, never inside a character, and
+// followed by its length, so the rest of its message still shows.
+TEST(Diagnostics, QuotedValuesAndPathsAreCutOnACharacterBoundary) {
+    std::string accented = "a";
+    for (int i = 0; i < 50; ++i) accented += "é";
+    std::string euros = "ab";
+    for (int i = 0; i < 20; ++i) euros += "€";
+    const std::string longPath = "gfx/fonts/" + std::string(5000, 'x') + ".fnt";
+    const struct {
+        std::string text, quoted;
+        size_t shown;
+    } cases[] = {
+        {std::string(40, 'v'), std::string(40, 'v'), platform::quotedValueBytes},
+        {std::string(41, 'v'), std::string(40, 'v') + "... (41 bytes)", platform::quotedValueBytes},
+        {accented, accented.substr(0, 39) + "... (101 bytes)", platform::quotedValueBytes},
+        {euros, euros.substr(0, 38) + "... (62 bytes)", platform::quotedValueBytes},
+        {longPath, longPath.substr(0, 160) + "... (5014 bytes)", platform::quotedPathBytes},
+    };
+    for (const auto& c : cases) EXPECT_EQ(platform::quotedValue(c.text, c.shown), c.quoted) << c.quoted;
+    EXPECT_EQ(platform::quotedPath(longPath), cases[4].quoted);
+}

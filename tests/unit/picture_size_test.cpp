@@ -1,5 +1,6 @@
-// Pictures larger than the game can draw: their size is read from the file's
-// header and they are refused, with the file named, before any pixel is decoded.
+// Pictures larger than the game can draw, and files of formats it does not
+// read: their first bytes and header are read and they are refused, with the
+// file named, before any pixel is decoded.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,6 +26,18 @@ std::string hugeBmp() {
     return b;
 }
 
+// The errors a piece of work writes.
+template <typename Work>
+std::string errorsOf(Work work) {
+    std::string errors;
+    platform::setDiagnosticSink([&](platform::DiagnosticStream s, const std::string& text) {
+        if (s == platform::DiagnosticStream::err) errors += text;
+    });
+    work();
+    platform::setDiagnosticSink(nullptr);
+    return errors;
+}
+
 }  // namespace
 
 TEST(PictureSize, HeadersOfTheGamesOwnPicturesGiveTheirDecodedSize) {
@@ -44,14 +57,30 @@ TEST(PictureSize, PictureLargerThanTheGameDrawsIsRefusedWithItsFileNamed) {
                                             folder.write("huge.jpg", hugeJpeg), folder.write("huge.bmp", hugeBmp())};
     for (const std::string& path : paths) {
         EXPECT_EQ(platform::pictureSize(path).w, 20000) << path;
-        std::string errors;
-        platform::setDiagnosticSink([&](platform::DiagnosticStream s, const std::string& text) {
-            if (s == platform::DiagnosticStream::err) errors += text;
-        });
-        platform::Image img = platform::loadImage(path);
-        platform::setDiagnosticSink(nullptr);
+        platform::Image img;
+        const std::string errors = errorsOf([&] { img = platform::loadImage(path); });
         EXPECT_EQ(img, nullptr) << path;
         EXPECT_EQ(errors.rfind("ERROR: " + path + ": the picture is 20000 by 20000 pixels", 0), 0u) << errors;
+        EXPECT_TRUE(endsWithin(rlim_t(256) << 20, [&] { platform::loadImage(path); })) << path;
+    }
+}
+
+// Another format is refused by its first bytes, whatever size it claims: a
+// small picture as well as one its general decoder would make 1.6 GB of room
+// for before finding the file cut short.
+TEST(PictureSize, FileOfAFormatTheGameDoesNotReadIsRefusedUndecoded) {
+    TempFolder folder;
+    const std::string art = std::string(VANTRO_FIXTURES) + "/art/";
+    const char tinyGif[] = "GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff"
+                           "\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3b";
+    const std::vector<std::string> paths = {art + "huge.gif", art + "huge.ppm", art + "huge.pcx", art + "huge.tif",
+                                            folder.write("tiny.png", std::string(tinyGif, sizeof tinyGif - 1)),
+                                            folder.write("cut.png", "\x89PNG\r\n")};
+    for (const std::string& path : paths) {
+        platform::Image img;
+        const std::string errors = errorsOf([&] { img = platform::loadImage(path); });
+        EXPECT_EQ(img, nullptr) << path;
+        EXPECT_EQ(errors.rfind("ERROR: " + path + ": not a PNG, JPEG or BMP picture\n", 0), 0u) << errors;
         EXPECT_TRUE(endsWithin(rlim_t(256) << 20, [&] { platform::loadImage(path); })) << path;
     }
 }

@@ -2,9 +2,15 @@
 // from the player's totals, and its chained fades.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include "frame/delta_time.h"
 #include "frontend/stats_screen.h"
+#include "platform/bmfont.h"
 #include "player/upgrade_item.h"
+#include "file_bytes.h"
 #include "profile_fixture.h"
 
 namespace {
@@ -77,6 +83,72 @@ TEST_F(StatsFigures, CloseDuringTheSpinIsUndoneThenClosesInReverse) {
     for (int i = 0; i < 30; ++i) screen.update();
     EXPECT_EQ(screen.p, 0.0f);
     EXPECT_EQ(screen.dp, 0.0f);
+}
+
+// A player's file with one statistic edited by hand: whatever it holds, the
+// figure read stays within what play reaches, and every text the screen draws
+// stays inside its row: the values between x 410 and the panel's inner edge,
+// the punctuality counters inside their columns.
+TEST_F(StatsFigures, HandEditedFiguresAreHeldAndDrawnInsideTheirRows) {
+    screen.font = platform::loadBitmapFont(std::string(VANTRO_GAME_DIR) + "/gfx/fonts/whitesmall_22.fnt");
+    screen.font2 = platform::loadBitmapFont(std::string(VANTRO_GAME_DIR) + "/gfx/fonts/whitesmall_15.fnt");
+    ASSERT_TRUE(screen.font && screen.font2);
+    const std::string whole = fileBytes(std::string(VANTRO_FIXTURES) + "/profiles/profile-Ala.txt");
+    const struct {
+        const char* key;
+        double low, high;  // what play reaches
+    } keys[] = {{"miles", -1e9, 1e9},       {"timePlayed", 0, 1e9},    {"customers", 0, 1e5},
+                {"faresReceived", 0, 1e9},  {"cashFromTips", 0, 1e9},  {"tipsCollected", 0, 1e5},
+                {"totalTips", 0, 1e5},      {"tipCatch", 0, 1},        {"played", 0, 1e5},
+                {"useOfPowerUp1", 0, 1e5},  {"useOfPowerUp6", 0, 1e5}, {"pickUps0", 0, 1e5},
+                {"pickUps2", 0, 1e5},       {"dropOffs0", 0, 1e5},     {"dropOffs2", 0, 1e5}};
+    const auto field = [](const TProfile& p, const std::string& key) -> double {
+        if (key == "miles") return p.miles;
+        if (key == "timePlayed") return p.timePlayed;
+        if (key == "customers") return p.customers;
+        if (key == "faresReceived") return p.faresReceived;
+        if (key == "cashFromTips") return p.cashFromTips;
+        if (key == "tipsCollected") return p.tipsCollected;
+        if (key == "totalTips") return p.totalTips;
+        if (key == "tipCatch") return p.tipCatch;
+        if (key == "played") return p.played;
+        if (key == "useOfPowerUp1") return p.useOfPowerUp1;
+        if (key == "useOfPowerUp6") return p.useOfPowerUp6;
+        const int i = key.back() - '0';
+        return key.rfind("pickUps", 0) == 0 ? p.pickUps[i] : p.dropOffs[i];
+    };
+    const float right = 400 + float(680 / 2 - 14);
+    const float columnX[3] = {445, 555, 662}, columnEdge[4] = {404, 500, 608, right};
+    for (const auto& k : keys)
+        for (const char* value : {"2000000000", "1e30", "-5", "-2000000000", "nan", "inf", "-inf"}) {
+            std::string text = whole;
+            const size_t at = text.find(std::string("\t") + k.key + "=");
+            ASSERT_NE(at, std::string::npos) << k.key;
+            text.replace(at, text.find('\n', at) - at, std::string("\t") + k.key + "=" + value);
+            folder.write("profile-Ola.txt", text);
+            testing::internal::CaptureStdout();
+            store.wgraj("Ola");
+            testing::internal::GetCapturedStdout();
+            ASSERT_NE(profile, nullptr);
+            const double read = field(*profile, k.key);
+            const std::string what = std::string(k.key) + "=" + value;
+            EXPECT_TRUE(read >= k.low && read <= k.high) << what << " read as " << read;
+            const double expected = std::strtod(value, nullptr);
+            if (!std::isnan(expected)) {
+                EXPECT_EQ(read, std::clamp(expected, k.low, k.high)) << what;
+            }
+            screen.prepare();
+            for (size_t row = 0; row < 12; ++row)
+                EXPECT_LE(410 + screen.font->textWidth(screen.statsData[row]), right)
+                    << what << ": row " << row << " " << screen.statsData[row];
+            for (int c = 0; c < 3; ++c)
+                for (const std::string* counter : {&screen.pickUps[c], &screen.dropOffs[c]}) {
+                    const float half = float(screen.font2->textWidth(*counter)) / 2;
+                    EXPECT_TRUE(columnX[c] - half >= columnEdge[c] && columnX[c] + half <= columnEdge[c + 1])
+                        << what << ": column " << c << " " << *counter;
+                }
+        }
+    profile = &player;
 }
 
 }  // namespace
