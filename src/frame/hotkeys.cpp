@@ -29,8 +29,8 @@ void toggleFullScreen() {
     fullScreenCaptionHook(fullScreen ? "v" : "");
 }
 
-// The timer keeps running and the pointer takes the presses made while paused,
-// so none of them acts on the game once it resumes.
+// The timer keeps running and the pointer follows while paused; what was
+// pressed meanwhile is dropped when the game resumes.
 void updatePauseFrame() {
     updateDelta();
     mouse->fetchState(0);
