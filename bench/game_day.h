@@ -73,7 +73,7 @@ inline void startDayOne() {
 
 // Three passengers aboard, six stops queued, a client waiting at every building.
 inline void fillTheDay() {
-    TTaxi& cab = *taxiManager->wybranaTaxowa;
+    TTaxi& cab = *playerTaxi();
     auto& buildings = mapa->listaObiektow;
     for (size_t i = 0; i < buildings.size(); ++i)
         if (buildings[i]->pickUp)

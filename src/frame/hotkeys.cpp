@@ -29,8 +29,7 @@ void toggleFullScreen() {
     fullScreenCaptionHook(fullScreen ? "v" : "");
 }
 
-// The timer keeps running and the pointer follows while paused; what was
-// pressed meanwhile is dropped when the game resumes.
+// A paused frame moves the timer on and reads the pointer, nothing more.
 void updatePauseFrame() {
     updateDelta();
     mouse->fetchState(0);

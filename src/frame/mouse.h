@@ -57,7 +57,7 @@ public:
     int tankowanie = 0;
 
     // Answers from the level and the profile, filled in by their owners.
-    bool (*summaryShowing)() = nullptr;  // the level summary is on screen
+    bool (*summaryShowing)() = nullptr;  // the day is over and counted (the summary flag)
 };
 
 extern TMouse* mouse;

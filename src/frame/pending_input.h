@@ -2,6 +2,7 @@
 // with no key hit, typed character or button press left over for the next.
 #pragma once
 
-// Forgets every key hit, typed character and button press not yet read, and
-// the pointer's presses of the frame under way.
+// Forgets every key hit and typed character not yet read, lets go of every
+// key and button held down (a key still held counts as down again only when
+// pressed anew), and drops the pointer's presses of the frame under way.
 void dropPendingInput();

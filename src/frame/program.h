@@ -26,5 +26,6 @@ void runPauseScreen();
 void openScreen();
 
 // Sets the caption of the full-screen check box "6" of both options forms;
-// the options screens install it, until then it does nothing.
+// start-up's `loadOptionsForms` installs it once both forms are loaded, until
+// then it does nothing.
 extern void (*fullScreenCaptionHook)(const std::string& caption);

@@ -35,8 +35,8 @@ void lightDestinationOf(const TKlient& k) {
 }  // namespace
 
 void TObiekt::update() {
-    // Under the menu, a dialog or the summary no building is pointed at, so
-    // a click there is the panel's, never a stop for the cab.
+    // Under the menu or a dialog, and once the day is over, no building is
+    // pointed at, so a click there is the panel's, never a stop for the cab.
     if ((mouse->summaryShowing && mouse->summaryShowing()) || miasto->stanGry != stan::play) {
         onOver = 0;
         kolor = 255;

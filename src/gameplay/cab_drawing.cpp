@@ -19,7 +19,7 @@ constexpr int kCabLayer = 4;
 
 int moodIndex(int mood) { return std::clamp(mood, 0, 4); }
 
-bool isSelected(const TTaxi* cab) { return taxiManager && taxiManager->wybranaTaxowa == cab; }
+bool isSelected(const TTaxi* cab) { return playerTaxi() == cab; }
 
 // Lift pictures by facing: left, up, right, down.
 int liftPicture(int facing, bool upper) {

@@ -37,7 +37,7 @@ void THUD::countDay() {
     dayAwards.clear();
     const auto hold = [this](int id) { holdAward(id); };
     HeldProfileAwards held(hold);
-    const TTaxi* cab = taxiManager->wybranaTaxowa;
+    const TTaxi* cab = playerTaxi();
     levelFigures.recordInto(*profile, cab ? cab->mile : 0, worldMap->stageId(), worldMap->aktualnyLevel);
     if (!levelFigures.passed()) return;
     dajAwardy();

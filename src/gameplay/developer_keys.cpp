@@ -40,7 +40,7 @@ void developerKeys() {
         levelFigures.endDayNow();
         clearWaitingClients();
     }
-    if (platform::keyHit(letter('C')) && taxiManager->wybranaTaxowa) taxiManager->wybranaTaxowa->combo++;
+    if (TTaxi* cab = playerTaxi(); platform::keyHit(letter('C')) && cab) cab->combo++;
     for (int slot = 0; slot < 4; ++slot)
         if (platform::keyHit(kKeypad1 + slot) && assManager) assManager->ustawAsystenta(slot, slot + 1);
     if (platform::keyHit(letter('V'))) tips->dodaj(400, 450, 1.0f, 1, 1.0f, 0);

@@ -53,7 +53,7 @@ void THelpBox::setup() {
 }
 
 void THelpBox::update() {
-    TTaxi* cab = taxiManager->wybranaTaxowa;
+    const TTaxi* cab = playerTaxi();
     float fuel = cab ? cab->fuel : 1.0f;
     da = fuel == 0.0f ? 1.0f : 0.0f;
     if (da != 0.0f && !dim) dim = getDims();
@@ -90,7 +90,7 @@ std::pair<int, int> THelpBox::headquarters(TObiekt** found) const {
 }
 
 TDim1 THelpBox::cabRect() const {
-    TTaxi* cab = taxiManager->wybranaTaxowa;
+    const TTaxi* cab = playerTaxi();
     float x = cab ? cab->x : 0.0f, y = cab ? cab->y : 0.0f;
     return makeDim(int(x - 50.0f), int(y - 50.0f), 100, 100);
 }

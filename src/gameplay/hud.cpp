@@ -204,7 +204,7 @@ void THUD::sprawdzZakonczenie() {
 }
 
 bool THUD::czyDostarczonoWszystkich() const {
-    const TTaxi* cab = taxiManager->wybranaTaxowa;
+    const TTaxi* cab = playerTaxi();
     if (cab && !cab->klienci.empty()) return false;
     for (const auto& b : mapa->listaObiektow)
         if (!b->klienci.empty()) return false;

@@ -243,7 +243,7 @@ int THUD::fuelNeedleAngle(float fuel, float capacity) {
 }
 
 void THUD::stepFuelBlink() {
-    if (!taxiManager || !taxiManager->wybranaTaxowa) return;
+    if (!playerTaxi()) return;
     float step = 0.05f * frameDelta;
     if (fMigA < dfMigA) fMigA = std::min(dfMigA, fMigA + step);
     else if (fMigA > dfMigA) fMigA = std::max(dfMigA, fMigA - step);

@@ -10,7 +10,7 @@ LevelServices levelServices;
 std::function<int(const std::string&, const std::string&, int)> messagePopUp;
 
 void LevelServices::setCabFuel(float fuel) {
-    if (taxiManager->wybranaTaxowa) taxiManager->wybranaTaxowa->fuel = fuel;
+    if (TTaxi* cab = playerTaxi()) cab->fuel = fuel;
 }
 
 void LevelServices::checkPowerUps() {

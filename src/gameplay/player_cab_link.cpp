@@ -1,5 +1,4 @@
-// The selected cab as the city's buildings see it, over the cab manager's
-// `wybranaTaxowa`.
+// The selected cab as the city's buildings see it, over `playerTaxi()`.
 #include "gameplay/player_cab_link.h"
 
 #include <algorithm>
@@ -15,7 +14,7 @@
 
 namespace {
 
-TTaxi& cab() { return *taxiManager->wybranaTaxowa; }
+TTaxi& cab() { return *playerTaxi(); }
 
 class PlayerCab : public SelectedCab {
 public:
@@ -53,7 +52,7 @@ PlayerCab playerCab;
 void linkPlayerCab() {
     selectedCab = &playerCab;
     comboPointsHook = [](int points) {
-        if (taxiManager && taxiManager->wybranaTaxowa) taxiManager->wybranaTaxowa->comboKillerAdd(float(points));
+        if (TTaxi* cab = playerTaxi()) cab->comboKillerAdd(float(points));
     };
 }
 

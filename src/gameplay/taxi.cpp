@@ -189,7 +189,7 @@ int TTaxi::wysadzPasazera(TKlient* p) {
     std::string text = p->typ && rating.row >= 0 ? p->typ->getDropOffTxt(rating.row) : "";
     if (rating.trailKind >= 0) d->emitters(rating.trailKind, rating.trailPoints);
     levelFigures.countDropOff(mood, TLevelFigures::Deliverer::playerCab);
-    TTaxi* player = taxiManager && taxiManager->wybranaTaxowa ? taxiManager->wybranaTaxowa : this;
+    const TTaxi* player = playerTaxi() ? playerTaxi() : this;
     float comboAdd = rating.tipBase * comboFactor(player->combo);
     std::string counter = destinationCounter(d);
     if (!counter.empty()) cabServices->countDestination(counter);
@@ -221,7 +221,7 @@ int TTaxi::uaktualnijZadania() {
 }
 
 void TTaxi::wyznaczDroge() {
-    if (!taxiManager || taxiManager->wybranaTaxowa != this) return;
+    if (playerTaxi() != this) return;
     if (paths) paths->wyczyscDrogeDoCelu();
     if (streetPaths) streetPaths->clearPaths();
     int tx = pobierzTX(), ty = pobierzTY();

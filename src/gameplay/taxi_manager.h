@@ -13,6 +13,9 @@ class TTaxiManager {
 public:
     std::vector<std::unique_ptr<TTaxi>> listaTaxowek;
     platform::Image refuelingImg;
+    // The player's cab: set by `wczytajTaxi` (the level's first cab) and cleared by
+    // `wyczyscTaxowki`; tests and the planner benchmark set their own. Outside this
+    // class it is read only through `playerTaxi()`.
     TTaxi* wybranaTaxowa = nullptr;
     uint32_t mileTime = 0;
 

@@ -56,8 +56,9 @@ bool deleteFile(const std::string& path);
 // false when it cannot be found or entered.
 bool enterProgramFolder();
 
-// Called with the path after every change a write or a delete made on disk;
-// tests stop a program there to see what a kill at that moment leaves.
+// Called with the path after each successful writeFileAtomic and deleteFile
+// (nothing else reports); tests stop a program there to see what a kill at
+// that moment leaves.
 using ChangeObserver = void (*)(const std::string& path);
 void setChangeObserver(ChangeObserver observer);
 

@@ -79,7 +79,7 @@ DayResult playDay(int stageId, int day, const std::string& shot) {
     long shotFrame = shot.empty() ? -1 : long(kShotSeconds * 1000.0f / frameMs);
     for (long f = 0; f < frames && !hud->rules.czyRysowacLevelSummary; ++f) {
         frameDelta = kAutoplayFrameDelta;
-        TTaxi* cab = taxiManager->wybranaTaxowa;
+        TTaxi* cab = playerTaxi();
         if (cab) dispatchGreedily(*cab);
         // In a ski town the picture waits for the cab to ride a lift.
         if (f == shotFrame && miasto->mapType != 0 && cab && !cab->needALift()) ++shotFrame;

@@ -65,7 +65,7 @@ std::string figuresText(const TLevelFigures::Values& f) {
 std::string sceneText(int frame) {
     std::ostringstream o;
     o << "frame " << frame << ":";
-    if (const TTaxi* cab = taxiManager->wybranaTaxowa) o << " body " << cab->cab.x << "," << cab->cab.y;
+    if (const TTaxi* cab = playerTaxi()) o << " body " << cab->cab.x << "," << cab->cab.y;
     size_t pieces = 0;
     for (const TStreetLeg& leg : streetPaths->lista) pieces += leg.size();
     o << " trail " << streetPaths->lista.size() << "/" << pieces << " faces";
@@ -111,7 +111,7 @@ std::string playSeededDay(bool drawn) {
     int after = 0, f = 0;
     std::string scene;
     for (; f < kFrameLimit && after < kSummaryFrames; ++f) {
-        if (TTaxi* cab = taxiManager->wybranaTaxowa) dispatchGreedily(*cab);
+        if (TTaxi* cab = playerTaxi()) dispatchGreedily(*cab);
         loop.frame(drawn);
         if (!drawn) platform::stepClock(1000.0 / 60.0);
         if (hud->rules.czyRysowacLevelSummary) ++after;

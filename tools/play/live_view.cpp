@@ -25,7 +25,7 @@ std::string LiveView::screen() const { return screenName(); }
 double LiveView::money() const { return levelFigures.values().levelScore; }
 
 int LiveView::stops() const {
-    const TTaxi* cab = taxiManager ? taxiManager->wybranaTaxowa : nullptr;
+    const TTaxi* cab = playerTaxi();
     if (!cab) return 0;
     return int(cab->nastepneZadania.size());  // the stop under way is the queue's first
 }
