@@ -11,7 +11,7 @@ std::vector<std::unique_ptr<TUpgradeItem>> upgradeItems;
 UpgradeItems improvementItems, gasTankItems, seatsItems, engineItems, tiresItems, assistantItems, tipperItems,
     powerUpItems;
 std::string categoryTexts[4];
-std::string improvementTexts[4];
+std::array<std::string, 4> improvementTexts;
 
 namespace {
 

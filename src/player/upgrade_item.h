@@ -1,6 +1,7 @@
 // The shop's catalogue: one TUpgradeItem per entry of "data/upgrades.tsc",
 // the item lists by category and the caption texts of the shop's tabs.
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +45,7 @@ extern std::vector<std::unique_ptr<TUpgradeItem>> upgradeItems;
 extern UpgradeItems improvementItems, gasTankItems, seatsItems, engineItems, tiresItems, assistantItems,
     tipperItems, powerUpItems;
 extern std::string categoryTexts[4];     // the shop tabs' captions
-extern std::string improvementTexts[4];  // gas tank, seats, engine, tyres
+extern std::array<std::string, 4> improvementTexts;  // gas tank, seats, engine, tyres
 
 // Shop item ids the program relies on.
 constexpr int kFirstAssistantId = 25;

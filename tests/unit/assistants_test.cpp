@@ -9,6 +9,7 @@
 #include "platform/diagnostics.h"
 #include "platform/image_data.h"
 #include "player/upgrade_manager.h"
+#include "held_global.h"
 #include "temp_folder.h"
 
 class Assistants : public CabWorld {
@@ -168,13 +169,12 @@ TEST_F(Assistants, WithdrawingAnotherClientLeavesARidersStop) {
 // The award asks whether all four were bought, not whether this level uses them.
 TEST_F(Assistants, AllFourCountWhenOwnedWhateverTheLevelSwitchesOn) {
     TUpgradeManager shop;
-    TUpgradeManager* saved = std::exchange(upgradeManager, &shop);
+    HeldGlobal heldShop(upgradeManager, &shop);
     for (int& owned : shop.astnt) owned = 1;
     EXPECT_EQ(manager.bylyWszystkie(), 1);  // none is active here
     for (TAssistant& a : manager.asystenci) a.aktywny = 1;
     shop.astnt[2] = 0;
     EXPECT_EQ(manager.bylyWszystkie(), 0);
-    upgradeManager = saved;
 }
 
 TEST_F(Assistants, TheShuttleCollectsAndDeliversWithFareTipAndAirplane) {

@@ -48,7 +48,6 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(openHeadlessDisplay());
         ProfileStoreTest::SetUp();
-        kept = {mouse, globalSnd, managerObiektow};
         mouse = &pointer;
         globalSnd = &sounds;
         managerObiektow = &kinds;
@@ -58,10 +57,6 @@ protected:
         room.entriesFile = folder.write("awardsRoom.tsc", kEntries);
         room.textsFile = folder.write("texts.txt", "Guide\nAbout the guide\nCafe\nAbout the cafe\n");
         frameDelta = 1;
-    }
-    void TearDown() override {
-        std::tie(mouse, globalSnd, managerObiektow) = kept;
-        ProfileStoreTest::TearDown();
     }
 
     // The ids of the award entries, in list order.
@@ -82,7 +77,10 @@ protected:
     TManagerObiektow kinds;
     TProfile player;
     TAwardsRoom room;
-    std::tuple<TMouse*, TGlobalSnd*, TManagerObiektow*> kept;
+    HeldGlobal<TMouse*> heldMouse{mouse};
+    HeldGlobal<TGlobalSnd*> heldSound{globalSnd};
+    HeldGlobal<TManagerObiektow*> heldKinds{managerObiektow};
+    HeldGlobal<float> heldDelta{frameDelta};
 };
 
 TEST_F(AwardsRoomTest, EntriesAreTheGuideThenOneAwardPerFamily) {

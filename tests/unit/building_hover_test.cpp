@@ -13,6 +13,7 @@
 #include "gameplay/miasto.h"
 #include "gameplay/selected_cab.h"
 #include "gameplay/taxi.h"
+#include "held_global.h"
 #include "road_fixture.h"
 
 namespace {
@@ -77,7 +78,6 @@ class BuildingHover : public RoadFixture {
 protected:
     void SetUp() override {
         RoadFixture::SetUp();
-        saved = {miasto, mouse, globalSnd, options, managerObiektow, zBuffer, selectedCab};
         miasto = &city;
         mouse = &pointer;
         globalSnd = &snd;  // no sound tables: every play names its sound on standard error
@@ -95,10 +95,6 @@ protected:
         b = map.dodajObiekt("b", 112, 100, 1, 0.5f);  // box 102..122: overlaps a from x 103
         c = map.dodajObiekt("c", 300, 300, 1, 0.5f);
         headquarters = map.dodajObiekt("hq", 200, 400, 1, 0.5f);
-    }
-    void TearDown() override {
-        std::tie(miasto, mouse, globalSnd, options, managerObiektow, zBuffer, selectedCab) = saved;
-        RoadFixture::TearDown();
     }
     void entry(const char* id, TDefinicjaObiektu* kind) {
         auto e = std::make_unique<TObiektNaMapie>();
@@ -132,7 +128,13 @@ protected:
     TZBuffer queue;
     std::unique_ptr<TDefinicjaObiektu> house, hq;
     TObiekt *a = nullptr, *b = nullptr, *c = nullptr, *headquarters = nullptr;
-    std::tuple<TMiasto*, TMouse*, TGlobalSnd*, TOptions*, TManagerObiektow*, TZBuffer*, SelectedCab*> saved;
+    HeldGlobal<TMiasto*> heldCity{miasto};
+    HeldGlobal<TMouse*> heldMouse{mouse};
+    HeldGlobal<TGlobalSnd*> heldSound{globalSnd};
+    HeldGlobal<TOptions*> heldOptions{options};
+    HeldGlobal<TManagerObiektow*> heldKinds{managerObiektow};
+    HeldGlobal<TZBuffer*> heldQueue{zBuffer};
+    HeldGlobal<SelectedCab*> heldCab{selectedCab};
 };
 
 TEST_F(BuildingHover, BoxEdgesAreOutsideAndClearPixelsMiss) {
@@ -381,7 +383,6 @@ class ClientOutsideTheBox : public BuildingHover {
 protected:
     void SetUp() override {
         BuildingHover::SetUp();
-        savedBubble = bubbleImages[0];
         bubbleImages[0] = solidPicture(20, 12);  // drawn at (cxp - 10, cyp - 18): 90..110 by 22..34
         kind.img = {solidPicture(10, 10), solidPicture(10, 10), solidPicture(10, 10)};
         for (int i = 0; i < 4; ++i) city.selectorBlue[i] = platform::createImage(4, 4);
@@ -394,14 +395,13 @@ protected:
     }
     void TearDown() override {
         a->klienci.clear();
-        bubbleImages[0] = savedBubble;
         BuildingHover::TearDown();
     }
     bool destinationMarked() const { return c->podswietl == 1 && queue.layers[4].size() == 4; }
 
     TDKlient kind;
     TKlient client;
-    platform::Image savedBubble;
+    HeldGlobal<platform::Image> heldBubble{bubbleImages[0]};
 };
 
 TEST_F(ClientOutsideTheBox, PointingAtTheFaceOrBubbleMarksTheDestinationButNotTheBuilding) {

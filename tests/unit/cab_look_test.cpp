@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "cab_world.h"
+#include "held_global.h"
 
 class CabLook : public CabWorld {
 protected:
@@ -108,7 +109,7 @@ TEST_F(CabLook, TheDashboardShowsPortraitsThenEmptySeats) {
 // contented bubble or the wider cross one. The bubbles once spread over the
 // neighbouring seats and hid their destinations.
 TEST_F(CabLook, ThreeRidersSeatCardsStandApart) {
-    const std::array<platform::Image, 6> keptBubbles = bubbleImages;
+    HeldGlobal heldBubbles(bubbleImages);
     for (size_t i = 0; i < bubbleImages.size(); ++i) {
         bubbleImages[i] = platform::createImage(i < 2 ? 104 : 132, i < 2 ? 84 : 96);
         platform::setImageHandle(bubbleImages[i], i < 2 ? 52 : 66, i < 2 ? 64 : 77);
@@ -147,7 +148,6 @@ TEST_F(CabLook, ThreeRidersSeatCardsStandApart) {
                         EXPECT_TRUE(p.right <= q.left || q.right <= p.left || p.bottom <= q.top || q.bottom <= p.top)
                             << "bubble " << bubble << ": seat " << a + 1 << " over seat " << c + 1;
     }
-    bubbleImages = keptBubbles;
 }
 
 TEST_F(CabLook, StopSignsHoverWithinThirteenPixelsAndOnlyTheFirstGrows) {

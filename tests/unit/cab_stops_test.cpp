@@ -1,6 +1,7 @@
 // The cab's stop queue, drop-off ratings, destination counters, combo
 // meter, fuel warning, driver mood and mileage.
 #include "cab_world.h"
+#include "held_global.h"
 #include "player/profile.h"
 
 class CabStops : public CabWorld {
@@ -83,7 +84,7 @@ TEST_F(CabStops, ComboLevelsRiseAtThirtyAndTheMeterIsCappedAboveOneFiftyFive) {
 
 TEST_F(CabStops, DeliveriesToAwardDestinationsAreCountedInTheProfile) {
     TProfile player;
-    TProfile* savedProfile = std::exchange(profile, &player);
+    HeldGlobal heldProfile(profile, &player);
     TDefinicjaObiektu zooKind, footballKind, baseballKind;
     zooKind.real_id = "S3Zoo";
     footballKind.real_id = "s3football";
@@ -97,7 +98,6 @@ TEST_F(CabStops, DeliveriesToAwardDestinationsAreCountedInTheProfile) {
     EXPECT_EQ(player.zabraniDoZoo, 1);
     EXPECT_EQ(player.zabraniNaMecz, 2);
     EXPECT_EQ(player.zabraniLimuzyna, 0);
-    profile = savedProfile;
 }
 
 TEST_F(CabStops, TheLowFuelWarningIsReArmedOnlyByARefill) {

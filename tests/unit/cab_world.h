@@ -39,6 +39,7 @@
 #include "gameplay/ulice.h"
 #include "platform/clock.h"
 #include "platform/random.h"
+#include "held_global.h"
 
 // Records what the cab asks of the outside world; answers as configured.
 class RecordingServices : public CabServices {
@@ -115,8 +116,6 @@ protected:
         miasto = &city;
         emitterList.clear();
         comboParticleList.clear();
-        savedServices = cabServices;
-        savedLengths = routeLengths;
         cabServices = &services;
         waitingClients.clear();
         buildLoop();
@@ -126,8 +125,6 @@ protected:
     void TearDown() override {
         cabs.wyczyscTaxowki();
         clients.wyczysc();
-        cabServices = savedServices;
-        routeLengths = savedLengths;
         streetLoader = nullptr;
         ulice = nullptr;
         mapa = nullptr;
@@ -141,7 +138,6 @@ protected:
         zBuffer = nullptr;
         options = nullptr;
         globalSnd = nullptr;
-        hud = savedHud;
         captionManager = nullptr;
         tips = nullptr;
         miasto = nullptr;
@@ -305,12 +301,12 @@ protected:
     TGlobalSnd sound;
     std::vector<std::string> played;  // every sound id asked of the sound manager
     THUD display;
-    THUD* savedHud = hud;
     TMiasto city;
     TCaptionManager captionList;
     TTips coins;
     RecordingServices services;
-    CabServices* savedServices = nullptr;
-    RouteLengths* savedLengths = nullptr;
     TDefinicjaObiektu plainKind, hqKind, airportKind;
+    HeldGlobal<THUD*> heldHud{hud};
+    HeldGlobal<CabServices*> heldServices{cabServices};
+    HeldGlobal<RouteLengths*> heldLengths{routeLengths};
 };

@@ -20,6 +20,7 @@
 #include "gameplay/miasto.h"
 #include "gameplay/tips.h"
 #include "headless_display.h"
+#include "held_global.h"
 #include "platform/clock.h"
 #include "platform/drawn_texts.h"
 
@@ -108,10 +109,8 @@ TEST(Captions, AFaresAmountIsDrawnOverTheCoinsThrownWhereItStands) {
     platform::midHandleImage(coins.img[3]);
     TZBuffer queue;
     queue.setup(TZBuffer::maxLayers);
-    TZBuffer* keptQueue = zBuffer;
-    TTips* keptTips = tips;
-    zBuffer = &queue;
-    tips = &coins;
+    HeldGlobal heldQueue(zBuffer, &queue);
+    HeldGlobal heldTips(tips, &coins);
 
     TCaption* fare = m.dodaj("", 400, 300, 4, 4, nullptr, "$84");
     fare->a = 1;
@@ -127,8 +126,6 @@ TEST(Captions, AFaresAmountIsDrawnOverTheCoinsThrownWhereItStands) {
     const bool amountShows = std::any_of(shown.pixels.begin(), shown.pixels.end(),
                                          [](uint32_t p) { return (p & 0xFFFFFF) != 0xFF0000; });
     EXPECT_TRUE(amountShows) << "the coin covers the whole amount";
-    zBuffer = keptQueue;
-    tips = keptTips;
 }
 
 // The combo word rises from the bottom bar for its whole life without
@@ -145,10 +142,8 @@ TEST(Captions, TheComboWordStaysClearOfTheComboDial) {
     THUD display;
     display.pictures = pictures;
     TCaptionManager m;
-    THUD* keptHud = hud;
-    TCaptionManager* keptCaptions = captionManager;
-    hud = &display;
-    captionManager = &m;
+    HeldGlobal heldHud(hud, &display);
+    HeldGlobal heldCaptions(captionManager, &m);
     CabServices services;
     services.comboCaption(0);
     ASSERT_EQ(m.lista.size(), 1u);
@@ -164,8 +159,6 @@ TEST(Captions, TheComboWordStaysClearOfTheComboDial) {
         ASSERT_TRUE(apart) << "frame " << frame << " at (" << x << ", " << word.y << ")";
         m.updateAll();
     }
-    hud = keptHud;
-    captionManager = keptCaptions;
 }
 
 TEST(Captions, EachEffectLivesItsFramesAndMovesItsWay) {

@@ -12,6 +12,7 @@
 #include "platform/display.h"
 
 #include "headless_display.h"
+#include "held_global.h"
 #include "road_fixture.h"
 
 namespace fs = std::filesystem;
@@ -22,7 +23,6 @@ protected:
         RoadFixture::SetUp();
         ASSERT_TRUE(openHeadlessDisplay());
         resetDrawingState();
-        saved = {miasto, managerObiektow, zBuffer, mouse};
         miasto = &city;
         managerObiektow = &kinds;
         zBuffer = &queue;
@@ -34,7 +34,6 @@ protected:
     }
     void TearDown() override {
         fs::current_path(previous);
-        std::tie(miasto, managerObiektow, zBuffer, mouse) = saved;
         platform::closeDisplay();
         RoadFixture::TearDown();
     }
@@ -71,7 +70,10 @@ protected:
     TZBuffer queue;
     TMouse pointer;
     platform::Pixmap background;
-    std::tuple<TMiasto*, TManagerObiektow*, TZBuffer*, TMouse*> saved;
+    HeldGlobal<TMiasto*> heldCity{miasto};
+    HeldGlobal<TManagerObiektow*> heldKinds{managerObiektow};
+    HeldGlobal<TZBuffer*> heldQueue{zBuffer};
+    HeldGlobal<TMouse*> heldMouse{mouse};
 };
 
 TEST_F(CityDrawing, EveryTownShowsItsBuildingsAndDecorOverTheBackground) {

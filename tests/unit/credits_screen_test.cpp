@@ -21,6 +21,7 @@
 #include "frontend/credits_screen.h"
 #include "frontend/title_screen.h"
 #include "platform/sound.h"
+#include "held_global.h"
 #include "temp_folder.h"
 #include "wav_writer.h"
 
@@ -32,15 +33,14 @@ protected:
         for (auto& font : creditsFonts) font = loadBitmapFontFile(std::string(VANTRO_GAME_DIR) + "/gfx/fonts/whitesmall_22.fnt");
         ASSERT_TRUE(creditsFonts[0]);
         frameDelta = 1.0f;
-        savedTitle = std::exchange(titleScreen, &title);
+        titleScreen = &title;
         title.reset();
     }
     void TearDown() override {
         creditsFonts = {};
-        titleScreen = savedTitle;
     }
     TTitleScreen title;
-    TTitleScreen* savedTitle = nullptr;
+    HeldGlobal<TTitleScreen*> heldTitle{titleScreen};
     TCreditsScreen2 screen;
 };
 
@@ -117,9 +117,8 @@ TEST(CreditsMusic, TheLoopFollowsTheIntroOnceItHasPlayed) {
     std::filesystem::current_path(folder.path);
     TOptions settings;
     TSongManager songs;
-    auto saved = std::make_tuple(options, songManager);
-    options = &settings;
-    songManager = &songs;
+    HeldGlobal heldOptions(options, &settings);
+    HeldGlobal heldSongs(songManager, &songs);
     if (platform::openAudio()) {
         TCreditsScreen screen;
         screen.setup();
@@ -136,7 +135,6 @@ TEST(CreditsMusic, TheLoopFollowsTheIntroOnceItHasPlayed) {
         EXPECT_FALSE(songs.finishedPlaying(0));
         platform::closeAudio();
     }
-    std::tie(options, songManager) = saved;
     std::filesystem::current_path(oldDir);
     creditsFonts = {};
 }

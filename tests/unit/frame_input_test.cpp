@@ -13,6 +13,7 @@
 #include "platform/input.h"
 
 #include "headless_display.h"
+#include "held_global.h"
 
 namespace {
 
@@ -45,10 +46,8 @@ TEST(FrameInput, EventsPushedBetweenFramesReachTheNextFramesUpdate) {
     platform::useSteppedClock(500000);
     TDeltaTime timer(60);
     TMouse pointer;
-    TDeltaTime* keptTimer = frameTimer;
-    TMouse* keptMouse = mouse;
-    frameTimer = &timer;
-    mouse = &pointer;
+    HeldGlobal heldTimer(frameTimer, &timer);
+    HeldGlobal heldMouse(mouse, &pointer);
     const struct {
         const char* what;
         std::function<void()> push;
@@ -67,6 +66,4 @@ TEST(FrameInput, EventsPushedBetweenFramesReachTheNextFramesUpdate) {
     }
     platform::flushKeys();
     platform::flushMouse();
-    mouse = keptMouse;
-    frameTimer = keptTimer;
 }

@@ -16,6 +16,7 @@
 #include "headless_display.h"
 #include "platform/display.h"
 #include "frame_cap.h"
+#include "held_global.h"
 #include "level_fixture.h"
 
 namespace {
@@ -53,7 +54,6 @@ protected:
         LevelFixture::SetUp();
         ASSERT_TRUE(openHeadlessDisplay());
         if (!frameTimer) frameTimer = new TDeltaTime(60);
-        saved = {globalSnd, options};
         globalSnd = &sounds;
         options = &settings;
         platform::flushMouse();
@@ -64,7 +64,6 @@ protected:
     }
     void TearDown() override {
         inputOnScreen = nullptr;
-        std::tie(globalSnd, options) = saved;
         LevelFixture::TearDown();
     }
     void givePages(int count) {
@@ -80,7 +79,8 @@ protected:
     THelpTips viewer;
     TGlobalSnd sounds;
     TOptions settings;
-    std::tuple<TGlobalSnd*, TOptions*> saved;
+    HeldGlobal<TGlobalSnd*> heldSound{globalSnd};
+    HeldGlobal<TOptions*> heldOptions{options};
 };
 
 TEST_F(HelpDialogs, ViewerArrowsFollowThePage) {

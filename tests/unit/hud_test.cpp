@@ -12,6 +12,7 @@
 #include "gameplay/taxi.h"
 #include "figures_as_set.h"
 #include "headless_display.h"
+#include "held_global.h"
 #include "level_fixture.h"
 #include "platform/drawn_texts.h"
 #include "player/award_list.h"
@@ -30,14 +31,9 @@ class Hud : public LevelFixture {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
-        saved = hudServices;
         hudServices = &recorder;
         play(8, 1);  // goals 100, 200, 300, 400, 500; a minute long
         effects.calls.clear();
-    }
-    void TearDown() override {
-        hudServices = saved;
-        LevelFixture::TearDown();
     }
     // The goals form clicked away and the countdown over: the clock runs.
     void startPlay() {
@@ -49,7 +45,7 @@ protected:
     }
 
     RecordingHudServices recorder;
-    HudServices* saved = nullptr;
+    HeldGlobal<HudServices*> heldServices{hudServices};
 };
 
 TEST_F(Hud, GoalsAreFlaggedFromTheirExactValueOneNewGoalPerAddition) {
@@ -84,14 +80,13 @@ TEST_F(Hud, FiveGoalModeFlagsTheFifthGoalWithoutACaption) {
 }
 
 TEST_F(Hud, FiveGoalModeNeedsEveryStagePassedAndAChosenPlayer) {
-    const ProfileLinks savedLinks = profileLinks;
+    HeldGlobal heldLinks(profileLinks);
     profileLinks.stageDays = [](int) { return 1; };
     for (int stage = 1; stage <= 8; ++stage) player.zapiszLevel(stage, 1, 100, 2, 0);
     EXPECT_EQ(display.checkIfDeveloper(), 1);
     profile = nullptr;  // a headless start with no player chosen
     EXPECT_EQ(display.checkIfDeveloper(), 0);
     EXPECT_EQ(display.rules.developer, 0);
-    profileLinks = savedLinks;
 }
 
 TEST_F(Hud, GradeIsTheHighestFlaggedGoal) {
@@ -155,7 +150,7 @@ TEST_F(Hud, WonDayIsCountedWholeInTheSummarysOneSave) {
         a->value = value;
         return a;
     };
-    const auto definitions = std::exchange(awardList, {tier(7, 1), tier(8, 5), tier(9, 10)});
+    HeldGlobal heldAwards(awardList, {tier(7, 1), tier(8, 5), tier(9, 10)});
     player.totalScore = 40;
     startPlay();
     display.dodajPunkty(250.0f);  // every coin of none caught: award 7
@@ -185,7 +180,6 @@ TEST_F(Hud, WonDayIsCountedWholeInTheSummarysOneSave) {
     EXPECT_EQ(sequencer.stageLevel, 2);
     EXPECT_EQ(count("saveProfile"), 1);
     EXPECT_EQ(player.totalScore, 290);
-    awardList = definitions;
 }
 
 // A lost day is counted at its summary too, with neither money nor awards.

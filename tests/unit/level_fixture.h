@@ -37,6 +37,8 @@
 #include "platform/input.h"
 #include "player/profile.h"
 
+#include "held_global.h"
+
 // Stands in for what the level asks outside the city: records each call in
 // order, answers the dialogs and the buttons as told, and loads nothing.
 class RecordingLevelEffects : public LevelEffects {
@@ -114,7 +116,6 @@ public:
 class LevelFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved = {levelEffects, levelSequencer, miasto, hud, profile, mapScreen, inGameMenu};
         levelEffects = &effects;
         levelSequencer = &sequencer;
         miasto = &city;
@@ -147,28 +148,6 @@ protected:
     }
     void TearDown() override {
         std::filesystem::current_path(oldDir);
-        levelEffects = saved.effects;
-        levelSequencer = saved.sequencer;
-        miasto = saved.city;
-        hud = saved.display;
-        profile = saved.player;
-        mapScreen = saved.map;
-        worldMap = saved.map;
-        inGameMenu = saved.menu;
-        mouse = nullptr;
-        mapa = nullptr;
-        taxiManager = nullptr;
-        zBuffer = nullptr;
-        captionManager = nullptr;
-        tips = nullptr;
-        klienci = nullptr;
-        ulice = nullptr;
-        streetLoader = nullptr;
-        streetPaths = nullptr;
-        paths = nullptr;
-        heliManager = nullptr;
-        helpBox = nullptr;
-        developerMode = 0;
     }
 
     // Loads a day as the world map does.
@@ -212,14 +191,27 @@ protected:
     THelpBox fuelBox;
 
 private:
-    struct {
-        LevelEffects* effects;
-        TLevelSequencer* sequencer;
-        TMiasto* city;
-        THUD* display;
-        TProfile* player;
-        TMapScreen* map;
-        TInGameMenu* menu;
-    } saved{};
+    HeldGlobal<LevelEffects*> heldEffects{levelEffects};
+    HeldGlobal<TLevelSequencer*> heldSequencer{levelSequencer};
+    HeldGlobal<TMiasto*> heldCity{miasto};
+    HeldGlobal<THUD*> heldHud{hud};
+    HeldGlobal<TProfile*> heldProfile{profile};
+    HeldGlobal<TMapScreen*> heldMapScreen{mapScreen};
+    HeldGlobal<TWorldMap*> heldWorldMap{worldMap};
+    HeldGlobal<TInGameMenu*> heldMenu{inGameMenu};
+    HeldGlobal<TMouse*> heldMouse{mouse};
+    HeldGlobal<TMapa*> heldCityMap{mapa};
+    HeldGlobal<TTaxiManager*> heldCabs{taxiManager};
+    HeldGlobal<TZBuffer*> heldQueue{zBuffer};
+    HeldGlobal<TCaptionManager*> heldCaptions{captionManager};
+    HeldGlobal<TTips*> heldTips{tips};
+    HeldGlobal<TKlienci*> heldClients{klienci};
+    HeldGlobal<TUlice*> heldRoads{ulice};
+    HeldGlobal<TStreetLoader*> heldStreets{streetLoader};
+    HeldGlobal<TStreetPaths*> heldTrails{streetPaths};
+    HeldGlobal<TPaths*> heldRoute{paths};
+    HeldGlobal<THeliManager*> heldHeli{heliManager};
+    HeldGlobal<THelpBox*> heldFuelBox{helpBox};
+    HeldGlobal<int> heldDeveloper{developerMode};
     std::filesystem::path oldDir;
 };

@@ -7,6 +7,7 @@
 
 #include "gameplay/obiekt.h"
 #include "gameplay/taxi.h"
+#include "held_global.h"
 #include "level_fixture.h"
 #include "platform/files.h"
 
@@ -201,10 +202,9 @@ TEST_F(LevelSequencer, ManyDaysAwardComesOnceWithTheNinetyEighthRecord) {
     };
     auto definition = std::make_shared<TAward>();
     definition->id = 24;
-    const auto definitions = std::exchange(awardList, {definition});
+    HeldGlobal heldAwards(awardList, {definition});
     sequencer.countWonDay(give);
     sequencer.stageLevel = 2;
     sequencer.countWonDay(give);
-    awardList = definitions;
     EXPECT_EQ(given, std::vector<int>{24});
 }

@@ -4,7 +4,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,26 +15,28 @@
 #include "frontend/map_screen.h"
 #include "player/profile.h"
 #include "platform/files.h"
-#include "temp_folder.h"
 #include "gameplay/hud.h"
 #include "gameplay/level_sequencer.h"
 #include "platform/clock.h"
 
+#include "held_global.h"
+#include "temp_folder.h"
+
 class MapFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        install(levelSequencer, &sequencer);
-        install(profile, &player);
-        install(profiles, &store);
+        levelSequencer = &sequencer;
+        profile = &player;
+        profiles = &store;
         store.profilesUrl = folder.path;
         store.wybrany = &player;
         player.nazwa = "Tester";
-        install(mapScreen, &map);
-        install(mouse, &pointer);
-        install(globalSnd, &sounds);
-        install(songManager, &songs);
-        install(options, &opts);
-        install(hud, &display);
+        mapScreen = &map;
+        mouse = &pointer;
+        globalSnd = &sounds;
+        songManager = &songs;
+        options = &opts;
+        hud = &display;
         opts.soundVol = 0;  // effects are only recorded
         sounds.onPlay = [this](const std::string& id) { heard.push_back(id); };
         if (!frameTimer) frameTimer = new TDeltaTime(60);
@@ -62,17 +63,6 @@ protected:
         addMarker(9, "HIDDEN", 0);
         addMarker(10, "VTRPEDIA", 0);
         map.txtLevel = map.title.txtLevel = "Day";
-    }
-    void TearDown() override {
-        for (auto it = restore.rbegin(); it != restore.rend(); ++it) (*it)();
-        profileLinks = ProfileLinks{};
-    }
-    // Points a global at the test's instance until the test ends.
-    template <typename T>
-    void install(T*& global, T* value) {
-        T* old = global;
-        restore.push_back([&global, old] { global = old; });
-        global = value;
     }
 
 public:  // the rule tables' set-up functions reach the helpers
@@ -114,7 +104,15 @@ public:  // the rule tables' set-up functions reach the helpers
     THUD display;
     std::vector<std::string> heard;  // effects asked for, in order
 
-
 private:
-    std::vector<std::function<void()>> restore;
+    HeldGlobal<TLevelSequencer*> heldSequencer{levelSequencer};
+    HeldGlobal<TProfile*> heldPlayer{profile};
+    HeldGlobal<TProfiles*> heldStore{profiles};
+    HeldGlobal<TMapScreen*> heldMap{mapScreen};
+    HeldGlobal<TMouse*> heldMouse{mouse};
+    HeldGlobal<TGlobalSnd*> heldSound{globalSnd};
+    HeldGlobal<TSongManager*> heldSongs{songManager};
+    HeldGlobal<TOptions*> heldOptions{options};
+    HeldGlobal<THUD*> heldHud{hud};
+    HeldGlobal<ProfileLinks> heldLinks{profileLinks};
 };

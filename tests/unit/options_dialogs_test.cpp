@@ -17,6 +17,7 @@
 #include "frontend/title_screen.h"
 #include "gameplay/in_game_options.h"
 #include "headless_display.h"
+#include "held_global.h"
 #include "level_fixture.h"
 #include "platform/files.h"
 #include "temp_folder.h"
@@ -29,16 +30,11 @@ protected:
         LevelFixture::SetUp();
         ASSERT_TRUE(openHeadlessDisplay());
         std::filesystem::current_path(VANTRO_GAME_DIR);
-        saved = {globalSnd, options, songManager};
         globalSnd = &sounds, options = &settings, songManager = &music;
         dataDir = home.path;
         fullScreen = 0;
         res = TResources::Create("data/gui/title-res.txt");
         title.wgrajGUI(res);
-    }
-    void TearDown() override {
-        std::tie(globalSnd, options, songManager) = saved;
-        LevelFixture::TearDown();
     }
     // A left press on the button, then the dialog's frame of input.
     void click(TOptionsDialog& dialog, const std::string& id) {
@@ -61,7 +57,11 @@ protected:
     TSongManager music;
     std::shared_ptr<TResources> res;
     TOptionsScreen title;
-    std::tuple<TGlobalSnd*, TOptions*, TSongManager*> saved;
+    HeldGlobal<TGlobalSnd*> heldSound{globalSnd};
+    HeldGlobal<TOptions*> heldOptions{options};
+    HeldGlobal<TSongManager*> heldSongs{songManager};
+    HeldGlobal<std::string> heldDataDir{dataDir};
+    HeldGlobal<int> heldFullScreen{fullScreen};
 };
 
 // The dialog as the title loop opens it, over the title.
@@ -73,18 +73,16 @@ struct OverTheTitle : TOptionsScreen {
 TEST_F(OptionsDialogs, TheTitleBehindStepsWithTheUpdateNotWithTheDrawing) {
     TTitleScreen behindIt;
     behindIt.reset();
-    TTitleScreen* const saved = std::exchange(titleScreen, &behindIt);
+    HeldGlobal heldTitle(titleScreen, &behindIt);
     OverTheTitle dialog;
     dialog.wgrajGUI(res);
     dialog.behind = "MAIN";
-    const float savedDelta = std::exchange(frameDelta, 1.0f);
+    HeldGlobal heldDelta(frameDelta, 1.0f);
     const float opening = behindIt.fade;
     dialog.drawFrame();
     EXPECT_EQ(behindIt.fade, opening);
     dialog.update();
     EXPECT_LT(behindIt.fade, opening);
-    titleScreen = saved;
-    frameDelta = savedDelta;
 }
 
 TEST_F(OptionsDialogs, TitleClicksStepTheBarsWithinRangeAndSaveEachTime) {

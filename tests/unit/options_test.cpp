@@ -10,6 +10,7 @@
 #include "frame/options.h"
 #include "frame/save_failures.h"
 #include "platform/files.h"
+#include "held_global.h"
 #include "temp_folder.h"
 
 namespace {
@@ -40,6 +41,8 @@ protected:
 
     TempFolder work;
     std::filesystem::path oldCwd;
+    HeldGlobal<std::string> heldDataDir{dataDir};
+    HeldGlobal<std::string> heldProfilesUrl{profilesUrl};
 };
 
 class OptionsTest : public testing::Test {
@@ -54,6 +57,8 @@ protected:
     }
 
     TempFolder folder;
+    HeldGlobal<std::string> heldDataDir{dataDir};
+    HeldGlobal<int> heldFullScreen{fullScreen};
 };
 
 const char* const defaultFile =
@@ -234,8 +239,7 @@ TEST_F(OptionsTest, UnreadableFileIsReplacedToo) {
 
 TEST_F(OptionsTest, UnwritableFolderIsReportedAndTheGameGoesOn) {
     dataDir = folder.write("not-a-folder", "") + "/Vantro";
-    const SaveFailures kept = saveFailures;
-    saveFailures = SaveFailures{};
+    HeldGlobal heldFailures(saveFailures, SaveFailures{});
     testing::internal::CaptureStdout();
     TOptions loaded;
     loaded.Load();
@@ -247,7 +251,6 @@ TEST_F(OptionsTest, UnwritableFolderIsReportedAndTheGameGoesOn) {
               std::string::npos)
         << printed;
     EXPECT_EQ(saveFailures.folder(), dataDir);
-    saveFailures = kept;
 }
 
 // Each damaged or odd options file: the options it gives and what stays on

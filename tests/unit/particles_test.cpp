@@ -12,24 +12,17 @@
 #include "frame/sparks.h"
 #include "frame/zbuffer.h"
 #include "platform/clock.h"
+#include "stepped_frames.h"
 
 namespace {
 
-class Particles : public ::testing::Test {
+class Particles : public SteppedFrames {
 protected:
-    void SetUp() override {
-        platform::useSteppedClock(10000);
-        frameDelta = 1.0f;
-        savedQueue = zBuffer;
-        zBuffer = &queue;
-        queue.setup(15);
-    }
     void TearDown() override {
         TSpark::destroyAll();
         comboParticleList.clear();
         emitterList.clear();
         comboPointsHook = nullptr;
-        zBuffer = savedQueue;
     }
     // Alphas of the items queued on a layer this frame; empties the queue.
     std::vector<float> takeAlphas(int layer) {
@@ -38,9 +31,6 @@ protected:
         zBuffer->clearAllLayers();
         return out;
     }
-
-    TZBuffer queue;
-    TZBuffer* savedQueue = nullptr;
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "player/upgrade_manager.h"
 
 #include "figures_as_set.h"
+#include "held_global.h"
 #include "level_fixture.h"
 
 namespace {
@@ -28,20 +29,13 @@ class PlayLogRecord : public LevelFixture {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
-        savedUpgrades = upgradeManager;
         upgradeManager = &upgrades;
-        for (int k = 0; k < 4; ++k) savedNames[k] = improvementTexts[k];
-        const char* names[4] = {"Gas tank", "Seats", "Engine", "Tyres"};
-        for (int k = 0; k < 4; ++k) improvementTexts[k] = names[k];
+        improvementTexts = {"Gas tank", "Seats", "Engine", "Tyres"};
         playLogging = 1;
         playLogFiller = fillPlayLog;
     }
     void TearDown() override {
-        playLogging = 0;
-        playLogFiller = nullptr;
         playLogQueue.clear();
-        for (int k = 0; k < 4; ++k) improvementTexts[k] = savedNames[k];
-        upgradeManager = savedUpgrades;
         LevelFixture::TearDown();
     }
 
@@ -80,8 +74,10 @@ protected:
     }
 
     TUpgradeManager upgrades;
-    TUpgradeManager* savedUpgrades = nullptr;
-    std::string savedNames[4];
+    HeldGlobal<TUpgradeManager*> heldUpgrades{upgradeManager};
+    HeldGlobal<decltype(improvementTexts)> heldNames{improvementTexts};
+    HeldGlobal<int> heldLogging{playLogging};
+    HeldGlobal<decltype(playLogFiller)> heldFiller{playLogFiller};
 };
 
 TEST_F(PlayLogRecord, AFinishedDayFillsEveryFieldAndIsQueued) {

@@ -10,6 +10,7 @@
 #include "player/award_list.h"
 #include "player/profile.h"
 #include "player/upgrade_manager.h"
+#include "held_global.h"
 #include "temp_folder.h"
 
 inline std::string contentData(const std::string& file) {
@@ -20,29 +21,19 @@ class ProfileStoreTest : public testing::Test {
 protected:
     void SetUp() override {
         TAwards::_setupAwards(contentData("awards.tsc"), contentData("texts.txt"), false);
-        saved = {profiles, profile, upgradeManager};
-        keptFailures = saveFailures;
         store.profilesUrl = folder.path;
         profiles = &store;
         upgradeManager = &owned;
         profileLinks = {};
     }
-    void TearDown() override {
-        profiles = saved.store;
-        profile = saved.player;
-        upgradeManager = saved.upgrades;
-        profileLinks = {};
-        awardList.clear();
-        saveFailures = keptFailures;
-    }
 
     TempFolder folder{"vantro-profiles"};
     TProfiles store;
     TUpgradeManager owned;
-    struct {
-        TProfiles* store;
-        TProfile* player;
-        TUpgradeManager* upgrades;
-    } saved{};
-    SaveFailures keptFailures;
+    HeldGlobal<TProfiles*> heldStore{profiles};
+    HeldGlobal<TProfile*> heldPlayer{profile};
+    HeldGlobal<TUpgradeManager*> heldUpgrades{upgradeManager};
+    HeldGlobal<ProfileLinks> heldLinks{profileLinks};
+    HeldGlobal<decltype(awardList)> heldAwards{awardList};
+    HeldGlobal<SaveFailures> heldFailures{saveFailures};
 };

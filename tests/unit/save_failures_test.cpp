@@ -5,6 +5,7 @@
 
 #include "frame/save_failures.h"
 #include "platform/diagnostics.h"
+#include "held_global.h"
 #include "profile_fixture.h"
 
 namespace {
@@ -40,28 +41,24 @@ TEST(SaveFailures, TheExitStatusSaysProgressWasNotSaved) {
     platform::setDiagnosticSink([&](platform::DiagnosticStream stream, const std::string& text) {
         if (stream == platform::DiagnosticStream::err) printed += text;
     });
-    const SaveFailures kept = saveFailures;
-    saveFailures = SaveFailures{};
+    HeldGlobal heldFailures(saveFailures, SaveFailures{});
     EXPECT_EQ(exitStatusAfterSaves(), 0);
     EXPECT_EQ(printed, "");
     saveFailures.note("/data/Vantro/options.tsc");
     EXPECT_EQ(exitStatusAfterSaves(), 1);
     EXPECT_EQ(printed, "Progress was not saved: the folder /data/Vantro could not be written\n");
-    saveFailures = kept;
     platform::setDiagnosticSink(nullptr);
 }
 
 // A profiles folder that is a plain file: the first save that fails is noted.
 TEST_F(ProfileStoreTest, AFailedProfileSaveIsNoted) {
-    const SaveFailures kept = saveFailures;
-    saveFailures = SaveFailures{};
+    HeldGlobal heldFailures(saveFailures, SaveFailures{});
     store.profilesUrl = folder.write("profiles", "not a folder");
     testing::internal::CaptureStdout();
     store.stworzNowy("Ola");
     testing::internal::GetCapturedStdout();
     EXPECT_TRUE(saveFailures.any());
     EXPECT_EQ(saveFailures.folder(), store.profilesUrl);
-    saveFailures = kept;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "frame/mouse.h"
 #include "frame/screen_name.h"
 #include "platform/input.h"
+#include "held_global.h"
 
 namespace {
 
@@ -37,8 +38,7 @@ void expectNothingPending(const TMouse& pointer, const char* when) {
 
 TEST(ScreenScope, EnteringAndLeavingAScreenDropInputLeftUnread) {
     TMouse pointer;
-    TMouse* kept = mouse;
-    mouse = &pointer;
+    HeldGlobal heldMouse(mouse, &pointer);
     {
         ScreenScope below("map");
         leaveInputUnread(pointer);
@@ -50,5 +50,4 @@ TEST(ScreenScope, EnteringAndLeavingAScreenDropInputLeftUnread) {
         EXPECT_STREQ(screenName(), "map");
         expectNothingPending(pointer, "on leaving");
     }
-    mouse = kept;
 }

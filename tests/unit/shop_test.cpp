@@ -15,6 +15,7 @@
 #include "gameplay/world_map.h"
 #include "headless_display.h"
 #include "platform/diagnostics.h"
+#include "held_global.h"
 #include "profile_fixture.h"
 
 namespace {
@@ -38,16 +39,10 @@ protected:
         owned.loadCatalogue(contentData("upgrades.tsc"), contentData("texts.txt"), false);
         store.stworzNowy("Ala");
         for (int i = 0; i < 4; ++i) screen.zakladka[i] = TZakladka::createZakladka(i);
-        saved = {worldMap, shop};
         map.stage = 2;
         map.aktualnyLevel = 3;
         worldMap = &map;
         shop = &screen;
-    }
-    void TearDown() override {
-        worldMap = saved.map;
-        shop = saved.shop;
-        ProfileStoreTest::TearDown();
     }
     // The panel of an item on the tab shown.
     TItemPanel* panelOf(int id) {
@@ -63,10 +58,8 @@ protected:
 
     TShopScreen screen;
     DayOnMap map;
-    struct {
-        TWorldMap* map;
-        TShop* shop;
-    } saved{};
+    HeldGlobal<TWorldMap*> heldMap{worldMap};
+    HeldGlobal<TShop*> heldShop{shop};
 };
 
 TEST_F(Shop, MoneyTextGroupsThousands) {
@@ -196,22 +189,22 @@ TEST_F(Shop, LeavingSavesAndGivesTheFullCabAwardOnce) {
         }
     } effects;
     effects.given = &given;
-    LevelEffects* before = std::exchange(levelEffects, &effects);
-
     profile->totalScore = 1000000;
     store.zapisz("Ala");
-    for (int visit = 0; visit < 2; ++visit) {
-        screen.prepare();
-        for (int category = 0; category < 4; ++category)
-            for (int tries = 0; owned.improv[category] < 5; ++tries) {
-                ASSERT_LT(tries, 10) << "category " << category;
-                screen.setZakladka(TShopScreen::improvementsTab);
-                click(screen.panele[category]->item->id, 0);
-                screen.buy();
-            }
-        screen.leave();
+    {
+        HeldGlobal heldEffects(levelEffects, &effects);
+        for (int visit = 0; visit < 2; ++visit) {
+            screen.prepare();
+            for (int category = 0; category < 4; ++category)
+                for (int tries = 0; owned.improv[category] < 5; ++tries) {
+                    ASSERT_LT(tries, 10) << "category " << category;
+                    screen.setZakladka(TShopScreen::improvementsTab);
+                    click(screen.panele[category]->item->id, 0);
+                    screen.buy();
+                }
+            screen.leave();
+        }
     }
-    levelEffects = before;
     EXPECT_EQ(given, 1);
     const int cash = owned.cash();
     owned.newProfile();
@@ -239,7 +232,6 @@ TEST_F(Shop, EngineBoughtDrivesTheNextDayFaster) {
 TEST_F(Shop, FirstDayHasNoShopButTakesTheSnapshots) {
     TAssManager vehicles;
     vehicles.asystenci[0].aktywny = 1;
-    TAssManager* savedVehicles = std::exchange(assManager, &vehicles);
     map.stage = 1;
     map.aktualnyLevel = 1;
     owned.improv[0] = 2;
@@ -247,8 +239,10 @@ TEST_F(Shop, FirstDayHasNoShopButTakesTheSnapshots) {
     store.zapisz("Ala");
     owned.improv[0] = 4;  // not in the file
     profile->totalScore = 900;
-    levelEffects->runShop();
-    assManager = savedVehicles;
+    {
+        HeldGlobal heldVehicles(assManager, &vehicles);
+        levelEffects->runShop();
+    }
     EXPECT_EQ(vehicles.asystenci[0].aktywny, 1);
     EXPECT_EQ(owned.improv[0], 2);
     EXPECT_EQ(owned.kasaKopia, 900);

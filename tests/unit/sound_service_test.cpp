@@ -14,6 +14,7 @@
 #include "frame/song_manager.h"
 #include "platform/clock.h"
 
+#include "held_global.h"
 #include "temp_folder.h"
 #include "wav_writer.h"
 
@@ -57,14 +58,12 @@ protected:
                    {{"sfx/long.wav", "magic-music"}, {"sfx/long.wav", "click"}});
         oldDir = fs::current_path();
         fs::current_path(folder.path);
-        saved = {options, globalSnd, songManager};
         options = &settings;
         globalSnd = &snd;
         songManager = &songs;
     }
     void TearDown() override {
         closeAudio();
-        std::tie(options, globalSnd, songManager) = saved;
         fs::current_path(oldDir);
     }
     std::string errorsOf(const std::function<void()>& action) {
@@ -78,7 +77,9 @@ protected:
     TOptions settings;
     TGlobalSnd snd;
     TSongManager songs;
-    std::tuple<TOptions*, TGlobalSnd*, TSongManager*> saved;
+    HeldGlobal<TOptions*> heldOptions{options};
+    HeldGlobal<TGlobalSnd*> heldSound{globalSnd};
+    HeldGlobal<TSongManager*> heldSongs{songManager};
 };
 
 // The same on an open device; skipped where none opens.
@@ -232,8 +233,7 @@ TEST(GameSoundTables, EveryEventSoundIsListed) {
     fs::path oldDir = fs::current_path();
     fs::current_path(VANTRO_GAME_DIR);
     TOptions settings;
-    TOptions* savedOptions = options;
-    options = &settings;
+    HeldGlobal heldOptions(options, &settings);
     TGlobalSnd snd;
     testing::internal::CaptureStderr();
     snd.setup();
@@ -253,7 +253,6 @@ TEST(GameSoundTables, EveryEventSoundIsListed) {
                            "location_click"})
         EXPECT_NE(snd.getMySoundGui(id), nullptr) << id;
     for (const TMySound& s : snd.gameSounds) EXPECT_NE(s.snd, nullptr) << s.id;
-    options = savedOptions;
     fs::current_path(oldDir);
 }
 

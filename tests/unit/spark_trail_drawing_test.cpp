@@ -15,6 +15,7 @@
 #include "platform/draw.h"
 
 #include "headless_display.h"
+#include "held_global.h"
 #include "screen_compare.h"
 
 namespace {
@@ -48,7 +49,6 @@ protected:
         ASSERT_TRUE(openHeadlessDisplay());
         platform::useSteppedClock(10000);
         frameDelta = 1.0f;
-        savedQueue = zBuffer;
         zBuffer = &queue;
         queue.setup(TZBuffer::maxLayers);
         savedImage = comboParticleImage;
@@ -57,13 +57,12 @@ protected:
     void TearDown() override {
         TSpark::destroyAll();
         emitterList.clear();
-        zBuffer = savedQueue;
-        comboParticleImage = savedImage;
+        comboParticleImage = savedImage;  // before the display closes: the glow is its texture
         platform::closeDisplay();
     }
 
     TZBuffer queue;
-    TZBuffer* savedQueue = nullptr;
+    HeldGlobal<TZBuffer*> heldQueue{zBuffer};
     platform::Image savedImage;
 };
 

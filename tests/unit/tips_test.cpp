@@ -8,6 +8,7 @@
 #include "cab_world.h"
 #include "player/profile.h"
 #include "player/upgrade_manager.h"
+#include "held_global.h"
 #include "temp_folder.h"
 #include "gameplay/heli.h"
 #include "gameplay/hud_services.h"
@@ -314,9 +315,8 @@ TEST_F(Tips, TheTipCatchHelpIsOfferedOncePerPlayerEvenAfterTheGameRestarts) {
 TEST_F(Tips, TheTipCatchHelpStaysSeenWhenTheGameStartsAgain) {
     TempFolder folder{"vantro-tips"};
     TUpgradeManager owned;
-    TUpgradeManager* savedUpgrades = upgradeManager;
-    TProfiles* savedStore = profiles;
-    upgradeManager = &owned;
+    HeldGlobal heldUpgrades(upgradeManager, &owned);
+    HeldGlobal heldStore(profiles);
     {
         TProfiles store;
         store.profilesUrl = folder.path;
@@ -335,8 +335,6 @@ TEST_F(Tips, TheTipCatchHelpStaysSeenWhenTheGameStartsAgain) {
     ASSERT_NE(again.wybrany, nullptr);
     profile = again.wybrany;
     EXPECT_EQ(coins.moznaPokazacPomoc(), 0);
-    profiles = savedStore;
-    upgradeManager = savedUpgrades;
 }
 
 TEST_F(Tips, TipperIdsNameTheirModes) {

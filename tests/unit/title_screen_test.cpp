@@ -22,27 +22,19 @@
 #include "player/profile.h"
 
 #include "headless_display.h"
+#include "held_global.h"
 
 namespace {
 
 class TitleScreenTest : public testing::Test {
 protected:
     void SetUp() override {
-        savedDelta = frameDelta;
-        savedHello = helloText;
-        savedPlayer = profile;
         platform::useSteppedClock(100000);
         platform::seedRandom(7);
         screen = std::make_unique<TTitleScreen>();
         platform::stepClock(3000);  // past the logo's opening hold
         screen->reset();
     }
-    void TearDown() override {
-        frameDelta = savedDelta;
-        helloText = savedHello;
-        profile = savedPlayer;
-    }
-
     void frames(int n, float delta = 1.0f) {
         frameDelta = delta;
         for (int i = 0; i < n; ++i) {
@@ -52,9 +44,9 @@ protected:
     }
 
     std::unique_ptr<TTitleScreen> screen;
-    float savedDelta = 1.0f;
-    std::string savedHello;
-    TProfile* savedPlayer = nullptr;
+    HeldGlobal<float> heldDelta{frameDelta};
+    HeldGlobal<std::string> heldHello{helloText};
+    HeldGlobal<TProfile*> heldPlayer{profile};
 };
 
 TEST_F(TitleScreenTest, BlackClearsInTwentyFramesAndComesBackInTwenty) {

@@ -5,25 +5,14 @@
 
 #include <set>
 
-#include "frame/delta_time.h"
-#include "frame/zbuffer.h"
 #include "platform/clock.h"
+#include "stepped_frames.h"
 
 namespace {
 
-class Weather : public ::testing::Test {
+class Weather : public SteppedFrames {
 protected:
-    void SetUp() override {
-        platform::useSteppedClock(50000);
-        frameDelta = 1.0f;
-        savedQueue = zBuffer;
-        zBuffer = &queue;
-        queue.setup(15);
-    }
-    void TearDown() override {
-        weatherList.clear();
-        zBuffer = savedQueue;
-    }
+    void TearDown() override { weatherList.clear(); }
     int framesUntilGone(TPogoda* p, int limit) {
         int frames = 0;
         while (weatherList.size() > 0 && frames < limit) {
@@ -36,8 +25,6 @@ protected:
         return frames;
     }
     float lastX = 0, lastY = 0;
-    TZBuffer queue;
-    TZBuffer* savedQueue = nullptr;
 };
 
 }  // namespace

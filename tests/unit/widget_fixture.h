@@ -3,26 +3,26 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 #include "frame/global_snd.h"
 #include "frame/mouse.h"
 #include "frame/options.h"
 
+#include "held_global.h"
+
 class WidgetFixture : public testing::Test {
 protected:
     void SetUp() override {
-        saved = {mouse, globalSnd, options};
         mouse = &pointer;
         globalSnd = &sounds;
         options = &settings;
     }
-    void TearDown() override { std::tie(mouse, globalSnd, options) = saved; }
 
     TMouse pointer;
     TGlobalSnd sounds;
     TOptions settings;
 
 private:
-    std::tuple<TMouse*, TGlobalSnd*, TOptions*> saved;
+    HeldGlobal<TMouse*> heldMouse{mouse};
+    HeldGlobal<TGlobalSnd*> heldSound{globalSnd};
+    HeldGlobal<TOptions*> heldOptions{options};
 };
