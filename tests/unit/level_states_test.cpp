@@ -14,6 +14,7 @@
 #include "gameplay/stage_loop.h"
 #include "frame_cap.h"
 #include "headless_display.h"
+#include "held_global.h"
 #include "level_fixture.h"
 #include "platform/display.h"
 
@@ -306,10 +307,10 @@ TEST_F(LevelStates, LeavingGivesOneBlackFrameThenTheMapThenTheNextDay) {
 TEST_F(LevelStates, RightClickShowsHowToPlayOverTheHeldLevel) {
     if (!frameTimer) frameTimer = new TDeltaTime(60);
     TMapPopUp popUp;
-    watchedPopUp = &popUp;
-    messagePopUp = [&](const std::string& title, const std::string& text, int mode) {
+    HeldGlobal heldWatched(watchedPopUp, &popUp);
+    HeldGlobal heldPopUp(messagePopUp, [&](const std::string& title, const std::string& text, int mode) {
         return popUp.mainLoop(title, text, mode);
-    };
+    });
     display.txtRightClickTitle = "How to play";
     display.txtRightClick = "Click a waiting passenger";
     TStageLoop loop;
@@ -333,6 +334,4 @@ TEST_F(LevelStates, RightClickShowsHowToPlayOverTheHeldLevel) {
     popUpFrames = 0;
     ASSERT_TRUE(loop.frame());  // no right press: no pop-up frames
     EXPECT_EQ(popUpFrames, 0);
-    messagePopUp = nullptr;
-    watchedPopUp = nullptr;
 }

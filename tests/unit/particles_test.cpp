@@ -22,7 +22,6 @@ protected:
         TSpark::destroyAll();
         comboParticleList.clear();
         emitterList.clear();
-        comboPointsHook = nullptr;
     }
     // Alphas of the items queued on a layer this frame; empties the queue.
     std::vector<float> takeAlphas(int layer) {
@@ -117,10 +116,10 @@ TEST_F(Particles, CountdownAndDotLastTwentyFiveFrames) {
 
 TEST_F(Particles, EmitterThrowsEveryHundredMsAndCreditsItsPointsOnce) {
     int credited = 0, calls = 0;
-    comboPointsHook = [&](int points) {
+    HeldGlobal heldHook(comboPointsHook, [&](int points) {
         credited += points;
         ++calls;
-    };
+    });
     createEmitter(50, 50, 200, 500, 255, 0, 0, 7);
     std::vector<int> sparkTimes;
     for (int ms = 1; ms <= 800; ++ms) {
