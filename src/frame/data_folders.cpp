@@ -50,7 +50,9 @@ constexpr size_t folderNameLimit = 255;
 
 // A damaged name would put the players' files elsewhere, or make the game
 // start with none: a name other than the one shipped is taken only where it
-// leaves no players behind. The data folder's own files are no folder for them.
+// leaves no players behind, and never names a file of the data folder. (A
+// file where the shipped folder should be is the data folder's damage, not
+// the title file's: the game goes on and tells that nothing can be saved.)
 std::string profilesFolderName() {
     const TSCDoc title = CreateTSCFile();
     LoadTSCFile(title, titleFile);
@@ -60,7 +62,7 @@ std::string profilesFolderName() {
     if (!isPlainFolderName(name)) refuseFolderName(name, "not a plain folder name");
     const auto inData = [](const std::string& folder) { return platform::fileType(dataDir + "/" + folder); };
     if (name == optionsFileName) refuseFolderName(name, "the name of the options file");
-    if (name == dataFolderLockName || inData(name) == platform::FileType::file)
+    if (name == dataFolderLockName || (name != defaultProfilesName && inData(name) == platform::FileType::file))
         refuseFolderName(name, "the name of a file in the data folder " + platform::quotedPath(dataDir));
     if (name != defaultProfilesName && inData(name) == platform::FileType::none &&
         inData(defaultProfilesName) == platform::FileType::folder)

@@ -18,9 +18,10 @@ std::string dataFolderFor(const char* xdgDataHome, const char* home, const char*
 // 0700. Before anything in the data folder is made, written or moved aside,
 // the game locks it for as long as it runs (dataFolderLockName in it).
 // Raises DataError when "data/title.tsc" cannot be read or parsed, when its
-// profiles folder names a file of the data folder, or when dataFolderFor
-// finds no home; DataFolderInUse, having made nothing, when another running
-// copy of the game holds the lock.
+// profiles folder is named like the options file, the lock or (other than the
+// shipped name) a file of the data folder, or when dataFolderFor finds no
+// home; DataFolderInUse, having made nothing, when another running copy of
+// the game holds the lock.
 void setupDataFolders();
 
 struct DataFolderInUse : std::runtime_error {

@@ -186,7 +186,7 @@ TEST_F(DataFoldersTest, AProfilesFolderNamedLikeAFileOfTheDataFolderIsAnError) {
             << message;
         EXPECT_TRUE(message.ends_with(", in data/title.tsc")) << message;
         EXPECT_EQ(readAll(home + c.name), c.file ? "kept" : "<missing>") << c.name;
-        if (c.players) EXPECT_EQ(readAll(home + "profiles/profile-Ann.txt"), "Ann's");
+        EXPECT_EQ(readAll(home + "profiles/profile-Ann.txt"), c.players ? "Ann's" : "<missing>") << c.name;
     }
 }
 
