@@ -11,6 +11,7 @@
 #include "frame/tsc_types.h"
 #include "platform/diagnostics.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 
 std::string dataDir;
 std::string profilesUrl;
@@ -49,7 +50,9 @@ constexpr size_t folderNameLimit = 255;
 
 // A damaged name would put the players' files elsewhere, or make the game
 // start with none: a name other than the one shipped is taken only where it
-// leaves no players behind.
+// leaves no players behind, and never names a file of the data folder. (A
+// file where the shipped folder should be is the data folder's damage, not
+// the title file's: the game goes on and tells that nothing can be saved.)
 std::string profilesFolderName() {
     const TSCDoc title = CreateTSCFile();
     LoadTSCFile(title, titleFile);
@@ -58,6 +61,9 @@ std::string profilesFolderName() {
         refuseFolderName(name, "longer than the " + std::to_string(folderNameLimit) + " bytes a folder name may have");
     if (!isPlainFolderName(name)) refuseFolderName(name, "not a plain folder name");
     const auto inData = [](const std::string& folder) { return platform::fileType(dataDir + "/" + folder); };
+    if (name == optionsFileName) refuseFolderName(name, "the name of the options file");
+    if (name == dataFolderLockName || (name != defaultProfilesName && inData(name) == platform::FileType::file))
+        refuseFolderName(name, "the name of a file in the data folder " + platform::quotedPath(dataDir));
     if (name != defaultProfilesName && inData(name) == platform::FileType::none &&
         inData(defaultProfilesName) == platform::FileType::folder)
         refuseFolderName(name, std::string("a folder that does not exist while the players are in \"") +
@@ -67,6 +73,22 @@ std::string profilesFolderName() {
 
 void makeFolder(const std::string& path) {
     if (!platform::makeFolders(path, 0700)) printLine("The folder " + path + " could not be created");
+}
+
+// A second copy of the game on the same data folder would write over what
+// the first one saves: it stops here, before it has changed anything.
+void holdDataFolder() {
+    std::string why;
+    switch (platform::holdLockFile(dataDir + "/" + dataFolderLockName, &why)) {
+        case platform::LockResult::held: return;
+        case platform::LockResult::heldElsewhere:
+            throw DataFolderInUse("Vantro is already running with this data folder: \"" + platform::quotedPath(dataDir) +
+                                  "\". Only one copy of the game can use it at a time; this one closes without "
+                                  "changing anything.");
+        case platform::LockResult::failed:
+            printLine("The data folder " + dataDir + " could not be locked (" + why +
+                      "); a second copy of the game started now would not be stopped");
+    }
 }
 
 }  // namespace
@@ -85,7 +107,9 @@ std::string dataFolderFor(const char* xdgDataHome, const char* home, const char*
 void setupDataFolders() {
     const passwd* account = getpwuid(getuid());
     dataDir = dataFolderFor(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), account ? account->pw_dir : nullptr);
-    profilesUrl = dataDir + "/" + profilesFolderName();
+    const std::string profilesName = profilesFolderName();
     makeFolder(dataDir);
+    holdDataFolder();
+    profilesUrl = dataDir + "/" + profilesName;
     makeFolder(profilesUrl);
 }

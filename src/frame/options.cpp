@@ -41,7 +41,7 @@ float storedOr(const TSCDoc& file, const char* name, float otherwise) {
 
 }  // namespace
 
-std::string optionsFileUrl() { return dataDir + "/options.tsc"; }
+std::string optionsFileUrl() { return dataDir + "/" + optionsFileName; }
 
 TOptions::TOptions() { fullScreen = 2; }
 

@@ -1,6 +1,7 @@
 // The player's options (screen mode, music and sound volumes) kept in the
 // options file, and the per-user data folders that hold the player's files.
 #pragma once
+#include <stdexcept>
 #include <string>
 
 #include "frame/tsc.h"
@@ -14,9 +15,21 @@ extern int fullScreen;           // 0 window, else full screen; 2 until the opti
 // raises DataError rather than write anywhere else.
 std::string dataFolderFor(const char* xdgDataHome, const char* home, const char* accountHome);
 // Sets dataDir and profilesUrl and makes both folders, with parents, mode
-// 0700. Raises DataError when "data/title.tsc" cannot be read or parsed, or
-// when dataFolderFor finds no home.
+// 0700. Before anything in the data folder is made, written or moved aside,
+// the game locks it for as long as it runs (dataFolderLockName in it).
+// Raises DataError when "data/title.tsc" cannot be read or parsed, when its
+// profiles folder is named like the options file, the lock or (other than the
+// shipped name) a file of the data folder, or when dataFolderFor finds no
+// home; DataFolderInUse, having made nothing, when another running copy of
+// the game holds the lock.
 void setupDataFolders();
+
+struct DataFolderInUse : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+constexpr const char* optionsFileName = "options.tsc";
+constexpr const char* dataFolderLockName = "running.lock";
 
 class TOptions {
 public:

@@ -27,6 +27,10 @@ int GetTSCInt(const TSCDoc& doc, const std::string& path, const std::string& nam
 // key and the file.
 float GetTSCNumberIn(const TSCDoc& doc, const std::string& path, const std::string& name, float lo, float hi,
                      int index = 0);
+// Raises the DataError of a key whose value is refused: the key, its value
+// (cut to a length a line can hold), why, and the file.
+[[noreturn]] void RefuseTSCKey(const TSCDoc& doc, const std::string& path, const std::string& name, int index,
+                               const std::string& why);
 // A number that becomes a position, an offset or a size in pixels: as
 // GetTSCNumberIn within ±positionLimit, beyond which drawing would run away.
 constexpr float positionLimit = 100000.0f;

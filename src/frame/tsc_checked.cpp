@@ -12,13 +12,6 @@
 
 namespace {
 
-[[noreturn]] void refuse(const TSCDoc& doc, const std::string& path, const std::string& name, int index,
-                         const std::string& why) {
-    const std::string value = platform::quotedValue(doc->GetStringKey(path, name, index));
-    throw DataError("ERROR: The key " + path + "::" + name + " holds " + value + ", " + why + ", in " +
-                    (doc->url.empty() ? std::string("a document built in memory") : platform::quotedPath(doc->url)));
-}
-
 // N of the name prefix+N (up to nine digits), 0 for any other name.
 int numberAfter(const std::string& name, const std::string& prefix) {
     if (name.size() <= prefix.size() || name.size() > prefix.size() + 9) return 0;
@@ -55,7 +48,7 @@ void requireNumber(const TSCDoc& doc, const std::string& path, const std::string
     if (!key || index < 0 || index >= key->ValueCount())
         throw DataError("ERROR: The key " + path + "::" + name + " is missing, in " +
                         (doc->url.empty() ? std::string("a document built in memory") : platform::quotedPath(doc->url)));
-    if (!HasTSCNumber(doc, path, name, index)) refuse(doc, path, name, index, "not a number");
+    if (!HasTSCNumber(doc, path, name, index)) RefuseTSCKey(doc, path, name, index, "not a number");
 }
 
 std::string shortNumber(float value) {
@@ -65,6 +58,13 @@ std::string shortNumber(float value) {
 }
 
 }  // namespace
+
+void RefuseTSCKey(const TSCDoc& doc, const std::string& path, const std::string& name, int index,
+                  const std::string& why) {
+    const std::string value = platform::quotedValue(doc->GetStringKey(path, name, index));
+    throw DataError("ERROR: The key " + path + "::" + name + " holds " + value + ", " + why + ", in " +
+                    (doc->url.empty() ? std::string("a document built in memory") : platform::quotedPath(doc->url)));
+}
 
 bool HasTSCNumber(const TSCDoc& doc, const std::string& path, const std::string& name, int index) {
     const TTSCKey* key = doc->ResolveKey(path, name);
@@ -78,7 +78,7 @@ bool HasTSCNumber(const TSCDoc& doc, const std::string& path, const std::string&
 
 int GetTSCInt(const TSCDoc& doc, const std::string& path, const std::string& name, int index) {
     const auto whole = truncatedInt(GetTSCNumber(doc, path, name, index));
-    if (!whole) refuse(doc, path, name, index, "not a whole number within range");
+    if (!whole) RefuseTSCKey(doc, path, name, index, "not a whole number within range");
     return *whole;
 }
 
@@ -86,7 +86,7 @@ float GetTSCNumberIn(const TSCDoc& doc, const std::string& path, const std::stri
                      int index) {
     const float value = GetTSCNumber(doc, path, name, index);
     if (!(value >= lo && value <= hi))
-        refuse(doc, path, name, index, "not within " + shortNumber(lo) + " to " + shortNumber(hi));
+        RefuseTSCKey(doc, path, name, index, "not within " + shortNumber(lo) + " to " + shortNumber(hi));
     return value;
 }
 
@@ -105,8 +105,8 @@ float GetTSCLanePlace(const TSCDoc& doc, const std::string& path, const std::str
 int GetTSCCount(const TSCDoc& doc, const std::string& path, const std::string& name, int limit, int index) {
     requireNumber(doc, path, name, index);
     const int count = GetTSCInt(doc, path, name, index);
-    if (count < 0) refuse(doc, path, name, index, "below zero");
-    if (count > limit) refuse(doc, path, name, index, "more than the " + std::to_string(limit) + " allowed");
+    if (count < 0) RefuseTSCKey(doc, path, name, index, "below zero");
+    if (count > limit) RefuseTSCKey(doc, path, name, index, "more than the " + std::to_string(limit) + " allowed");
     return count;
 }
 
@@ -120,7 +120,7 @@ int GetTSCGroupCount(const TSCDoc& doc, const std::string& path, const std::stri
                      int minimum) {
     const int count = std::min(GetTSCCount(doc, path, name, INT_MAX), GetTSCHighestGroup(doc, path, prefix));
     if (count < minimum)
-        refuse(doc, path, name, 0, "and the file holds " + std::to_string(count) + " " + prefix +
+        RefuseTSCKey(doc, path, name, 0, "and the file holds " + std::to_string(count) + " " + prefix +
                                        " groups, fewer than the " + std::to_string(minimum) + " needed");
     return count;
 }

@@ -189,7 +189,7 @@ bool TProfileDialogs::actOnNew(std::string& text, int typed) {
     const bool confirmed = typeInto(text, typed) || formNew->Button("1")->click;
     formNew->setLabel("2", text);
     if (formNew->Button("2")->click) return true;
-    if (!confirmed || !TProfiles::checkName(text) || !profiles->checkNameList(text)) return false;
+    if (!confirmed || !TProfiles::checkName(text) || !profiles->nameFree(text, "")) return false;
     profiles->stworzNowy(text);
     profiles->zapiszListe();
     selected = text;
@@ -202,7 +202,7 @@ bool TProfileDialogs::actOnRename(std::string& text, int typed, const std::strin
     const bool confirmed = typeInto(text, typed) || formRename->Button("1")->click;
     formRename->setLabel("2", text);
     if (formRename->Button("2")->click) return true;
-    if (!confirmed || !TProfiles::checkName(text) || !profiles->checkNameList2(text, oldName)) return false;
+    if (!confirmed || !TProfiles::checkName(text) || !profiles->nameFree(text, oldName)) return false;
     if (!profiles->renameProfile(oldName, text)) return true;
     if (button) button->text = text;
     selected = text;

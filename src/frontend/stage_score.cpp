@@ -35,8 +35,8 @@ void TStageScore::setup() {
 
 void TStageScore::prepare(const std::shared_ptr<TMapStage>& marker, int day, int passed) {
     const int id = marker ? marker->id : 0;
-    TSCDoc doc = CreateTSCFile();
-    LoadTSCFile(doc, TLevelSequencer::levelFile(id));
+    const TSCDoc doc = TLevelSequencer::readLevelFile(id);
+    TLevelSequencer::checkDay(doc, id, day);
     for (int i = 0; i < 5; ++i) goals[i] = GetTSCInt(doc, TLevelSequencer::dayGroup(day), "goals", i);
     stage = marker;
     level = day;

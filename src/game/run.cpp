@@ -28,6 +28,7 @@
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/files.h"
+#include "platform/message_box.h"
 #include "platform/random.h"
 #include "platform/sound.h"
 
@@ -99,6 +100,11 @@ void programEntry() {
     entered = true;
     try {
         runGame();
+    } catch (const DataFolderInUse& e) {
+        // Said on the desktop too: a second copy started from an icon has no terminal.
+        platform::diagnosticToErr(std::string(e.what()) + "\n");
+        platform::showDialog("Vantro", e.what());
+        std::exit(1);
     } catch (const std::exception& e) {
         platform::diagnosticToErr(platform::oneLine(e.what()) + "\n");
         std::exit(1);

@@ -45,10 +45,6 @@ void eraseFrom(std::vector<TKlient*>& list, TKlient* k) {
     list.erase(std::remove(list.begin(), list.end(), k), list.end());
 }
 
-bool validActionKind(int kind) {
-    return (kind >= 1 && kind <= TKlienci::maxKinds) || kind == ACTION_HELICOPTER;
-}
-
 void replanSelectedCab(TTaxi* cab) { cab->planner().znajdzOptymalna(cab->nastepneZadania, ""); }
 
 }  // namespace
@@ -76,7 +72,7 @@ void TKlienci::wgrajSekwencje(const TSCDoc& doc, const std::string& group) {
             else if (name == "src") a.src = getValue(value);
             else if (name == "dst") a.dst = getValue(value);
         }
-        if (!validActionKind(a.typ)) {
+        if (!isActionKind(a.typ)) {
             platform::diagnosticf("Action a%zu of %s has client kind %d, not 1 to 8 or 100; skipped\n", n,
                         group.c_str(), a.typ);
             continue;

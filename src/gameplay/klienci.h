@@ -48,6 +48,8 @@ public:
     void wgrajDefinicje(const std::string& file = "data/clients.tsc");
     void wgrajSekwencje(const TSCDoc& doc, const std::string& group);
     static std::string getValue(const std::string& text);
+    // A client kind an action may name: 1 to maxKinds, or the helicopter.
+    static bool isActionKind(int kind) { return (kind >= 1 && kind <= maxKinds) || kind == ACTION_HELICOPTER; }
     void setWaitingTimer();
     void playWaiting();
 

@@ -2,11 +2,15 @@
 // advancing after a won one.
 #include "gameplay/level_sequencer.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <sstream>
+#include <string_view>
 
+#include "frame/split_string.h"
 #include "frame/weather.h"
 #include "gameplay/ass_manager.h"
 #include "gameplay/captions.h"
@@ -34,6 +38,50 @@ std::vector<std::string> words(const std::string& text) {
     std::vector<std::string> out;
     for (std::string w; in >> w;) out.push_back(w);
     return out;
+}
+
+// A whole number of an action's text within lo to hi.
+bool wholeWithin(std::string_view text, int lo, int hi) {
+    int value = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+    return read.ec == std::errc() && read.ptr == text.data() + text.size() && value >= lo && value <= hi;
+}
+
+bool actionKinds(const std::string& value) {
+    const bool picked = value.size() > 2 && value.front() == '[' && value.back() == ']';
+    const std::vector<std::string> kinds = splitString(picked ? value.substr(1, value.size() - 2) : value, "-");
+    return !kinds.empty() && std::all_of(kinds.begin(), kinds.end(), [](const std::string& kind) {
+        return wholeWithin(kind, 1, ACTION_HELICOPTER) && TKlienci::isActionKind(std::stoi(kind));
+    });
+}
+
+// An action's second, and its kind or each of the kinds "[a-b-c]" picks from.
+void checkAction(const TSCDoc& doc, const std::string& actions, const TTSCKey& key) {
+    for (const std::string& word : words(key.Values.empty() ? "" : key.Values[0])) {
+        const size_t eq = word.find('=');
+        const std::string name = word.substr(0, eq), value = eq == std::string::npos ? "" : word.substr(eq + 1);
+        if (name == "time" && !wholeWithin(value, 0, TLevelSequencer::longestDaySeconds))
+            RefuseTSCKey(doc, actions, key.Name, 0,
+                         "whose time is not a second from 0 to " + std::to_string(TLevelSequencer::longestDaySeconds));
+        if (name == "type" && !actionKinds(value))
+            RefuseTSCKey(doc, actions, key.Name, 0,
+                         "whose type is not a client kind from 1 to " + std::to_string(TKlienci::maxKinds) + " or " +
+                             std::to_string(ACTION_HELICOPTER));
+    }
+}
+
+// Every number of a day within what play takes of it.
+void checkDayNumbers(const TSCDoc& doc, const std::string& g) {
+    GetTSCNumberIn(doc, g, "time", 1, float(TLevelSequencer::longestDaySeconds));
+    for (int i = 0; i < 5; ++i) GetTSCNumberIn(doc, g, "goals", 1, float(TLevelSequencer::highestGoal), i);
+    const std::string actions = g + "::actions";
+    for (const TTSCKey* key : GetTSCKeyList(doc, actions)) checkAction(doc, actions, *key);
+    for (const TTSCGroup* cab : GetTSCGroupList(doc, g + "::cabs")) {
+        const std::string c = g + "::cabs::" + cab->Name;
+        GetTSCNumberIn(doc, c, "roadPos", 1, float(TLevelSequencer::highestStreet), 0);
+        GetTSCLanePlace(doc, c, "roadPos", 1);
+        GetTSCInt(doc, c, "type");  // kept by the cab, read by no rule: any whole number
+    }
 }
 
 // The award for storing more than this many day results.
@@ -122,6 +170,7 @@ void TLevelSequencer::checkDay(const TSCDoc& doc, int stageId, int day) {
         if (GetTSCInt(doc, g, "goals", i) <= 0) throw DataError("ERROR: " + where + " has a goal of zero or less");
     if (!doc->ResolveKey(g + "::cabs::c1", "roadPos"))
         throw DataError("ERROR: " + where + " has no player cab (cabs::c1 with roadPos)");
+    checkDayNumbers(doc, g);
 }
 
 void TLevelSequencer::wgraj() {

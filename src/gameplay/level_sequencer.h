@@ -54,9 +54,16 @@ public:
     // Reads a stage's level file; raises DataError when it cannot be read.
     static TSCDoc readLevelFile(int stageId);
     bool lastDayOfGame() const;
-    // Raises DataError when the day lacks five positive goals or the
-    // player's cab, which the goal bar and the cab's display divide by.
+    // Raises DataError when the day lacks five goals or the player's cab,
+    // which the goal bar and the cab's display divide by, or when a number
+    // of the day is outside what play takes (naming the file and the key).
     static void checkDay(const TSCDoc& doc, int stageId, int day);
+    // What play takes of a day's numbers: a clock that runs, at most an
+    // hour; goals a day can pay; arrivals within the longest day; a cab on a
+    // street a map can hold.
+    static constexpr int longestDaySeconds = 3600;
+    static constexpr int highestGoal = 1'000'000;
+    static constexpr int highestStreet = 10000;
 };
 
 extern TLevelSequencer* levelSequencer;

@@ -14,11 +14,13 @@
 namespace platform {
 
 void messageBox(const std::string& title, const std::string& text) {
-    if (displayOpen() && !isHeadless() &&
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(),
-                                 detail::window()) == 0)
-        return;
+    if (displayOpen() && showDialog(title, text)) return;
     diagnosticToErr(title + ": " + text + "\n");
+}
+
+bool showDialog(const std::string& title, const std::string& text) {
+    return !isHeadless() &&
+           SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), detail::window()) == 0;
 }
 
 void fatal(const std::string& message) {

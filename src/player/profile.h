@@ -162,13 +162,16 @@ public:
     void pickFirstProfile();
     // Gives a profile a new name: the lists, its progress file and, when it
     // is the current one, the profile itself. False, with nothing changed,
-    // when a file could not be written.
+    // when a file could not be written or another player's file has the new name.
     bool renameProfile(const std::string& oldName, const std::string& newName);
 
     static int checkName(const std::string& name);
     static int charOk(int c);
     int checkNameList(const std::string& name) const;
     int checkNameList2(const std::string& name, const std::string& oldName) const;
+    // What the name dialogs ask: checkNameList2, and no progress file in the
+    // folder has the name in any letter case but oldName's own ("" for a new player).
+    bool nameFree(const std::string& name, const std::string& oldName) const;
 
     std::string listFile() const;
     std::string profileFile(const std::string& name) const;

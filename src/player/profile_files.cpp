@@ -229,6 +229,15 @@ void readStagesAndWeeks(const TSCDoc& doc, TProfile& p) {
             p.myWeeks.push_back(w);
 }
 
+// A progress file already at path is another player's record: it is never
+// written over by this one's.
+bool anotherPlayersFile(const std::string& path, const std::string& name) {
+    if (platform::fileType(path) != platform::FileType::file) return false;
+    platform::diagnostic("The profile file " + path + " holds another player; \"" + name +
+                         "\" is not written over it\n");
+    return true;
+}
+
 }  // namespace
 
 // ---- Writing ----
@@ -350,7 +359,7 @@ int TProfiles::wgrajGwiazdy(const std::string& name) {
 // ---- Creating, deleting, renaming ----
 
 void TProfiles::stworzNowy(const std::string& name) {
-    if (!isValidProfileName(name)) return;
+    if (!isValidProfileName(name) || anotherPlayersFile(profileFile(name), name)) return;
     auto p = std::make_unique<TProfile>();
     p->nazwa = name;
     makeCurrent(std::move(p));
@@ -390,6 +399,7 @@ bool TProfiles::writeRenamed(const std::string& oldName, const std::string& newN
 bool TProfiles::renameProfile(const std::string& oldName, const std::string& newName) {
     if (!isValidProfileName(oldName) || !isValidProfileName(newName)) return false;
     const std::string oldPath = profileFile(oldName), newPath = profileFile(newName);
+    if (oldPath != newPath && anotherPlayersFile(newPath, oldName)) return false;
     const bool isCurrent = wybrany && sameNameIgnoringCase(wybrany->nazwa, oldName);
     if (!writeRenameNote(oldName, newName)) return false;
     bool renamed = writeRenamed(oldName, newName, isCurrent);

@@ -80,6 +80,13 @@ int TProfiles::checkNameList2(const std::string& name, const std::string& oldNam
     return 1;
 }
 
+bool TProfiles::nameFree(const std::string& name, const std::string& oldName) const {
+    if (!checkNameList2(name, oldName)) return false;
+    for (const std::string& held : namesOnDisk())
+        if (sameNameIgnoringCase(held, name) && held != oldName) return false;
+    return true;
+}
+
 std::string TProfiles::listFile() const { return profilesUrl + "/" + listName; }
 
 std::string TProfiles::renameNote() const { return profilesUrl + "/" + renameNoteName; }
@@ -245,15 +252,23 @@ std::vector<std::string> TProfiles::namesOnDisk() const {
     return names;
 }
 
-// Lists those of names not listed yet (letter case aside) whose files read well.
+// Lists those of names not listed yet whose files read well. A file whose
+// name differs from a listed player's in letter case alone is set aside:
+// kept, and never written over by a rename to that name.
 int TProfiles::takeBack(const std::vector<std::string>& names) {
     int added = 0;
-    for (const std::string& name : names)
-        if (checkNameList(name) && readProfileFile(name)) {
+    for (const std::string& name : names) {
+        if (std::find(lista.begin(), lista.end(), name) != lista.end()) continue;
+        if (!checkNameList(name)) {
+            setAside(profileFile(name), "its name differs from another player's in letter case alone");
+            continue;
+        }
+        if (readProfileFile(name)) {
             lista.push_back(name);
             dostepneProfile.push_back(name);
             ++added;
         }
+    }
     return added;
 }
 

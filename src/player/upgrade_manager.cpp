@@ -6,8 +6,8 @@
 
 #include "frame/global_snd.h"
 #include "frame/texts.h"
-#include "frame/tsc_number.h"
 #include "player/profile.h"
+#include "player/profile_keys.h"
 
 TUpgradeManager* upgradeManager = nullptr;
 
@@ -77,14 +77,14 @@ void TUpgradeManager::saveToTSC(const TSCDoc& doc) const {
     for (int i = 0; i < 4; ++i) SetTSCNumber(doc, upgradesGroup, "Tip" + std::to_string(i + 1), float(tips[i]));
 }
 
+// Levels index the modifier tables and counts stand for what the shop sells:
+// a hand-edited file cannot reach past either, nor below none owned.
 void TUpgradeManager::getFromTSC(const TSCDoc& doc) {
-    auto number = [&](const std::string& key) { return truncatedInt(GetTSCNumber(doc, upgradesGroup, key)).value_or(0); };
-    for (int i = 0; i < 4; ++i) improv[i] = number(improvementKeys[i]);
-    for (int i = 0; i < 4; ++i) astnt[i] = number("Assitant" + std::to_string(i + 1));
-    for (int i = 0; i < 6; ++i) pwrUps[i] = number("PowerUp" + std::to_string(i + 1));
-    for (int i = 0; i < 4; ++i) tips[i] = number("Tip" + std::to_string(i + 1));
-    // Levels index the modifier tables: a hand-edited file cannot reach past them.
-    for (int& level : improv) level = std::clamp(level, 0, 5);
+    auto owned = [&](const std::string& key, int most) { return intKeyWithin(doc, upgradesGroup, key, 0, most); };
+    for (int i = 0; i < 4; ++i) improv[i] = owned(improvementKeys[i], 5);
+    for (int i = 0; i < 4; ++i) astnt[i] = owned("Assitant" + std::to_string(i + 1), 1);
+    for (int i = 0; i < 6; ++i) pwrUps[i] = owned("PowerUp" + std::to_string(i + 1), maxCount(kPowerUpIds[i]));
+    for (int i = 0; i < 4; ++i) tips[i] = owned("Tip" + std::to_string(i + 1), 1);
 }
 
 void TUpgradeManager::newProfile() {

@@ -5,11 +5,13 @@
 #include <sstream>
 #include <utility>
 
+#include "file_bytes.h"
 #include "gameplay/obiekt.h"
 #include "gameplay/taxi.h"
 #include "held_global.h"
 #include "level_fixture.h"
 #include "platform/files.h"
+#include "temp_folder.h"
 
 using LevelSequencer = LevelFixture;
 
@@ -27,6 +29,10 @@ TEST_F(LevelSequencer, CampaignFilesHaveTheShapeTheGameNeeds) {
         }
     }
     EXPECT_EQ(sequencer.getStageById(kLastStageId)->maxLevels, kLastStageDay);
+    for (const TStage& s : sequencer.stages) {
+        const TSCDoc doc = TLevelSequencer::readLevelFile(s.id);
+        for (int day = 1; day <= s.maxLevels; ++day) TLevelSequencer::checkDay(doc, s.id, day);
+    }
     EXPECT_GE(sequencer.maxLevels, 98);
     EXPECT_EQ(sequencer.aktualnyStage.id, 1);
 }
@@ -135,6 +141,46 @@ TEST_F(LevelSequencer, RefusesDaysWithoutGoalsOrPlayerCab) {
             EXPECT_NE(what.find("level" + std::to_string(c.day)), std::string::npos) << what;
         }
         EXPECT_TRUE(effects.calls.empty()) << "day " << c.day << " cleared the level before refusing";
+    }
+}
+
+// A number of a day outside what play takes ends the load with an ERROR
+// naming the file and the key, before anything of the level is cleared: a
+// clock of -1 would end the day at once and record a day never played.
+TEST_F(LevelSequencer, RefusesDayNumbersOutsideWhatPlayTakes) {
+    TempFolder copy;
+    std::filesystem::copy(std::filesystem::current_path(), copy.path, std::filesystem::copy_options::recursive);
+    std::filesystem::current_path(copy.path);
+    const std::string file = "data/actions/level-info-stage-1.tsc";
+    const std::string sound = fileBytes(file);
+    const struct {
+        const char *from, *to, *key;
+    } cases[] = {
+        {"time = 60", "time = -1", "stage::level1::time holds -1,"},
+        {"time = 60", "time = 0", "stage::level1::time"},
+        {"time = 60", "time = 2000000000", "stage::level1::time"},
+        {"400, 500", "400, 5000000", "stage::level1::goals"},
+        {"type=1 time=2", "type=1 time=-1", "stage::level1::actions::a1"},
+        {"type=1 time=2", "type=1 time=99999999999", "stage::level1::actions::a1"},
+        {"type=1 time=2", "type=9 time=2", "stage::level1::actions::a1"},
+        {"type=1 time=2", "type=[1-0] time=2", "stage::level1::actions::a1"},
+        {"roadPos = 1, 0.5", "roadPos = -3, 0.5", "stage::level1::cabs::c1::roadPos"},
+    };
+    sequencer.wczytajUstawienia();
+    for (const auto& c : cases) {
+        std::string text = sound;
+        text.replace(text.find(c.from), std::string(c.from).size(), c.to);  // the first is day 1's
+        copy.write(file, text);
+        effects.calls.clear();
+        try {
+            map.choose(1, 1);
+            ADD_FAILURE() << c.to << " was taken";
+        } catch (const DataError& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(what.rfind("ERROR: The key " + std::string(c.key), 0), 0u) << what;
+            EXPECT_TRUE(what.ends_with(", in " + file)) << what;
+        }
+        EXPECT_TRUE(effects.calls.empty()) << c.to << " cleared the level before refusing";
     }
 }
 

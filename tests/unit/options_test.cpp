@@ -1,6 +1,8 @@
 // The options file and the data folders: defaults, old volume fractions,
 // written key order, recovery from damage, and the folders' safe form.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -149,6 +151,74 @@ TEST_F(DataFoldersTest, OnlyAProfilesFolderThatLosesNoPlayer) {
         }
         testing::internal::GetCapturedStdout();
     }
+}
+
+// A profiles folder named like the options file, the lock or any other file
+// of the data folder is the title file's error, in a fresh data folder and in
+// one with players, and nothing is made or moved.
+TEST_F(DataFoldersTest, AProfilesFolderNamedLikeAFileOfTheDataFolderIsAnError) {
+    const struct {
+        const char* name;
+        const char* file;  // a file of the data folder before the start, or nullptr
+        bool players;      // a player in "profiles" before the start
+        const char* why;
+    } cases[] = {
+        {"options.tsc", nullptr, false, "the name of the options file"},
+        {"options.tsc", "options.tsc", true, "the name of the options file"},
+        {"running.lock", nullptr, false, "the name of a file in the data folder"},
+        {"notes.txt", "notes.txt", false, "the name of a file in the data folder"},
+        {"notes.txt", "notes.txt", true, "the name of a file in the data folder"},
+    };
+    const std::string home = work.file("home/share/Vantro/");
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(work.file("home"));
+        std::filesystem::create_directories(home);
+        if (c.players) {
+            std::filesystem::create_directory(home + "profiles");
+            work.write("home/share/Vantro/profiles/profile-Ann.txt", "Ann's");
+        }
+        if (c.file) work.write(std::string("home/share/Vantro/") + c.file, "kept");
+        setTitle(std::string("title{profile=\"") + c.name + "\"\n}\n");
+        std::string message = std::string(c.name) + " was taken as the profiles folder";
+        testing::internal::CaptureStdout();
+        try {
+            setupDataFolders();
+        } catch (const DataError& e) {
+            message = e.what();
+        }
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(message.rfind(std::string("ERROR: The key title::profile holds \"") + c.name + "\", " + c.why, 0), 0u)
+            << message;
+        EXPECT_TRUE(message.ends_with(", in data/title.tsc")) << message;
+        EXPECT_EQ(readAll(home + c.name), c.file ? "kept" : "<missing>") << c.name;
+        EXPECT_EQ(readAll(home + "profiles/profile-Ann.txt"), c.players ? "Ann's" : "<missing>") << c.name;
+    }
+}
+
+// While another copy of the game holds the data folder, setting up stops
+// before it makes anything; once that copy has gone it goes on, and setting
+// up again in the same program never waits on itself.
+TEST_F(DataFoldersTest, ASecondCopyOnTheSameDataFolderStopsBeforeMakingAnything) {
+    std::filesystem::create_directories(work.file("home/share/Vantro"));
+    const std::string lock = work.file("home/share/Vantro/running.lock");
+    const int otherCopy = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_EQ(flock(otherCopy, LOCK_EX | LOCK_NB), 0);
+    try {
+        setupDataFolders();
+        ADD_FAILURE() << "the second copy went on";
+    } catch (const DataFolderInUse& e) {
+        const std::string message = e.what();
+        EXPECT_EQ(message.rfind("Vantro is already running with this data folder: \"" + work.file("home/share/Vantro") + "\". ", 0),
+                  0u) << message;
+    }
+    EXPECT_EQ(platform::fileType(work.file("home/share/Vantro/profiles")), platform::FileType::none);
+    close(otherCopy);
+    setupDataFolders();
+    setupDataFolders();
+    EXPECT_EQ(platform::fileType(profilesUrl), platform::FileType::folder);
+    const int thirdCopy = open(lock.c_str(), O_RDWR | O_CLOEXEC);
+    EXPECT_NE(flock(thirdCopy, LOCK_EX | LOCK_NB), 0) << "the data folder is not held";
+    close(thirdCopy);
 }
 
 TEST_F(DataFoldersTest, MissingTitleFileIsADataError) {

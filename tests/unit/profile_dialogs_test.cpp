@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "file_bytes.h"
 #include "frame/form.h"
+#include "frame/save_failures.h"
 #include "frame/widget.h"
 #include "frontend/profile_dialogs.h"
 #include "headless_display.h"
@@ -147,6 +149,43 @@ TEST_F(ProfileDialogs, RenamingTheHighlightedPlayerRenamesItsButtonAndFile) {
     EXPECT_EQ(store.wgrajGwiazdy("Alicja"), 0);
     EXPECT_EQ(platform::fileType(folder.file("profile-Ala.txt")), platform::FileType::none);
     EXPECT_EQ(profile->nazwa, "Ola");
+}
+
+// Ann (active), Bob and ann: ann, Ann's case twin, is left out with her file
+// set aside and told on screen, so renaming Ann to "ann" keeps both records.
+// A player's file that turns up later is no name for a new or renamed
+// player in any letter case, and nothing is written over it.
+TEST_F(ProfileDialogs, NoPlayersFileIsWrittenOverByAnotherPlayer) {
+    create({"Ann", "Bob"});
+    const std::string twin = "profile{\n\tname=\"ann\"\n\ttotalScore=777\n}\n";
+    folder.write("profile-ann.txt", twin);
+    folder.write("profiles.txt", "profiles{\nq=3\nactive=\"Ann\"\np1=\"Ann\"\np2=\"Bob\"\np3=\"ann\"\n}\n");
+    testing::internal::CaptureStdout();
+    store.wczytajListe();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(store.lista, (std::vector<std::string>{"Ann", "Bob"}));
+    EXPECT_EQ(fileBytes(folder.file("profile-ann.txt.damaged")), twin);
+    EXPECT_EQ(unreadFiles.keptAs(), folder.file("profile-ann.txt.damaged"));  // told on screen
+
+    dialogs.selected = "Ann";
+    dialogs.stworzPrzyciskiWyboruProfili();
+    std::string renamed = "ann";
+    EXPECT_TRUE(dialogs.actOnRename(renamed, 13, "Ann", dialogs.getPrzyciskIdByProfil("Ann")));
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->nazwa, "ann");
+    EXPECT_EQ(fileBytes(folder.file("profile-ann.txt.damaged")), twin);
+
+    const std::string zoe = folder.write("profile-Zoe.txt", "profile{\n\tname=\"Zoe\"\n\ttotalScore=5\n}\n");
+    for (std::string name : {"Zoe", "ZOE"}) {
+        std::string typed = name;
+        EXPECT_FALSE(dialogs.actOnNew(typed, 13)) << name;
+        EXPECT_FALSE(dialogs.actOnRename(typed, 13, "Bob", nullptr)) << name;
+    }
+    EXPECT_FALSE(store.renameProfile("Bob", "Zoe"));
+    store.stworzNowy("Zoe");
+    EXPECT_EQ(profile->nazwa, "ann");
+    EXPECT_EQ(fileBytes(zoe), "profile{\n\tname=\"Zoe\"\n\ttotalScore=5\n}\n");
+    EXPECT_EQ(store.lista, (std::vector<std::string>{"ann", "Bob"}));
 }
 
 TEST_F(ProfileDialogs, ConfirmingAnotherPlayerLoadsIt) {

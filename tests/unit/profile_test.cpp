@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "file_bytes.h"
@@ -353,6 +354,35 @@ TEST_F(HostileFiles, NumbersBeyondRangeAreHeldAndThePlayerKept) {
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         EXPECT_NE(said.find("profile::stats::miles"), std::string::npos) << said;
         EXPECT_FALSE(exists(folder.file("profiles/profile-Ola.txt.damaged"))) << row.miles;
+    }
+}
+
+// Owned upgrades edited below none, or past what the shop sells, are held
+// to that range on reading and saved back so, one line for each.
+TEST_F(HostileFiles, UpgradeCountsAreHeldToWhatTheShopSells) {
+    const struct {
+        const char *stored, *edited, *saved;
+        const int* owned;
+        int held;
+    } rows[] = {{"Assitant2=1", "Assitant2=-5", "Assitant2=0.", &owned.astnt[1], 0},
+                {"Tip2=1", "Tip2=-5", "Tip2=0.", &owned.tips[1], 0},
+                {"PowerUp5=2", "PowerUp5=-5", "PowerUp5=0.", &owned.pwrUps[4], 0},
+                {"Tires=3", "Tires=-5", "Tires=0.", &owned.improv[3], 0},
+                {"PowerUp1=3", "PowerUp1=50", "PowerUp1=3.", &owned.pwrUps[0], 3},
+                {"Assitant4=0", "Assitant4=7", "Assitant4=1.", &owned.astnt[3], 1}};
+    std::string text = fileBytes(fixture);
+    for (const auto& row : rows) text.replace(text.find(row.stored), std::strlen(row.stored), row.edited);
+    folder.write("profiles/profile-Ola.txt", text);
+    testing::internal::CaptureStdout();
+    store.wgraj("Ola");
+    const std::string said = testing::internal::GetCapturedStdout();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 6) << said;
+    store.zapisz("");
+    const std::string saved = fileBytes(folder.file("profiles/profile-Ola.txt"));
+    for (const auto& row : rows) {
+        EXPECT_EQ(*row.owned, row.held) << row.edited;
+        EXPECT_NE(saved.find(row.saved), std::string::npos) << row.edited;
     }
 }
 

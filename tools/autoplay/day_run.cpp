@@ -55,8 +55,13 @@ void startGameHeadless(const std::string& content, const std::string& dataHome, 
     platform::setFrameObserver([] { platform::stepClock(1000.0 / 60.0); });
     platform::refuseAudio();  // nothing is heard, and mixing would take most of the run
     startUp();
-    // The title would ask for a player.
-    if (!profile) profiles->stworzNowy(player);
+    // The title would ask for a player. Each run plays a new one: the file an
+    // earlier run left under that name goes first, as the game writes no new
+    // player over a file it finds.
+    if (!profile) {
+        profiles->usun(player);
+        profiles->stworzNowy(player);
+    }
     if (!profile) {
         std::fprintf(stderr, "ERROR: the player %s could not be made\n", player);
         std::exit(2);
