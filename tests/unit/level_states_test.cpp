@@ -24,14 +24,15 @@
 #include "temp_folder.h"
 
 namespace {
-// The pop-up's frames: each moves the clock on, the 60th clicks it away.
+// The pop-up's frames: each moves the clock on; a click on the second,
+// before it can be read, does nothing, the 60th clicks it away.
 TMapPopUp* watchedPopUp = nullptr;
 int popUpFrames = 0;
 float popUpTop = 0.0f;
 void clickAwayAtSixty() {
     platform::stepClock(16);
     popUpTop = std::max(popUpTop, watchedPopUp->p);
-    if (++popUpFrames == 60) {
+    if (++popUpFrames == 2 || popUpFrames == 60) {
         platform::injectMouseButton(platform::MOUSE_LEFT, true);
         platform::injectMouseButton(platform::MOUSE_LEFT, false);
     }
@@ -352,6 +353,7 @@ TEST_F(LevelStates, RightClickShowsHowToPlayOverTheHeldLevel) {
 
     // A caption ages by the frame's delta in each frame of play.
     TCaption& caption = *captionList.lista.emplace_back(std::make_unique<TCaption>());
+    updateDelta();  // the pop-up's first frame is timed from here
     frameDelta = 1.0f;
     effects.right = true;
     observeFrames(clickAwayAtSixty);
