@@ -170,8 +170,7 @@ void TAssManager::sprawdzKlienta(TKlient* k, int index, int plan) {
     if (index < 0 || index > kLimo) return;
     TAssistant& a = asystenci[size_t(index)];
     if (!a.aktywny || k->zabieraAsystent >= 0 || k->bedzieZabranyPrzez) return;
-    if (index < kLimo ? !a.drivesTo(k->punktDocelowy) || klientLimuzyny(k) : !k->typ || k->typ->id != kLimoClient)
-        return;
+    if (!serves(index, k)) return;
     claim(k, index);
     a.appendStop(k->obiekt, k);
     if (index < kLimo) {
@@ -180,6 +179,13 @@ void TAssManager::sprawdzKlienta(TKlient* k, int index, int plan) {
     }
     a.appendDropOff(k);
     if (plan) planner.znajdzOptymalnaDlaAsystenta(index, a.listaZadan);
+}
+
+// The limousine serves every client of its kind; the others serve the clients
+// bound for their kinds of building that the limousine leaves them.
+bool TAssManager::serves(int index, const TKlient* k) const {
+    if (index == kLimo) return k->typ && k->typ->id == kLimoClient;
+    return asystenci[size_t(index)].drivesTo(k->punktDocelowy) && !klientLimuzyny(k);
 }
 
 int TAssManager::klientLimuzyny(const TKlient* k) const {

@@ -59,13 +59,13 @@ developer_folder "$game" "$work/developer"
 "$runner" "$work/fast_click.play" --content "$game" --data-home "$work/fast_click" --shots "$work/fast_click"
 
 # The first client booked to her destination; her coins bring the tip-catch
-# help, which opens 269 frames after the booking's last click and its 20
-# frames of settling. A click on its next frame does not close it.
+# help, which opens 289 frames after the booking's last click. A click on its
+# next frame does not close it.
 {
   to_first_day
   printf 'wait 300\n'
   play_first_client_booked
-  printf '\nmove 400 420\nwait 20\nwait 269\nexpect screen dialog\nclick 400 300\nwait 5\n'
+  printf '\nmove 400 420\nwait 289\nexpect screen dialog\nclick 400 300\nwait 5\n'
   printf 'expect screen dialog\nshot catch_help_kept.png\nwait 40\nclick 400 300\nwait 45\n'
   printf 'expect screen level\nexpect no-error\nend\n'
 } > "$work/catch_help.play"
