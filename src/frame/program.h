@@ -14,6 +14,8 @@ extern std::string helloText;
 extern int pauseScreenActive;
 extern platform::BitmapFontPtr pauseFont;
 
+// Whether the developer switch "cheats.txt" is in the working directory now.
+bool developerSwitchPresent();
 [[noreturn]] void quitGame();
 void onProgramExit();
 // Registers onProgramExit to run at exit, once.

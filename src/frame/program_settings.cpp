@@ -11,6 +11,7 @@
 #include "frame/song_manager.h"
 #include "platform/display.h"
 #include "platform/draw.h"
+#include "platform/files.h"
 
 std::string BDIR;
 const std::string versionText = "v. 1.03";
@@ -18,6 +19,8 @@ int developerMode = 0;
 std::string helloText;
 int pauseScreenActive = 0;
 platform::BitmapFontPtr pauseFont;
+
+bool developerSwitchPresent() { return platform::fileType("cheats.txt") != platform::FileType::none; }
 
 void registerExitHook() {
     static bool registered = false;

@@ -15,7 +15,7 @@ UnreadFiles unreadFiles;
 
 namespace {
 constexpr int noticeLine = 89;  // "Your progress cannot be saved in the folder"
-constexpr int unreadLine = 90;  // "A players' file could not be read. It is kept as"
+constexpr int unreadLine = 90;  // "A player's file could not be read. It is kept as"
 constexpr float noticeTop = 20, noticeHeight = 64;
 // In the shop the window's title and tabs fill the top and its buttons end
 // at 554: there the notice takes the strip below them, in smaller letters.

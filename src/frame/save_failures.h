@@ -1,7 +1,7 @@
 // What the player is told of their files going wrong, in notices drawn over
 // whatever screen shows: the first save of a session that fails, naming the
 // folder (at the end the program's exit status says that progress was not
-// saved), and the first players' file that could not be read, naming where it
+// saved), and the first player's file that could not be read, naming where it
 // was kept aside.
 #pragma once
 #include <cstdint>

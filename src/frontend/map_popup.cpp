@@ -3,6 +3,7 @@
 
 #include "frame/approach.h"
 #include "frame/delta_time.h"
+#include "frame/fade_seen.h"
 #include "frame/letterbox.h"
 #include "frame/modal_frame.h"
 #include "frame/mouse.h"
@@ -40,7 +41,7 @@ int TMapPopUp::mainLoop(const std::string& newTitle, const std::string& text, in
 }
 
 void TMapPopUp::update() {
-    if (mouse->leftPressed()) dP = 0;
+    if (mouse->leftPressed() && halfSeen(p)) dP = 0;
     mapScreen->_updateCardsSpec();
     p = approach(p, dP, 0.05f * frameDelta);
 }

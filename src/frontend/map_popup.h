@@ -1,5 +1,5 @@
 // The message pop-up over the world map or the frozen level: a title and a
-// wrapped text that fade in and close on a click.
+// wrapped text that fade in and close on a click once half drawn.
 #pragma once
 #include <string>
 #include <vector>

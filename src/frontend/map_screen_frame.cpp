@@ -6,6 +6,7 @@
 #include "frame/approach.h"
 #include "frame/delta_time.h"
 #include "frame/emitters.h"
+#include "frame/fade_seen.h"
 #include "frame/global_snd.h"
 #include "frame/mouse.h"
 #include "frame/sparks.h"
@@ -104,11 +105,12 @@ void TMapScreen::_updateFade() { fade = approach(fade, dFade, 0.05f * frameDelta
 bool TMapScreen::announcing() const { return newWeek && (platform::millis() <= openTime || uAlpha > 0); }
 
 // The all-stages notice waits for the week's announcement to end: the two
-// stand in the same place.
+// stand in the same place. It grows in, and shrinks away on a press made
+// once it stands at half its size.
 void TMapScreen::_updateDevNotice() {
     if (fade != 0 || !showAboutDev || announcing()) return;
     devA = approach(devA, dDevA, 0.05f * frameDelta);
-    if (dDevA == 1 && mouse->leftPressed()) dDevA = 0;
+    if (dDevA == 1 && halfSeen(devA) && mouse->leftPressed()) dDevA = 0;
 }
 
 void TMapScreen::_updateWeeks() {

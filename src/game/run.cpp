@@ -27,7 +27,6 @@
 #include "platform/diagnostics.h"
 #include "platform/display.h"
 #include "platform/draw.h"
-#include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/random.h"
 #include "platform/sound.h"
@@ -65,7 +64,7 @@ void setDefaultImageFont() {
 }
 
 void openDataAndDisplay() {
-    developerMode = platform::fileType("cheats.txt") != platform::FileType::none ? 1 : 0;
+    developerMode = developerSwitchPresent() ? 1 : 0;
     setupDataFolders();
     registerExitHook();
     options->Load();

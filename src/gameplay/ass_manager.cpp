@@ -170,21 +170,22 @@ void TAssManager::sprawdzKlienta(TKlient* k, int index, int plan) {
     if (index < 0 || index > kLimo) return;
     TAssistant& a = asystenci[size_t(index)];
     if (!a.aktywny || k->zabieraAsystent >= 0 || k->bedzieZabranyPrzez) return;
-    TObiekt* dest = k->punktDocelowy;
+    if (!serves(index, k)) return;
+    claim(k, index);
+    a.appendStop(k->obiekt, k);
     if (index < kLimo) {
-        if (!a.drivesTo(dest) || klientLimuzyny(k)) return;
-        claim(k, index);
-        a.appendStop(k->obiekt, k);
         a.playPickSound();
         platform::diagnosticf("ass typ %d zadan: %d\n", index, int(a.listaZadan.size()));
-        if (!a.czyZadanieJestNaLiscie(dest)) a.appendStop(dest, k);
-    } else {
-        if (!k->typ || k->typ->id != kLimoClient) return;
-        claim(k, index);
-        a.appendStop(k->obiekt, k);
-        a.appendStop(dest, k);
     }
+    a.appendDropOff(k);
     if (plan) planner.znajdzOptymalnaDlaAsystenta(index, a.listaZadan);
+}
+
+// The limousine serves every client of its kind; the others serve the clients
+// bound for their kinds of building that the limousine leaves them.
+bool TAssManager::serves(int index, const TKlient* k) const {
+    if (index == kLimo) return k->typ && k->typ->id == kLimoClient;
+    return asystenci[size_t(index)].drivesTo(k->punktDocelowy) && !klientLimuzyny(k);
 }
 
 int TAssManager::klientLimuzyny(const TKlient* k) const {
@@ -197,11 +198,7 @@ int TAssManager::klientLimuzyny(const TKlient* k) const {
 void TAssManager::usunKlienta(TKlient* k) {
     if (!std::any_of(asystenci.begin(), asystenci.end(), [](const TAssistant& a) { return a.aktywny != 0; })) return;
     for (TAssistant& a : asystenci) {
-        ListaZadan mine;
-        for (const ZadaniePtr& s : a.listaZadan) {
-            auto* sa = dynamic_cast<TZadanieA*>(s.get());
-            if (sa && sa->klient == k) mine.push_back(s);
-        }
+        ListaZadan mine = a.stopsFor(k);
         if (mine.empty()) continue;
         for (const ZadaniePtr& s : mine) {
             if (sameBuilding(s->obiekt, k->obiekt)) a.usunZadanie(s);
@@ -224,8 +221,5 @@ void TAssManager::updateTasks(int index) {
 
 void TAssManager::zapomnijKlienta(const TKlient* k) {
     for (TAssistant& a : asystenci)
-        for (const ZadaniePtr& s : a.listaZadan) {
-            auto* sa = dynamic_cast<TZadanieA*>(s.get());
-            if (sa && sa->klient == k) sa->klient = nullptr;
-        }
+        for (const ZadaniePtr& s : a.stopsFor(k)) static_cast<TZadanieA*>(s.get())->klient = nullptr;
 }

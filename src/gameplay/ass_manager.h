@@ -32,6 +32,7 @@ public:
     void ustawAsystenta(int index, int n);
     void usunAsystentow();
     void sprawdzKlienta(TKlient* k, int index, int plan);
+    bool serves(int index, const TKlient* k) const;
     int klientLimuzyny(const TKlient* k) const;
     void usunKlienta(TKlient* k);
     void updateTasks(int index);

@@ -119,6 +119,19 @@ void TAssistant::appendStop(TObiekt* at, TKlient* k) {
     listaZadan.push_back(stop);
 }
 
+void TAssistant::appendDropOff(TKlient* k) {
+    if (typ == kLimo || !czyZadanieJestNaLiscie(k->punktDocelowy)) appendStop(k->punktDocelowy, k);
+}
+
+ListaZadan TAssistant::stopsFor(const TKlient* k) const {
+    ListaZadan mine;
+    for (const ZadaniePtr& s : listaZadan) {
+        auto* sa = dynamic_cast<TZadanieA*>(s.get());
+        if (sa && sa->klient == k) mine.push_back(s);
+    }
+    return mine;
+}
+
 void TAssistant::dodajZadanie(TKlient* k) {
     k->bedzieZabranyPrzez = nullptr;
     appendStop(k->punktDocelowy, k);
@@ -199,15 +212,32 @@ void TAssistant::board(TObiekt* at) {
     cabServices->dodajCaption(at->map_id, int(x), int(y - 30), 1, 1, "");
 }
 
+// A client claimed here who is still waiting keeps her pick-up in the plan,
+// so the vehicle comes back for her once it has room.
+void TAssistant::keepClaimPlanned(TKlient* k) {
+    if (!k || k->zabieraAsystent != typ || k->bedzieZabranyPrzez) return;
+    if (std::find(waitingClients.begin(), waitingClients.end(), k) == waitingClients.end()) return;
+    for (const ZadaniePtr& s : stopsFor(k))
+        if (sameBuilding(s->obiekt, k->obiekt)) return;
+    appendStop(k->obiekt, k);
+    if (!czyZadanieJestNaLiscie(k->punktDocelowy)) appendStop(k->punktDocelowy, k);
+    if (assManager) assManager->planner.znajdzOptymalnaDlaAsystenta(typ, listaZadan);
+}
+
 // The route is used up at the current stop: drop-offs, then the pick-up.
 void TAssistant::arrive() {
     TObiekt* stop = aktualneZadanie->obiekt;
     dropOffs(stop);
     size_t before = listaPasazerow.size();
+    TKlient* claimed = nullptr;
     if (dotarlDo) {
-        if (!listaZadan.empty()) listaZadan.erase(listaZadan.begin());
+        if (!listaZadan.empty()) {
+            if (auto* sa = dynamic_cast<TZadanieA*>(listaZadan.front().get())) claimed = sa->klient;
+            listaZadan.erase(listaZadan.begin());
+        }
         if (!dotarlDo->klienci.empty()) board(dotarlDo);
     }
     aktualneZadanie = nullptr;
     if (listaPasazerow.size() > before) sprawdzCzyMaZadanieWysadzenia();
+    keepClaimPlanned(claimed);
 }

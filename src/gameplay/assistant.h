@@ -65,6 +65,11 @@ public:
     bool drivesTo(const TObiekt* dest) const;
     // Queues a stop at the building for the client, unplanned.
     void appendStop(TObiekt* at, TKlient* k);
+    // Queues the claimed client's drop-off, unplanned: the limousine always
+    // drives each client on its own, the others share a stop at a building.
+    void appendDropOff(TKlient* k);
+    // The stops made for the client, picking her up or dropping her off.
+    ListaZadan stopsFor(const TKlient* k) const;
     void dodajZadanie(TKlient* k);
     ZadaniePtr czyZadanieJestNaLiscie(const TObiekt* b) const;
     void rysujWinde1() const;
@@ -80,6 +85,7 @@ private:
     std::vector<TKlient*> waitingSeen_;
     ListaZadan stopsSeen_;
     void arrive();
+    void keepClaimPlanned(TKlient* k);
     int dropOffs(const TObiekt* stop);
     void dropOff(TKlient* p);
     bool boards(const TKlient* c) const;

@@ -5,6 +5,7 @@
 
 #include "frame/combo_particles.h"
 #include "frame/delta_time.h"
+#include "frame/fade_seen.h"
 #include "frame/fonts.h"
 #include "frame/global_snd.h"
 #include "frame/modal_frame.h"
@@ -95,7 +96,7 @@ void TDajAward::run() {
     globalSnd->playDzwiek("award", 1.0f);
     while (!finished()) {
         modalFrame([this] { update(); }, [this] { draw(); });
-        if (mouse->leftPressed()) goExit();
+        if (mouse->leftPressed() && halfSeen(alpha)) goExit();
     }
 }
 

@@ -68,7 +68,7 @@ void THelpBox::update() {
         time = platform::millis() + 1000;
     }
     lastFuel = fuel;
-    showPlacement = a != 0.0f && developerMode && platform::keyDown(kKey9);
+    showPlacement = a != 0.0f && platform::keyDown(kKey9) && developerSwitchPresent();
 }
 
 std::pair<int, int> THelpBox::placementRange(int size, int margin, int end) {

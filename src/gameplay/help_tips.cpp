@@ -1,6 +1,8 @@
 // The help viewer: its pages, their fades and the modal loop.
 #include "gameplay/help_tips.h"
 
+#include <algorithm>
+
 #include "frame/approach.h"
 #include "frame/mouse.h"
 #include "frame/program.h"
@@ -18,6 +20,9 @@ BitmapFontPtr THelpScreen::titleFont;
 BitmapFontPtr THelpScreen::textFont;
 
 namespace {
+constexpr int kLeftPictureX = 195, kLeftPictureY = 200, kRightPictureX = 605, kRightPictureY = 370;
+constexpr int kTitleX = 400, kTitleGap = 10;
+
 platform::Image centredPicture(const std::string& path) {
     platform::Image img = platform::loadImage(BDIR + path);
     platform::midHandleImage(img);
@@ -27,16 +32,24 @@ platform::Image centredPicture(const std::string& path) {
 
 void THelpScreen::update(float delta) { alpha = approach(alpha, dAlpha, 0.05f * delta); }
 
+// The lower heading stands centred unless it would run onto the right-hand
+// picture's frame: then it ends a little short of the frame.
+int THelpScreen::lowerTitleX() const {
+    if (!titleFont) return kTitleX;
+    const int frameLeft = kRightPictureX - platform::imageWidth(img[1]) / 2;
+    return std::min(kTitleX, frameLeft - kTitleGap - (titleFont->textWidth(title[1]) + 1) / 2);
+}
+
 void THelpScreen::draw(float viewerAlpha) const {
     platform::setAlpha(alpha * viewerAlpha);
     platform::setColor(255, 255, 255);
-    platform::drawImage(img[0], 195, 200);
-    platform::drawImage(img[1], 605, 370);
+    platform::drawImage(img[0], kLeftPictureX, kLeftPictureY);
+    platform::drawImage(img[1], kRightPictureX, kRightPictureY);
     drawWrappedText(text[0], textFont, 275, 130, 400);
     drawWrappedText(text[1], textFont, 130, 320, 400);
     platform::setColor(255, 255, 0);
-    TMyButton::drawMyText(title[0], 400, 100, titleFont, 1);
-    TMyButton::drawMyText(title[1], 400, 290, titleFont, 1);
+    TMyButton::drawMyText(title[0], kTitleX, 100, titleFont, 1);
+    TMyButton::drawMyText(title[1], lowerTitleX(), 290, titleFont, 1);
     platform::setColor(255, 255, 255);
 }
 

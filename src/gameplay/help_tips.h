@@ -26,6 +26,8 @@ public:
     // `viewerAlpha` scales the page's own fade.
     void draw(float viewerAlpha) const;
     void update(float delta);
+    // Where the lower heading is centred.
+    int lowerTitleX() const;
 };
 
 class THelpTips {

@@ -71,9 +71,10 @@ void THUD::update() {
     if (profile && profile->wybranyTipper != 0) levelFigures.markCollectorUsed();
     updateBlink();
     if (mouse) overMenu = mouse->x >= 611 && mouse->x <= 764 && mouse->y >= 5 && mouse->y <= 34;
-    // A dialog over the level reads Escape itself.
+    // A dialog over the level reads Escape itself. The developer's quick
+    // exit looks for its file at the moment of the press.
     if (!dialogHoldsLevel() && platform::keyHit(platform::key::Escape)) {
-        if (developerMode) quitGame();
+        if (developerSwitchPresent()) quitGame();
         menuStart();
     }
     if (mouse && mouse->leftPressed() && overMenu && !rules.czyRysowacCele) menuStart();

@@ -5,6 +5,7 @@
 
 #include "frame/degrees.h"
 #include "frame/delta_time.h"
+#include "frame/fade_seen.h"
 #include "frame/form.h"
 #include "frame/label.h"
 #include "frame/mouse.h"
@@ -119,14 +120,14 @@ void THUD::updateSummaryButtons() {
 // What the summary shows next: a failed day offers the retry alone, a passed
 // one its filled labels and, once its panel is open, the continue alone. A
 // button stands, and so takes clicks, only while the player can see it: not
-// while a coin in the air holds the summary back, not while the failed
-// panel is still see-through, not while the passed one spins open.
+// while a coin in the air holds the summary back, not before the failed
+// panel stands half drawn, not while the passed one spins open.
 void THUD::settleSummaryForm() {
     TForm& form = *levelEndForm;
     const bool passed = levelFigures.passed();
     const bool drawn = rules.czyRysowacLevelSummary && !hudServices->tipCoinsInAir();
     if (drawn && passed && rules.podmienDane) podmienDaneNaFormularzu();
-    const bool shown = drawn && (passed ? rules.summaryPanelOpen() : panelAlpha(rules.endFormP) > 0.0f);
+    const bool shown = drawn && (passed ? rules.summaryPanelOpen() : halfSeen(panelAlpha(rules.endFormP)));
     showButton(form, "201", shown && !passed);
     showButton(form, "1", shown && passed);
 }

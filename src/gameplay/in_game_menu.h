@@ -1,6 +1,7 @@
 // The in-level menu's back panel: it spins and grows in as the menu opens
 // and out as it closes, and lends its alpha to the menu form.
 #pragma once
+#include "frame/fade_seen.h"
 #include "platform/draw.h"
 
 class TInGameMenu {
@@ -27,7 +28,7 @@ public:
     float formAlpha() const;
     // The menu's buttons, drawn at the panel's alpha, answer the pointer only
     // once they stand at least half as clear as when the menu is open.
-    bool buttonsSeen() const { return a >= 0.5f * kOpenAlpha; }
+    bool buttonsSeen() const { return halfSeen(a, kOpenAlpha); }
 };
 
 extern TInGameMenu* inGameMenu;

@@ -199,10 +199,10 @@ void TPowerUp::update_propaganda() {
     for (TKlient* k : waitingClients) {
         if (k->obiekt == target || k->punktDocelowy == target) continue;
         if (k->zabieraAsystent >= 0 && k->zabieraAsystent < 4 && assManager) {
+            // Her own stops go, not the buildings': another client's pick-up
+            // or drop-off there stays in the plan.
             TAssistant& a = assManager->asystenci[size_t(k->zabieraAsystent)];
-            ListaZadan mine = a.listaZadan;
-            for (const ZadaniePtr& s : mine)
-                if (s->obiekt == k->obiekt || s->obiekt == k->punktDocelowy) a.usunZadanie(s);
+            for (const ZadaniePtr& s : a.stopsFor(k)) a.usunZadanie(s);
             marked[k->zabieraAsystent] = true;
         }
         k->punktDocelowy = target;

@@ -1,6 +1,7 @@
 // The tip-catch help: shown once per player over the frozen level, the first
 // time a coin of theirs comes into view.
 #include "frame/delta_time.h"
+#include "frame/fade_seen.h"
 #include "frame/letterbox.h"
 #include "frame/mouse.h"
 #include "frame/screen_name.h"
@@ -56,7 +57,8 @@ void TTips::showHelp() {
         mouse->Draw(1, 1);
         platform::present();
         platform::setAlpha(1.0f);
-        if (mouse->leftPressed() || platform::keyHit(platform::key::Escape)) target = 0;
+        const bool pressed = mouse->leftPressed() || platform::keyHit(platform::key::Escape);
+        if (pressed && halfSeen(alpha)) target = 0;
     }
     miasto->stanGry = kept;
 }

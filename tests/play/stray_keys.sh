@@ -5,7 +5,9 @@
 # (where it does nothing) does not close the in-level menu once the question
 # is answered "no", nor, with the developer switch, end the game. The menu
 # opened and its "Leave level" clicked on the very next frame, before its
-# buttons can be seen, stays open without the question.
+# buttons can be seen, stays open without the question. A click on the frame
+# after the tip-catch help or an award pop-up opens, before either can be
+# read, leaves it on screen; a click once it is half drawn closes it.
 set -euo pipefail
 runner="$1"; game="$2"; work="$3"
 . "$(dirname "$0")/play_helpers.bash"
@@ -55,4 +57,27 @@ developer_folder "$game" "$work/developer"
   printf 'key Escape\nwait 60\nexpect screen level\nexpect no-error\nend\n'
 } > "$work/fast_click.play"
 "$runner" "$work/fast_click.play" --content "$game" --data-home "$work/fast_click" --shots "$work/fast_click"
+
+# The first client booked to her destination; her coins bring the tip-catch
+# help, which opens 289 frames after the booking's last click. A click on its
+# next frame does not close it.
+{
+  to_first_day
+  printf 'wait 300\n'
+  play_first_client_booked
+  printf '\nmove 400 420\nwait 289\nexpect screen dialog\nclick 400 300\nwait 5\n'
+  printf 'expect screen dialog\nshot catch_help_kept.png\nwait 40\nclick 400 300\nwait 45\n'
+  printf 'expect screen level\nexpect no-error\nend\n'
+} > "$work/catch_help.play"
+"$runner" "$work/catch_help.play" --content "$game" --data-home "$work/catch_help" --shots "$work/catch_help"
+
+# The developer's award key opens an award pop-up; a click on its next frame
+# does not close it.
+{
+  to_first_day
+  printf 'key 1\nclick 400 300\nwait 5\nexpect screen dialog\nshot award_kept.png\n'
+  printf 'wait 40\nclick 400 300\nwait 100\nexpect screen level\nexpect no-error\nend\n'
+} > "$work/developer/award.play"
+"$runner" "$work/developer/award.play" --content "$work/developer/game" --data-home "$work/developer/award" \
+  --shots "$work/developer/shots"
 echo "stray keys: ok"

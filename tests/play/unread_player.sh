@@ -11,7 +11,7 @@ sed -e 's/name="Ala"/name="Lev"/' -e 's/actualLevel=.*/actualLevel=abc/' \
   "$(dirname "$0")/../fixtures/profiles/profile-Ala.txt" > "$folder/profile-Lev.txt"
 printf 'profiles{\nq=2\nactive="Lev"\np1="Lev"\np2="Bob"\n}\n' > "$folder/profiles.txt"
 printf '%s\n' 'wait 60' 'key Space' 'wait 200' 'expect screen title' 'expect text Hello, Bob' \
-  "expect text A players' file could not be read. It is kept as" "expect text $folder/profile-Lev.txt.damaged" \
+  "expect text A player's file could not be read. It is kept as" "expect text $folder/profile-Lev.txt.damaged" \
   'close' 'wait 5' 'fail the close request did not end the game' > "$work/unread.play"
 "$runner" "$work/unread.play" --content "$game" --data-home "$work"
 [ -f "$folder/profile-Lev.txt.damaged" ] || { echo "the damaged file was not kept aside"; exit 1; }

@@ -1,11 +1,13 @@
 // The assistant vehicles on the cab's small loop: which of them a level
 // switches on, where they start, claims and their withdrawal, seats, a
-// delivery, and passengers never left without a drop-off stop.
+// delivery, passengers never left without a drop-off stop, and claimed
+// clients never left out of their assistant's plan.
 #include <filesystem>
 
 #include "cab_world.h"
 #include "gameplay/ass_manager.h"
 #include "gameplay/cab_def.h"
+#include "gameplay/power_ups.h"
 #include "platform/diagnostics.h"
 #include "platform/image_data.h"
 #include "player/upgrade_manager.h"
@@ -120,6 +122,7 @@ TEST_F(Assistants, SeatsAndAClaimAtAFullVehicleStaysClaimed) {
     ASSERT_EQ(b("b2")->klienci.size(), 1u);
     EXPECT_EQ(next->zabieraAsystent, 3);
     EXPECT_EQ(limo().listaPasazerow.size(), 1u);
+    EXPECT_NE(limo().czyZadanieJestNaLiscie(b("b2")), nullptr) << "the limousine comes back for her";
 }
 
 TEST_F(Assistants, ThePlayersClaimRemovesTheAssistantsStopOnTheNextFrame) {
@@ -218,4 +221,151 @@ TEST_F(Assistants, LiftPicturesHaveTheirOwnHandles) {
     ASSERT_EQ(queued.size(), 2u);
     EXPECT_EQ(std::get<platform::Image>(queued[0]->obj), TAssistant::windaImages[5]);
     EXPECT_EQ(std::get<platform::Image>(queued[1]->obj), TAssistant::windaImages[6]);
+}
+
+// A client claimed by an assistant is always in that assistant's plan: the
+// radio advert, the hot spot and the player's cab taking and giving back a
+// claimed client's building, in several orders, while limousine and shuttle
+// clients arrive as each seed has them.
+class AssistantClaims : public Assistants {
+protected:
+    void SetUp() override {
+        Assistants::SetUp();
+        activePowerUps = &running;
+        hotSpotPickMode = propagandaPickMode = 0;
+        hotSpotBuilding = propagandaBuilding = nullptr;
+        advert.id = PU_PROPAGANDA;
+        hotSpot.id = PU_HOT_SPOT;
+        switchOn(1);
+        switchOn(3);
+        cab = cabAt(3, 0.9f);
+    }
+    void TearDown() override {
+        running.lista.clear();
+        hotSpotBuilding = propagandaBuilding = nullptr;
+        activePowerUps = nullptr;
+        Assistants::TearDown();
+    }
+
+    void start(TUpgradeItem& item, const std::string& at) {
+        running.lista.push_back(std::make_unique<TPowerUp>());
+        running.lista.back()->upgradeItem = &item;
+        if (&item == &advert) TPowerUp::setPropaganda(b(at), running.lista.back().get());
+        else TPowerUp::setHotSpot(b(at), running.lista.back().get());
+    }
+
+    // What a frame of play runs for the clients, the power-ups, the
+    // assistants and the player's cab.
+    void frame() {
+        clients.updateAll();
+        running.updatePowerUps();
+        manager.update();
+        cabs.updateAll();
+        platform::stepClock(1000.0 / 60.0);
+    }
+
+    // The first claimed client missing from her assistant's plan, or a rider
+    // without a stop at her destination; "" when there is none.
+    std::string stranded() const {
+        for (const TKlient* k : waitingClients) {
+            if (k->zabieraAsystent < 0) continue;
+            const TAssistant& a = manager.asystenci[size_t(k->zabieraAsystent)];
+            bool planned = std::any_of(a.listaZadan.begin(), a.listaZadan.end(), [k](const ZadaniePtr& z) {
+                auto* stop = dynamic_cast<const TZadanieA*>(z.get());
+                return stop && stop->klient == k && z->obiekt == k->obiekt;
+            });
+            if (!planned)
+                return "the client at " + k->obiekt->map_id + " claimed by assistant " +
+                       std::to_string(k->zabieraAsystent) + " has no pick-up stop; its stops: " + stops(a);
+        }
+        for (const TAssistant& a : manager.asystenci)
+            for (const TKlient* p : a.listaPasazerow)
+                if (!a.czyZadanieJestNaLiscie(p->punktDocelowy))
+                    return "a rider of assistant " + std::to_string(a.typ) + " has no stop at " +
+                           p->punktDocelowy->map_id;
+        return "";
+    }
+
+    TActivePowerUps running;
+    TUpgradeItem advert, hotSpot;
+    TTaxi* cab = nullptr;
+};
+
+TEST_F(AssistantClaims, TheAdvertKeepsBothLimousineClaims) {
+    // As a day can open: one client bound for the other's building.
+    TKlient* first = waiting("b1", "b3", 7);
+    TKlient* second = waiting("b2", "b1", 7);
+    ASSERT_EQ(first->zabieraAsystent, 3);
+    ASSERT_EQ(second->zabieraAsystent, 3);
+    start(advert, "b4");
+    frame();
+    EXPECT_EQ(stranded(), "");
+    for (int f = 0; f < 3000 && limo().listaZadan.size() + waitingClients.size() > 0; ++f) frame();
+    EXPECT_EQ(levelFigures.values().customersServed, 2) << "both were driven to the advert";
+}
+
+TEST_F(AssistantClaims, EveryClaimedClientStaysInHerAssistantsPlan) {
+    struct Event {
+        int frame;
+        char what;  // 'A' advert, 'H' hot spot, 'Q' the cab queues a claimed client's building, 'G' gives it back
+        const char* at;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Event> events;
+    } cases[] = {
+        {"advert", {{30, 'A', "b4"}}},
+        {"hot spot, then advert", {{10, 'H', "b2"}, {60, 'A', "ap"}}},
+        {"advert, then a claim taken and given back", {{40, 'A', "b4"}, {80, 'Q', ""}, {110, 'G', ""}}},
+        {"a claim taken, advert, given back", {{20, 'Q', ""}, {50, 'A', "hq"}, {90, 'G', ""}}},
+        {"a claim taken and kept, then advert", {{20, 'Q', ""}, {600, 'A', "b4"}}},
+    };
+    const char* const places[] = {"b1", "b2", "b3", "b4", "ap"};
+    for (unsigned seed : {3u, 11u, 29u}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", seed " + std::to_string(seed));
+            for (const auto& building : map.listaObiektow) building->klienci.clear();
+            running.lista.clear();
+            hotSpotBuilding = propagandaBuilding = nullptr;
+            cabs.wyczyscTaxowki();
+            cab = cabAt(3, 0.9f);
+            switchOn(1);
+            switchOn(3);
+            clients.wyczysc();
+            // The day opens with two limousine clients, one bound for the
+            // other's building, and two airport travellers; more of both
+            // arrive over the first half minute.
+            struct Arrival {
+                int frame;
+                std::string at, to;
+                int kind;
+            };
+            std::vector<Arrival> arrivals = {
+                {0, "b1", "b3", 7}, {0, "b2", "b1", 7}, {0, "b3", "ap", 1}, {0, "b4", "ap", 1}};
+            platform::seedRandom(seed);
+            for (int n = 0; n < 8; ++n) {
+                int from = platform::rndInt(0, 3), to = platform::rndInt(0, 3);
+                if (to == from) to = 4;
+                arrivals.push_back({platform::rndInt(60, 1800), places[from], places[to], platform::rndInt(0, 1) ? 7 : 1});
+            }
+            for (int f = 0; f < 2400; ++f) {
+                for (const Arrival& a : arrivals)
+                    if (a.frame == f) clients.dodajKlienta(a.at, a.to, a.kind);
+                for (const Event& e : c.events) {
+                    if (e.frame != f) continue;
+                    if (e.what == 'A') start(advert, e.at);
+                    if (e.what == 'H') start(hotSpot, e.at);
+                    if (e.what == 'Q') {
+                        auto claimed = std::find_if(waitingClients.begin(), waitingClients.end(),
+                                                    [](const TKlient* k) { return k->zabieraAsystent >= 0; });
+                        if (claimed != waitingClients.end()) cab->dodajZadanie((*claimed)->obiekt);
+                    }
+                    if (e.what == 'G' && !cab->nastepneZadania.empty()) cabs.usunZadanieZListy(cab->nastepneZadania.front());
+                }
+                frame();
+                std::string seen = stranded();
+                ASSERT_EQ(seen, "") << "frame " << f;
+            }
+        }
+    }
 }

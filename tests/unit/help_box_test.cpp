@@ -1,6 +1,7 @@
 // The out-of-fuel box: when it shows, its spark rings, its fades and place,
 // where it may be placed for any picture size, the corner test, and the
-// developer's placement view, read in the update and never in the drawing.
+// developer's placement view, read in the update and never in the drawing,
+// while the developer switch file is there.
 #include "frame/delta_time.h"
 #include "frame/mouse.h"
 #include "frame/sparks.h"
@@ -10,6 +11,7 @@
 #include "headless_display.h"
 #include "level_fixture.h"
 #include "platform/input.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -157,13 +159,20 @@ TEST_F(HelpBoxTest, CornerTestIsOneSided) {
 
 }  // namespace
 
-TEST_F(HelpBoxTest, PlacementViewIsReadByTheUpdateWhileNineIsHeldInDeveloperMode) {
+// The placement view looks for the developer switch "cheats.txt" in the
+// working directory while 9 is held, whatever start-up found.
+TEST_F(HelpBoxTest, PlacementViewShowsWhileNineIsHeldAndTheSwitchFileIsThere) {
+    const TempFolder here("vantro-switch");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(here.path);
     cab.fuel = 0.0f;
     box.update();
     platform::injectKey(platform::key::N1 + 8, true);
+    developerMode = 1;  // the file was there at start-up and is gone
     box.update();
-    EXPECT_FALSE(box.showPlacement) << "not a developer";
-    developerMode = 1;
+    EXPECT_FALSE(box.showPlacement) << "no file";
+    developerMode = 0;
+    here.write("cheats.txt", "");  // made during play
     box.draw();
     EXPECT_FALSE(box.showPlacement) << "the drawing reads nothing";
     box.update();
@@ -171,4 +180,10 @@ TEST_F(HelpBoxTest, PlacementViewIsReadByTheUpdateWhileNineIsHeldInDeveloperMode
     platform::injectKey(platform::key::N1 + 8, false);
     box.update();
     EXPECT_FALSE(box.showPlacement) << "9 let go";
+    platform::injectKey(platform::key::N1 + 8, true);
+    std::filesystem::remove(here.file("cheats.txt"));
+    box.update();
+    EXPECT_FALSE(box.showPlacement) << "the file removed";
+    platform::injectKey(platform::key::N1 + 8, false);
+    std::filesystem::current_path(before);
 }

@@ -1,6 +1,8 @@
 // The dialogs that hold the level: the help viewer's buttons and paging, the
 // tips panel's ring, the yes-or-no answer and its texts, each loop run to its
-// end over a fixture level on the headless display.
+// end over a fixture level on the headless display; the game's help pages'
+// headings beside their pictures.
+#include <filesystem>
 #include <functional>
 #include <utility>
 
@@ -15,6 +17,7 @@
 #include "gameplay/yes_or_no.h"
 #include "headless_display.h"
 #include "platform/display.h"
+#include "platform/drawn_texts.h"
 #include "frame_cap.h"
 #include "held_global.h"
 #include "level_fixture.h"
@@ -209,3 +212,32 @@ TEST_F(HelpDialogs, YesOrNoReadsAtMostTenTexts) {
 }
 
 }  // namespace
+
+// Every page of the game's help: each heading is drawn whole, clear of the
+// frame of the picture beside it.
+TEST_F(HelpDialogs, TheGamesHeadingsStandClearOfTheirPictures) {
+    std::filesystem::current_path(VANTRO_GAME_DIR);  // the fixture goes back after the test
+    viewer.setup();
+    ASSERT_FALSE(viewer.tipsArray.empty());
+    platform::recordDrawnTexts(true);
+    for (const auto& page : viewer.tipsArray) {
+        page->alpha = 1.0f;
+        page->draw(1.0f);
+        platform::finishDrawnTextFrame();
+        const float rightFrame = 605.0f - float(platform::imageWidth(page->img[1])) / 2;
+        const float leftFrame = 195.0f + float(platform::imageWidth(page->img[0])) / 2;
+        int headings = 0;
+        for (const platform::DrawnText& t : platform::lastFrameTexts()) {
+            if (page->title[1].rfind(t.start, 0) == 0 && t.top > 250) {
+                ++headings;
+                EXPECT_LT(t.right, rightFrame) << page->title[1];
+            }
+            if (page->title[0].rfind(t.start, 0) == 0 && t.top < 120) {
+                ++headings;
+                EXPECT_GT(t.left, leftFrame) << page->title[0];
+            }
+        }
+        EXPECT_EQ(headings, 2) << page->title[0] << " / " << page->title[1];
+    }
+    platform::recordDrawnTexts(false);
+}

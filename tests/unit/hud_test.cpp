@@ -287,7 +287,7 @@ TEST_F(Hud, ContinueOnlyForAPassedDayRetryOnlyForAFailedOne) {
 // The summary's buttons take clicks only once the player sees them: a press
 // every frame where the retry would stand does nothing while a passed day's
 // panel spins open, and Continue works once it is open. A lost day's retry
-// waits for its panel to show and for the last coin to land.
+// waits for its panel to stand half drawn and for the last coin to land.
 TEST_F(Hud, SummaryButtonsTakeClicksOnlyOnceShown) {
     frameDelta = 1.0f;
     auto pressEachFrame = [&](int x, int y, int frames) {
@@ -320,7 +320,7 @@ TEST_F(Hud, SummaryButtonsTakeClicksOnlyOnceShown) {
     startPlay();
     effects.calls.clear();
     display.startSummary();  // lost
-    pressEachFrame(retryX, retryY, 24);  // the failed panel is still see-through
+    pressEachFrame(retryX, retryY, 33);  // the failed panel is not yet half drawn
     EXPECT_EQ(display.rules.czyRysowacLevelSummary, 1);
     recorder.coins = true;
     pressEachFrame(retryX, retryY, 5);

@@ -1,12 +1,17 @@
 // The level's phases frame by frame: the countdown, the menu on Escape and
 // its buttons, its panel and caption, dialogs holding the level, the decided
 // level, and the loop's black frame after leaving.
+#include <sys/wait.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 
 #include "frame/combo_particles.h"
 #include "frame/button_image.h"
 #include "frame/delta_time.h"
 #include "frame/form.h"
+#include "frame/options.h"
 #include "frame/label.h"
 #include "frontend/map_popup.h"
 #include "gameplay/help_tip.h"
@@ -17,16 +22,18 @@
 #include "held_global.h"
 #include "level_fixture.h"
 #include "platform/display.h"
+#include "temp_folder.h"
 
 namespace {
-// The pop-up's frames: each moves the clock on, the 60th clicks it away.
+// The pop-up's frames: each moves the clock on; a click on the second,
+// before it can be read, does nothing, the 60th clicks it away.
 TMapPopUp* watchedPopUp = nullptr;
 int popUpFrames = 0;
 float popUpTop = 0.0f;
 void clickAwayAtSixty() {
     platform::stepClock(16);
     popUpTop = std::max(popUpTop, watchedPopUp->p);
-    if (++popUpFrames == 60) {
+    if (++popUpFrames == 2 || popUpFrames == 60) {
         platform::injectMouseButton(platform::MOUSE_LEFT, true);
         platform::injectMouseButton(platform::MOUSE_LEFT, false);
     }
@@ -131,6 +138,34 @@ TEST_F(LevelStates, EscapeTogglesTheMenuOnlyWhenNothingHoldsTheLevel) {
         EXPECT_EQ(city.stanGry, c.expected) << c.name;
         EXPECT_EQ(platform::keyHit(platform::key::Escape), c.leftForDialog) << c.name;
     }
+}
+
+// Escape in play ends the program while the developer switch "cheats.txt"
+// lies in the working directory at that moment, whatever start-up found.
+// Each press is made in a child process working in a folder of its own; the
+// child ends with 3 when the press opened the menu instead, 4 when nothing
+// happened.
+using LevelStatesDeathTest = LevelStates;
+TEST_F(LevelStatesDeathTest, EscapeQuitsWhileTheSwitchFileIsThere) {
+    const TempFolder here("vantro-switch");
+    auto escape = [&] {
+        std::filesystem::current_path(here.path);
+        options = nullptr;  // nothing to save on the way out
+        display.rules.czyRysowacCele = display.rules.czyRysowacLevelSummary = 0;
+        city.stanGry = stan::play;
+        city.tTime = platform::millis() + 100000;
+        pressEscape();
+        city.updateAll();
+        std::exit(city.stanGry == stan::inLevelMenu ? 3 : 4);
+    };
+    auto quit = [](int status) { return WIFEXITED(status) && WEXITSTATUS(status) <= 1; };
+    developerMode = 1;  // the file was there at start-up and is gone
+    EXPECT_EXIT(escape(), ::testing::ExitedWithCode(3), "") << "the file is gone";
+    here.write("cheats.txt", "");
+    developerMode = 0;  // made during play
+    EXPECT_EXIT(escape(), quit, "") << "the file made during play";
+    std::filesystem::remove(here.file("cheats.txt"));
+    EXPECT_EXIT(escape(), ::testing::ExitedWithCode(3), "") << "the file removed again";
 }
 
 TEST_F(LevelStates, MenuButtonAndPowerUpsStayShutUnderDialogs) {
@@ -319,6 +354,7 @@ TEST_F(LevelStates, RightClickShowsHowToPlayOverTheHeldLevel) {
 
     // A caption ages by the frame's delta in each frame of play.
     TCaption& caption = *captionList.lista.emplace_back(std::make_unique<TCaption>());
+    updateDelta();  // the pop-up's first frame is timed from here
     frameDelta = 1.0f;
     effects.right = true;
     observeFrames(clickAwayAtSixty);

@@ -248,7 +248,8 @@ TEST_F(MapInProgramFolder, DrawingCopesWithMissingStages) {
 
 // A player past the last week, announced for the first time, who has just
 // completed every stage: the week's announcement runs alone, the all-stages
-// notice follows it once it has gone, and the star counter names no next week.
+// notice follows it once it has gone, unmoved by a press before it can be
+// read, and the star counter names no next week.
 TEST_F(MapInProgramFolder, AnnouncementsComeInTurnAndTheCounterNamesNoMissingWeek) {
     map.setup();
     platform::recordDrawnTexts(true);
@@ -282,9 +283,12 @@ TEST_F(MapInProgramFolder, AnnouncementsComeInTurnAndTheCounterNamesNoMissingWee
     int framesWithAnnouncement = 0, framesWithNotice = 0, framesWithBoth = 0, framesWithNextWeek = 0;
     for (int i = 0; i < 400 && map.devA < 1; ++i) {
         frame();
+        pointer._leftPressed = 0;
         const bool announcement = drawn(map.txtUnlocked1 + " 1 " + map.txtUnlocked2), notice = drawn(map.txtDev);
         framesWithAnnouncement += announcement;
         framesWithNotice += notice;
+        // A press on the notice's next frame, before it can be read, leaves it growing.
+        if (framesWithNotice == 1 && notice) pointer._leftPressed = 1;
         framesWithBoth += announcement && notice;
         framesWithNextWeek += drawn(map.txtStarsNeeded);
     }

@@ -1,0 +1,6 @@
+// When a card or button that fades in may take a press: once it stands at
+// least half as clear as at rest. A press made before it can be read acts
+// nowhere.
+#pragma once
+
+inline bool halfSeen(float alpha, float restingAlpha = 1.0f) { return alpha >= 0.5f * restingAlpha; }
