@@ -1,5 +1,5 @@
-// Decoding a picture file with the decoder of its own format, once its
-// header has shown a format the game reads and a size it can draw.
+// Reading a picture file once and decoding its bytes with the decoder of its
+// own format, refusing what the game cannot or should not draw.
 #pragma once
 #include <SDL.h>
 
@@ -7,9 +7,17 @@
 
 namespace platform {
 
-// The file's picture, or nullptr: a file that is not a PNG, JPEG or BMP
+// No picture the game draws is larger on either side. Its own fill at most
+// the 800 by 600 screen and its widest sheet is 1024 pixels; one picture of
+// this size still loads in a moment and takes little memory.
+constexpr int maxPictureSide = 2048;
+
+// The file's picture, or nullptr. The file is read once: its header and its
+// pixels come from the same bytes. A file that is not a PNG, JPEG or BMP
 // picture, or one larger than the game draws, is refused with an "ERROR: "
-// line naming it before a single pixel is decoded. The caller frees it.
+// line naming it before a single pixel is decoded; so is, once decoded, a
+// file whose pixels stop before its size says or that cannot be decoded.
+// A file that cannot be read is refused without a line. The caller frees it.
 SDL_Surface* decodePicture(const std::string& path);
 
 }  // namespace platform
