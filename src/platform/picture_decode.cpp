@@ -39,6 +39,7 @@ struct Source {
             const size_t whole = size ? std::min(count, (s.bytes->size() - s.at) / size) : 0;
             if (whole == 0 && size && count) s.ranDry = true;
             SDL_memcpy(out, s.bytes->data() + s.at, whole * size);
+            SDL_memset(static_cast<char*>(out) + whole * size, 0, (count - whole) * size);  // never left unset
             s.at += whole * size;
             return whole;
         };
@@ -83,8 +84,13 @@ bool withinPictureLimit(const std::string& path, PictureSize size) {
 }  // namespace
 
 SDL_Surface* decodePicture(const std::string& path) {
-    const std::optional<std::string> bytes = readBytes(path, mediaFileLimit);
-    if (!bytes) return nullptr;
+    std::string why;
+    const std::optional<std::string> bytes = readBytes(path, pictureFileLimit, &why);
+    if (!bytes) {
+        // A missing picture is told by its loader; one that is there but cannot be read is damage.
+        if (fileType(path) != FileType::none) refuse(path, why);
+        return nullptr;
+    }
     const PictureSize declared = pictureSize(*bytes);
     if (!withinPictureLimit(path, declared)) return nullptr;
     Source source(*bytes);

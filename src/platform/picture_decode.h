@@ -3,6 +3,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -12,12 +13,17 @@ namespace platform {
 // this size still loads in a moment and takes little memory.
 constexpr int maxPictureSide = 2048;
 
+// Nor is a picture file larger: the largest picture, stored without any
+// compression, takes 16 MB.
+constexpr int64_t pictureFileLimit = int64_t(32) << 20;
+
 // The file's picture, or nullptr. The file is read once: its header and its
 // pixels come from the same bytes. A file that is not a PNG, JPEG or BMP
 // picture, or one larger than the game draws, is refused with an "ERROR: "
 // line naming it before a single pixel is decoded; so is, once decoded, a
 // file whose pixels stop before its size says or that cannot be decoded.
-// A file that cannot be read is refused without a line. The caller frees it.
+// A file over the size limit or that cannot be read is refused with such a
+// line too, a missing one without. The caller frees it.
 SDL_Surface* decodePicture(const std::string& path);
 
 }  // namespace platform

@@ -109,6 +109,18 @@ TEST(PictureSize, PictureAtTheLimitLoadsInLittleMemory) {
     EXPECT_TRUE(endsWithin(rlim_t(96) << 20, [&] { img = platform::loadImage(path); if (!img) _exit(1); }));
 }
 
+// A file larger than any picture the game takes is refused before it is
+// read, whatever picture its first bytes hold.
+TEST(PictureSize, PictureFileLargerThanAnyPictureIsRefusedUnread) {
+    TempFolder folder;
+    const std::string path = folder.write("padded.png", fileBytes(gamePicture("gfx/bubble0.png")));
+    std::filesystem::resize_file(path, platform::pictureFileLimit + 1);
+    platform::Image img;
+    const std::string errors = errorsOf([&] { img = platform::loadImage(path); });
+    EXPECT_FALSE(img);
+    EXPECT_EQ(errors, "ERROR: " + path + ": it is larger than " + std::to_string(platform::pictureFileLimit >> 20) + " MB\n");
+}
+
 // Another format is refused by its first bytes, whatever size it claims: a
 // small picture as well as one its general decoder would make 1.6 GB of room
 // for before finding the file cut short.
