@@ -89,12 +89,15 @@ std::string printable(const std::string& text) {
 }
 
 std::string quotedValue(const std::string& value, size_t shown) {
-    if (value.size() <= shown) return value;
-    // A UTF-8 character is at most four bytes: the cut steps back over no
-    // more than three continuation bytes to the start of the one it splits.
-    size_t cut = shown;
-    for (int back = 0; back < 3 && cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80; ++back) --cut;
-    return value.substr(0, cut) + "... (" + std::to_string(value.size()) + " bytes)";
+    // Counted as written: a byte shown as \xNN takes four. The cut falls
+    // between characters, never inside one.
+    size_t written = 0, cut = 0;
+    for (size_t pos = 0; pos < value.size();) {
+        written += shownCharacter(value, pos).size();
+        if (written > shown) return value.substr(0, cut) + "... (" + std::to_string(value.size()) + " bytes)";
+        cut = pos;
+    }
+    return value;
 }
 
 std::string oneLine(const std::string& text) {

@@ -137,7 +137,7 @@ void setWindowIcon(const std::string& imagePath) {
     if (!window) return;
     SDL_Surface* icon = decodePicture(imagePath);
     if (!icon) {
-        diagnosticf("Cannot load the window icon %s\n", imagePath.c_str());
+        diagnostic("Cannot load the window icon " + quotedPath(imagePath) + "\n");
         return;
     }
     SDL_SetWindowIcon(window, icon);

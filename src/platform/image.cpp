@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "platform/diagnostics.h"
-#include "platform/files.h"
 #include "platform/image_data.h"
 #include "platform/picture_decode.h"
 #include "platform/sdl_display.h"
@@ -91,8 +90,10 @@ SDL_Texture* ImageData::keptTexture() {
 
 namespace {
 
-Image makeImage(int sheetW, int sheetH, int cellW, int cellH, int firstCell, int frames,
-                int flags) {
+// The image takes the pixels it is given, so that a loaded picture is never
+// held twice.
+Image makeImage(int sheetW, int sheetH, int cellW, int cellH, int firstCell, int frames, int flags,
+                std::vector<uint32_t> pixels) {
     auto img = std::make_shared<ImageData>();
     img->sheetW = sheetW;
     img->sheetH = sheetH;
@@ -101,7 +102,7 @@ Image makeImage(int sheetW, int sheetH, int cellW, int cellH, int firstCell, int
     img->firstCell = firstCell;
     img->frames = frames;
     img->flags = flags;
-    img->pixels.assign(size_t(sheetW) * sheetH, 0);
+    img->pixels = std::move(pixels);
     return img;
 }
 
@@ -109,23 +110,23 @@ bool hasAlphaChannel(const SDL_Surface* s) {
     return SDL_ISPIXELFORMAT_ALPHA(s->format->format) || SDL_HasColorKey(const_cast<SDL_Surface*>(s));
 }
 
-// The file's pixels as 0xAARRGGBB; without an alpha channel and with IMG_MASK,
-// pure black becomes transparent.
+// The file's pixels as 0xAARRGGBB, copied from the decoded picture straight
+// into the vector the image keeps; without an alpha channel and with
+// IMG_MASK, pure black becomes transparent.
 bool decodeFile(const std::string& path, int flags, int& w, int& h, std::vector<uint32_t>& out) {
-    if (!isReadableFile(path, mediaFileLimit)) return false;
     SDL_Surface* loaded = decodePicture(path);
     if (!loaded) return false;
-    bool alpha = hasAlphaChannel(loaded);
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    w = loaded->w;
+    h = loaded->h;
+    out.assign(size_t(w) * h, 0);
+    SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(out.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    const bool alpha = hasAlphaChannel(loaded);
+    // Keyed pixels are left out of the copy, and stay transparent.
+    const bool copied = into && SDL_SetSurfaceBlendMode(loaded, SDL_BLENDMODE_NONE) == 0 &&
+                        SDL_BlitSurface(loaded, nullptr, into, nullptr) == 0;
+    SDL_FreeSurface(into);
     SDL_FreeSurface(loaded);
-    if (!argb) return false;
-    w = argb->w;
-    h = argb->h;
-    out.resize(size_t(w) * h);
-    for (int y = 0; y < h; ++y)
-        std::memcpy(&out[size_t(y) * w], static_cast<uint8_t*>(argb->pixels) + size_t(y) * argb->pitch,
-                    size_t(w) * 4);
-    SDL_FreeSurface(argb);
+    if (!copied) return false;
     if (!alpha) {
         for (uint32_t& p : out) {
             p |= 0xFF000000u;
@@ -141,12 +142,10 @@ Image loadImage(const std::string& path, int flags) {
     int w = 0, h = 0;
     std::vector<uint32_t> pixels;
     if (!decodeFile(path, flags, w, h, pixels)) {
-        diagnostic("Cannot load image " + path + "\n");
+        diagnostic("Cannot load image " + quotedPath(path) + "\n");
         return nullptr;
     }
-    Image img = makeImage(w, h, w, h, 0, 1, flags);
-    img->pixels = std::move(pixels);
-    return img;
+    return makeImage(w, h, w, h, 0, 1, flags, std::move(pixels));
 }
 
 Image loadAnimImage(const std::string& path, int cellW, int cellH, int firstCell, int cellCount,
@@ -154,24 +153,22 @@ Image loadAnimImage(const std::string& path, int cellW, int cellH, int firstCell
     int w = 0, h = 0;
     std::vector<uint32_t> pixels;
     if (!decodeFile(path, flags, w, h, pixels)) {
-        diagnostic("Cannot load image " + path + "\n");
+        diagnostic("Cannot load image " + quotedPath(path) + "\n");
         return nullptr;
     }
     int cells = (cellW > 0 && cellH > 0) ? (w / cellW) * (h / cellH) : 0;
     int frames = std::min(cellCount, cells - firstCell);
     if (firstCell < 0 || frames <= 0) {
-        diagnosticf("Image %s has no cells of %d by %d from cell %d\n", path.c_str(), cellW, cellH,
+        diagnosticf("Image %s has no cells of %d by %d from cell %d\n", quotedPath(path).c_str(), cellW, cellH,
                     firstCell);
         return nullptr;
     }
-    Image img = makeImage(w, h, cellW, cellH, firstCell, frames, flags);
-    img->pixels = std::move(pixels);
-    return img;
+    return makeImage(w, h, cellW, cellH, firstCell, frames, flags, std::move(pixels));
 }
 
 Image createImage(int w, int h, int frames, int flags) {
     if (w <= 0 || h <= 0 || frames <= 0) return nullptr;
-    return makeImage(w * frames, h, w, h, 0, frames, flags);
+    return makeImage(w * frames, h, w, h, 0, frames, flags, std::vector<uint32_t>(size_t(w) * frames * h, 0));
 }
 
 int imageWidth(const Image& img) { return img ? img->cellW : 0; }
@@ -200,9 +197,7 @@ float imageHandleY(const Image& img) { return img ? img->handleY : 0.0f; }
 Image grabImage(float x, float y, int w, int h) {
     std::vector<uint32_t> pixels;
     if (!detail::readLogicalArea(x, y, w, h, pixels)) return nullptr;
-    Image img = makeImage(w, h, w, h, 0, 1, IMG_FILTER);
-    img->pixels = std::move(pixels);
-    return img;
+    return makeImage(w, h, w, h, 0, 1, IMG_FILTER, std::move(pixels));
 }
 
 Pixmap createPixmap(int w, int h) {
@@ -225,9 +220,7 @@ Pixmap imagePixmap(const Image& img, int frame) {
 
 Image imageFromPixmap(const Pixmap& pm, int flags) {
     if (pm.w <= 0 || pm.h <= 0) return nullptr;
-    Image img = makeImage(pm.w, pm.h, pm.w, pm.h, 0, 1, flags);
-    img->pixels = pm.pixels;
-    return img;
+    return makeImage(pm.w, pm.h, pm.w, pm.h, 0, 1, flags, pm.pixels);
 }
 
 void updateImage(const Image& img, const Pixmap& pm, int frame) {

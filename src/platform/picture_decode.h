@@ -1,15 +1,29 @@
-// Decoding a picture file with the decoder of its own format, once its
-// header has shown a format the game reads and a size it can draw.
+// Reading a picture file once and decoding its bytes with the decoder of its
+// own format, refusing what the game cannot or should not draw.
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
 
 namespace platform {
 
-// The file's picture, or nullptr: a file that is not a PNG, JPEG or BMP
+// No picture the game draws is larger on either side. Its own fill at most
+// the 800 by 600 screen and its widest sheet is 1024 pixels; one picture of
+// this size still loads in a moment and takes little memory.
+constexpr int maxPictureSide = 2048;
+
+// Nor is a picture file larger: the largest picture, stored without any
+// compression, takes 16 MB.
+constexpr int64_t pictureFileLimit = int64_t(32) << 20;
+
+// The file's picture, or nullptr. The file is read once: its header and its
+// pixels come from the same bytes. A file that is not a PNG, JPEG or BMP
 // picture, or one larger than the game draws, is refused with an "ERROR: "
-// line naming it before a single pixel is decoded. The caller frees it.
+// line naming it before a single pixel is decoded; so is, once decoded, a
+// file whose pixels stop before its size says or that cannot be decoded.
+// A file over the size limit or that cannot be read is refused with such a
+// line too, a missing one without. The caller frees it.
 SDL_Surface* decodePicture(const std::string& path);
 
 }  // namespace platform

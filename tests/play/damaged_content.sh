@@ -114,7 +114,10 @@ case_ negative_day_count data/mapScreen.tsc 'sed "0,/days = 14/s//days = -1/"' \
   'ERROR: The key stages::stage1::days holds -1, below zero, in data/mapScreen\.tsc'
 # A valid picture header of 20000 x 20000 pixels in a font page's place.
 case_ huge_picture gfx/fonts/whitesmall_22_0.png "cat '$fixtures/art/huge.png'" \
-  'ERROR: gfx/fonts/whitesmall_22_0\.png: the picture is 20000 by 20000 pixels, more than the 8192 by 8192 the game can draw'
+  'ERROR: gfx/fonts/whitesmall_22_0\.png: the picture is 20000 by 20000 pixels, more than the 2048 by 2048 the game can draw'
+# The same page cut in half: never drawn with its lower half missing.
+case_ cut_picture gfx/fonts/whitesmall_22_0.png 'head -c 36000' \
+  'ERROR: gfx/fonts/whitesmall_22_0\.png: the file ends before the last of its 512 by 256 pixels'
 case_ empty_players_form data/gui/profiles-cfg.txt 'true' \
   'ERROR: Button 1 is missing in data/gui/profiles-cfg\.txt'
 case_ half_texts data/texts.txt 'head -n 300' \

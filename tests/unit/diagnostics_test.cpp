@@ -5,7 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "headless_display.h"
 #include "platform/diagnostics.h"
+#include "platform/display.h"
+#include "platform/draw.h"
+#include "temp_folder.h"
 
 using platform::DiagnosticStream;
 
@@ -91,4 +95,31 @@ TEST(Diagnostics, QuotedValuesAndPathsAreCutOnACharacterBoundary) {
     };
     for (const auto& c : cases) EXPECT_EQ(platform::quotedValue(c.text, c.shown), c.quoted) << c.quoted;
     EXPECT_EQ(platform::quotedPath(longPath), cases[4].quoted);
+}
+
+// A path of bytes a line shows as \xNN, four characters each: the cut counts
+// what is written, so every message about it still ends in its reason, the
+// window icon's and the picture loader's second lines as well.
+TEST(Diagnostics, MessageAboutAPathOfOddBytesKeepsItsReason) {
+    ASSERT_TRUE(openHeadlessDisplay());
+    TempFolder folder;
+    std::string c1, euros;
+    for (int i = 0; i < 100; ++i) c1 += "\xc2\x9b";
+    for (int i = 0; i < 60; ++i) euros += "\xe2\x82\xac\x7f";
+    for (const std::string& name : {std::string(200, '\x01'), std::string(200, '\xff'), c1, euros}) {
+        const std::string path = folder.write(name, "not a picture");
+        std::vector<std::string> lines;
+        platform::setDiagnosticSink([&](DiagnosticStream, const std::string& text) { lines.push_back(text); });
+        platform::loadImage(path);
+        platform::setWindowIcon(path);
+        platform::setDiagnosticSink(nullptr);
+        ASSERT_EQ(lines.size(), 4u);
+        for (const std::string& line : lines) EXPECT_EQ(line.find(platform::lineCutMark), std::string::npos) << line;
+        const std::string quoted = platform::printable(platform::quotedPath(path));
+        for (size_t error : {0, 2}) EXPECT_EQ(lines[error], "ERROR: " + quoted + ": not a PNG, JPEG or BMP picture\n");
+        EXPECT_EQ(lines[1], "Cannot load image " + quoted + "\n");
+        EXPECT_EQ(lines[3], "Cannot load the window icon " + quoted + "\n");
+        const std::string length = "... (" + std::to_string(path.size()) + " bytes)";
+        EXPECT_TRUE(quoted.size() <= platform::quotedPathBytes + length.size() && quoted.ends_with(length)) << quoted;
+    }
 }
