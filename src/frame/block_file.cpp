@@ -104,7 +104,7 @@ std::vector<TBlock> parseBlockFile(const std::string& bytes, std::vector<std::st
 std::vector<TBlock> readBlockFile(const std::string& path) {
     std::string why;
     auto bytes = platform::readBytes(path, platform::dataFileLimit, &why);
-    if (!bytes) platform::fatal("ERROR: Cannot read the block file \"" + platform::quotedPath(path) + "\": " + why);
+    if (!bytes) platform::fatal("ERROR: Cannot read the block file \"" + platform::shortenedPath(path) + "\": " + why);
     std::vector<std::string> problems;
     std::vector<TBlock> blocks = parseBlockFile(*bytes, &problems);
     for (TBlock& block : blocks) block.file = path;
@@ -169,9 +169,9 @@ int TBlock::position(const std::string& key) const {
     if (!v) return 0;
     const WholeNumber n = readDigits(*v);
     if (n.held > uint64_t(positionLimit))
-        throw DataError("ERROR: The key " + key + " of " + tag + " holds " + platform::quotedValue(*v) + ", not within -" +
+        throw DataError("ERROR: The key " + key + " of " + tag + " holds " + platform::shortenedValue(*v) + ", not within -" +
                         std::to_string(int(positionLimit)) + " to " + std::to_string(int(positionLimit)) + ", in " +
-                        platform::quotedPath(file));
+                        platform::shortenedPath(file));
     return n.negative ? -int(n.held) : int(n.held);
 }
 

@@ -44,7 +44,7 @@ bool isPlainFolderName(const std::string& name) {
 constexpr size_t folderNameLimit = 255;
 
 [[noreturn]] void refuseFolderName(const std::string& name, const std::string& why) {
-    throw DataError("ERROR: The key title::profile holds \"" + platform::quotedValue(name) + "\", " + why + ", in " +
+    throw DataError("ERROR: The key title::profile holds \"" + platform::shortenedValue(name) + "\", " + why + ", in " +
                     titleFile);
 }
 
@@ -63,7 +63,7 @@ std::string profilesFolderName() {
     const auto inData = [](const std::string& folder) { return platform::fileType(dataDir + "/" + folder); };
     if (name == optionsFileName) refuseFolderName(name, "the name of the options file");
     if (name == dataFolderLockName || (name != defaultProfilesName && inData(name) == platform::FileType::file))
-        refuseFolderName(name, "the name of a file in the data folder " + platform::quotedPath(dataDir));
+        refuseFolderName(name, "the name of a file in the data folder " + platform::shortenedPath(dataDir));
     if (name != defaultProfilesName && inData(name) == platform::FileType::none &&
         inData(defaultProfilesName) == platform::FileType::folder)
         refuseFolderName(name, std::string("a folder that does not exist while the players are in \"") +
@@ -82,7 +82,7 @@ void holdDataFolder() {
     switch (platform::holdLockFile(dataDir + "/" + dataFolderLockName, &why)) {
         case platform::LockResult::held: return;
         case platform::LockResult::heldElsewhere:
-            throw DataFolderInUse("Vantro is already running with this data folder: \"" + platform::quotedPath(dataDir) +
+            throw DataFolderInUse("Vantro is already running with this data folder: \"" + platform::shortenedPath(dataDir) +
                                   "\". Only one copy of the game can use it at a time; this one closes without "
                                   "changing anything.");
         case platform::LockResult::failed:

@@ -27,7 +27,7 @@ BitmapFontPtr loadBitmapFontFile(const std::string& path) {
     const bool present = platform::fileType(path) == platform::FileType::file;
     std::string why;
     BitmapFontPtr font = platform::loadBitmapFont(path, &why);
-    const std::string shown = platform::quotedPath(path);
+    const std::string shown = platform::shortenedPath(path);
     if (!font) {
         // Every font is part of the installation: one missing would leave its texts undrawn.
         if (present) throw DataError("ERROR: The font " + shown + " is not a bitmap font file: " + why);

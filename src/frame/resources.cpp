@@ -24,7 +24,7 @@ BitmapFontPtr listedBitmapFont(const std::string& path, const std::string& list)
     try {
         return loadBitmapFontFile(path);
     } catch (const DataError& error) {
-        throw DataError(std::string(error.what()) + ", named in " + platform::quotedPath(list));
+        throw DataError(std::string(error.what()) + ", named in " + platform::shortenedPath(list));
     }
 }
 

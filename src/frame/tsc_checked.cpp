@@ -47,7 +47,7 @@ void requireNumber(const TSCDoc& doc, const std::string& path, const std::string
     const TTSCKey* key = doc->ResolveKey(path, name);
     if (!key || index < 0 || index >= key->ValueCount())
         throw DataError("ERROR: The key " + path + "::" + name + " is missing, in " +
-                        (doc->url.empty() ? std::string("a document built in memory") : platform::quotedPath(doc->url)));
+                        (doc->url.empty() ? std::string("a document built in memory") : platform::shortenedPath(doc->url)));
     if (!HasTSCNumber(doc, path, name, index)) RefuseTSCKey(doc, path, name, index, "not a number");
 }
 
@@ -61,9 +61,9 @@ std::string shortNumber(float value) {
 
 void RefuseTSCKey(const TSCDoc& doc, const std::string& path, const std::string& name, int index,
                   const std::string& why) {
-    const std::string value = platform::quotedValue(doc->GetStringKey(path, name, index));
+    const std::string value = platform::shortenedValue(doc->GetStringKey(path, name, index));
     throw DataError("ERROR: The key " + path + "::" + name + " holds " + value + ", " + why + ", in " +
-                    (doc->url.empty() ? std::string("a document built in memory") : platform::quotedPath(doc->url)));
+                    (doc->url.empty() ? std::string("a document built in memory") : platform::shortenedPath(doc->url)));
 }
 
 bool HasTSCNumber(const TSCDoc& doc, const std::string& path, const std::string& name, int index) {

@@ -43,15 +43,15 @@ void TTSCFile::Load(const std::string& url) {
         KeyList.clear();
         GroupList.clear();
         ClearIndex();
-        throw DataError("ERROR: Cannot read file " + platform::quotedPath(url) + ": " + why);
+        throw DataError("ERROR: Cannot read file " + platform::shortenedPath(url) + ": " + why);
     }
     try {
         LoadFromText(*text);
     } catch (const DataError& error) {
-        throw DataError(std::string(error.what()) + " in " + platform::quotedPath(url));
+        throw DataError(std::string(error.what()) + " in " + platform::shortenedPath(url));
     }
     // Every file the game reads or writes holds keys: an empty one is damage.
-    if (KeyList.empty()) throw DataError("ERROR: No key found in " + platform::quotedPath(url));
+    if (KeyList.empty()) throw DataError("ERROR: No key found in " + platform::shortenedPath(url));
 }
 
 // A text whose last character is not a line feed reads as if it had one:

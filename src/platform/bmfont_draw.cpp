@@ -22,7 +22,7 @@ BitmapFontPtr loadBitmapFont(const std::string& path, std::string* why) {
 
 std::string BitmapFont::pageProblem() const {
     for (size_t n = 0; n < data_.pages.size(); ++n)
-        if (n >= pages_.size() || !pages_[n]) return "its page picture " + quotedPath(data_.pages[n]) + " cannot be loaded";
+        if (n >= pages_.size() || !pages_[n]) return "its page picture " + shortenedPath(data_.pages[n]) + " cannot be loaded";
     for (const BMFontChar& g : data_.chars) {
         const Image& page = pages_[g.page];
         if (!glyphInside(g, imageWidth(page), imageHeight(page)))

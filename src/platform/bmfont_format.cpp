@@ -116,7 +116,7 @@ bool glyphInside(const BMFontChar& glyph, int pageWidth, int pageHeight) {
 std::string glyphOutside(const BMFontChar& glyph, const std::string& page, int pageWidth, int pageHeight) {
     return "character " + std::to_string(glyph.id) + " (" + std::to_string(glyph.width) + "x" +
            std::to_string(glyph.height) + " at " + std::to_string(glyph.x) + "," + std::to_string(glyph.y) +
-           ") lies outside its page " + quotedPath(page) + " of " + std::to_string(pageWidth) + "x" +
+           ") lies outside its page " + shortenedPath(page) + " of " + std::to_string(pageWidth) + "x" +
            std::to_string(pageHeight);
 }
 

@@ -88,7 +88,7 @@ std::string printable(const std::string& text) {
     return out;
 }
 
-std::string quotedValue(const std::string& value, size_t shown) {
+std::string shortenedValue(const std::string& value, size_t shown) {
     // Counted as written: a byte shown as \xNN takes four. The cut falls
     // between characters, never inside one.
     size_t written = 0, cut = 0;

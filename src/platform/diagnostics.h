@@ -30,14 +30,15 @@ std::string printable(const std::string& text);
 // \xNN, a line end included; other bytes stay as they are.
 std::string oneLine(const std::string& text);
 
-// A value or a path as a message quotes it: one that takes more than `shown`
-// bytes as written (a byte shown as \xNN counts four) is cut on a character
-// boundary and followed by its length in bytes, so that the message always
-// reaches its reason and its file within the line limit.
-constexpr size_t quotedValueBytes = 40;
-constexpr size_t quotedPathBytes = 160;  // room for the longest paths the game itself names
-std::string quotedValue(const std::string& value, size_t shown = quotedValueBytes);
-inline std::string quotedPath(const std::string& path) { return quotedValue(path, quotedPathBytes); }
+// A value or a path shortened to stand in a message (the caller adds any
+// quotes): one that takes more than `shown` bytes as written (a byte shown as
+// \xNN counts four) is cut on a character boundary and followed by its length
+// in bytes, so that the message always reaches its reason and its file within
+// the line limit.
+constexpr size_t shortenedValueBytes = 40;
+constexpr size_t shortenedPathBytes = 160;  // room for the longest paths the game itself names
+std::string shortenedValue(const std::string& value, size_t shown = shortenedValueBytes);
+inline std::string shortenedPath(const std::string& path) { return shortenedValue(path, shortenedPathBytes); }
 
 // Sends every diagnostic to sink instead of the streams; nullptr restores them.
 using DiagnosticSink = std::function<void(DiagnosticStream stream, const std::string& text)>;

@@ -137,7 +137,7 @@ void setWindowIcon(const std::string& imagePath) {
     if (!window) return;
     SDL_Surface* icon = decodePicture(imagePath);
     if (!icon) {
-        diagnostic("Cannot load the window icon " + quotedPath(imagePath) + "\n");
+        diagnostic("Cannot load the window icon " + shortenedPath(imagePath) + "\n");
         return;
     }
     SDL_SetWindowIcon(window, icon);

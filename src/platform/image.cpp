@@ -142,7 +142,7 @@ Image loadImage(const std::string& path, int flags) {
     int w = 0, h = 0;
     std::vector<uint32_t> pixels;
     if (!decodeFile(path, flags, w, h, pixels)) {
-        diagnostic("Cannot load image " + quotedPath(path) + "\n");
+        diagnostic("Cannot load image " + shortenedPath(path) + "\n");
         return nullptr;
     }
     return makeImage(w, h, w, h, 0, 1, flags, std::move(pixels));
@@ -153,13 +153,13 @@ Image loadAnimImage(const std::string& path, int cellW, int cellH, int firstCell
     int w = 0, h = 0;
     std::vector<uint32_t> pixels;
     if (!decodeFile(path, flags, w, h, pixels)) {
-        diagnostic("Cannot load image " + quotedPath(path) + "\n");
+        diagnostic("Cannot load image " + shortenedPath(path) + "\n");
         return nullptr;
     }
     int cells = (cellW > 0 && cellH > 0) ? (w / cellW) * (h / cellH) : 0;
     int frames = std::min(cellCount, cells - firstCell);
     if (firstCell < 0 || frames <= 0) {
-        diagnosticf("Image %s has no cells of %d by %d from cell %d\n", quotedPath(path).c_str(), cellW, cellH,
+        diagnosticf("Image %s has no cells of %d by %d from cell %d\n", shortenedPath(path).c_str(), cellW, cellH,
                     firstCell);
         return nullptr;
     }

@@ -63,7 +63,7 @@ SDL_Surface* decodeAs(PictureFormat format, SDL_RWops* file) {
 }
 
 void refuse(const std::string& path, const std::string& why) {
-    diagnostic("ERROR: " + quotedPath(path) + ": " + why + "\n");
+    diagnostic("ERROR: " + shortenedPath(path) + ": " + why + "\n");
 }
 
 // False, with an "ERROR: " line naming the file, for a file of another format

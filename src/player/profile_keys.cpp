@@ -13,8 +13,8 @@ float heldKey(const TSCDoc& doc, const std::string& g, const std::string& key, i
     const float value = GetTSCNumber(doc, g, key, index);
     if (value >= low && value <= high) return value;
     const float held = std::clamp(std::isnan(value) ? 0.0f : value, low, high);
-    platform::diagnostic("The key " + g + "::" + key + " in " + platform::quotedPath(doc->url) + " holds " +
-                         platform::quotedValue(GetTSCString(doc, g, key, index)) + ", out of range; it is read as " +
+    platform::diagnostic("The key " + g + "::" + key + " in " + platform::shortenedPath(doc->url) + " holds " +
+                         platform::shortenedValue(GetTSCString(doc, g, key, index)) + ", out of range; it is read as " +
                          formatTSCNumber(held) + "\n");
     return held;
 }

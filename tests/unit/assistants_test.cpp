@@ -242,8 +242,6 @@ protected:
     }
     void TearDown() override {
         running.lista.clear();
-        hotSpotBuilding = propagandaBuilding = nullptr;
-        activePowerUps = nullptr;
         Assistants::TearDown();
     }
 
@@ -289,6 +287,9 @@ protected:
     TActivePowerUps running;
     TUpgradeItem advert, hotSpot;
     TTaxi* cab = nullptr;
+    HeldGlobal<TActivePowerUps*> heldPowerUps{activePowerUps};
+    HeldGlobal<TObiekt*> heldHotSpot{hotSpotBuilding};
+    HeldGlobal<TObiekt*> heldAdvert{propagandaBuilding};
 };
 
 TEST_F(AssistantClaims, TheAdvertKeepsBothLimousineClaims) {

@@ -77,24 +77,24 @@ TEST(Diagnostics, EveryLineIsWrittenEscapedAndCutToItsLimit) {
 
 // A long value or path is cut to its start, never inside a character, and
 // followed by its length, so the rest of its message still shows.
-TEST(Diagnostics, QuotedValuesAndPathsAreCutOnACharacterBoundary) {
+TEST(Diagnostics, ShortenedValuesAndPathsAreCutOnACharacterBoundary) {
     std::string accented = "a";
     for (int i = 0; i < 50; ++i) accented += "é";
     std::string euros = "ab";
     for (int i = 0; i < 20; ++i) euros += "€";
     const std::string longPath = "gfx/fonts/" + std::string(5000, 'x') + ".fnt";
     const struct {
-        std::string text, quoted;
+        std::string text, shortened;
         size_t shown;
     } cases[] = {
-        {std::string(40, 'v'), std::string(40, 'v'), platform::quotedValueBytes},
-        {std::string(41, 'v'), std::string(40, 'v') + "... (41 bytes)", platform::quotedValueBytes},
-        {accented, accented.substr(0, 39) + "... (101 bytes)", platform::quotedValueBytes},
-        {euros, euros.substr(0, 38) + "... (62 bytes)", platform::quotedValueBytes},
-        {longPath, longPath.substr(0, 160) + "... (5014 bytes)", platform::quotedPathBytes},
+        {std::string(40, 'v'), std::string(40, 'v'), platform::shortenedValueBytes},
+        {std::string(41, 'v'), std::string(40, 'v') + "... (41 bytes)", platform::shortenedValueBytes},
+        {accented, accented.substr(0, 39) + "... (101 bytes)", platform::shortenedValueBytes},
+        {euros, euros.substr(0, 38) + "... (62 bytes)", platform::shortenedValueBytes},
+        {longPath, longPath.substr(0, 160) + "... (5014 bytes)", platform::shortenedPathBytes},
     };
-    for (const auto& c : cases) EXPECT_EQ(platform::quotedValue(c.text, c.shown), c.quoted) << c.quoted;
-    EXPECT_EQ(platform::quotedPath(longPath), cases[4].quoted);
+    for (const auto& c : cases) EXPECT_EQ(platform::shortenedValue(c.text, c.shown), c.shortened) << c.shortened;
+    EXPECT_EQ(platform::shortenedPath(longPath), cases[4].shortened);
 }
 
 // A path of bytes a line shows as \xNN, four characters each: the cut counts
@@ -115,11 +115,11 @@ TEST(Diagnostics, MessageAboutAPathOfOddBytesKeepsItsReason) {
         platform::setDiagnosticSink(nullptr);
         ASSERT_EQ(lines.size(), 4u);
         for (const std::string& line : lines) EXPECT_EQ(line.find(platform::lineCutMark), std::string::npos) << line;
-        const std::string quoted = platform::printable(platform::quotedPath(path));
+        const std::string quoted = platform::printable(platform::shortenedPath(path));
         for (size_t error : {0, 2}) EXPECT_EQ(lines[error], "ERROR: " + quoted + ": not a PNG, JPEG or BMP picture\n");
         EXPECT_EQ(lines[1], "Cannot load image " + quoted + "\n");
         EXPECT_EQ(lines[3], "Cannot load the window icon " + quoted + "\n");
         const std::string length = "... (" + std::to_string(path.size()) + " bytes)";
-        EXPECT_TRUE(quoted.size() <= platform::quotedPathBytes + length.size() && quoted.ends_with(length)) << quoted;
+        EXPECT_TRUE(quoted.size() <= platform::shortenedPathBytes + length.size() && quoted.ends_with(length)) << quoted;
     }
 }
