@@ -49,11 +49,15 @@ void replanSelectedCab(TTaxi* cab) { cab->planner().znajdzOptymalna(cab->nastepn
 
 }  // namespace
 
+std::vector<std::string> TKlienci::choicesOf(const std::string& text) {
+    if (text.find('[') == std::string::npos) return {text};
+    if (text.size() < 2) return {""};
+    return splitAt(text.substr(1, text.size() - 2), '-');
+}
+
 std::string TKlienci::getValue(const std::string& text) {
-    if (text.find('[') == std::string::npos) return text;
-    if (text.size() < 2) return "";
-    std::vector<std::string> parts = splitAt(text.substr(1, text.size() - 2), '-');
-    return parts[platform::rndInt(0, int(parts.size()) - 1)];
+    const std::vector<std::string> parts = choicesOf(text);
+    return parts[size_t(platform::rndInt(0, int(parts.size()) - 1))];
 }
 
 void TKlienci::wgrajSekwencje(const TSCDoc& doc, const std::string& group) {

@@ -47,6 +47,9 @@ public:
     // Raises DataError when the file cannot be read.
     void wgrajDefinicje(const std::string& file = "data/clients.tsc");
     void wgrajSekwencje(const TSCDoc& doc, const std::string& group);
+    // What an action's value offers: "[a-b-c]" one of a, b and c, any other
+    // text itself. getValue picks one at random.
+    static std::vector<std::string> choicesOf(const std::string& text);
     static std::string getValue(const std::string& text);
     // A client kind an action may name: 1 to maxKinds, or the helicopter.
     static bool isActionKind(int kind) { return (kind >= 1 && kind <= maxKinds) || kind == ACTION_HELICOPTER; }

@@ -7,10 +7,10 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
-#include "frame/split_string.h"
 #include "frame/weather.h"
 #include "gameplay/ass_manager.h"
 #include "gameplay/captions.h"
@@ -40,18 +40,25 @@ std::vector<std::string> words(const std::string& text) {
     return out;
 }
 
-// A whole number of an action's text within lo to hi.
-bool wholeWithin(std::string_view text, int lo, int hi) {
+// An action's text read whole as a number; nothing when any of it is not.
+std::optional<int> wholeNumber(std::string_view text) {
     int value = 0;
     const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
-    return read.ec == std::errc() && read.ptr == text.data() + text.size() && value >= lo && value <= hi;
+    if (read.ec != std::errc() || read.ptr != text.data() + text.size()) return std::nullopt;
+    return value;
 }
 
+bool wholeWithin(std::string_view text, int lo, int hi) {
+    const std::optional<int> value = wholeNumber(text);
+    return value && *value >= lo && *value <= hi;
+}
+
+// Every kind the value may pick, as the clients read it, is one an action may name.
 bool actionKinds(const std::string& value) {
-    const bool picked = value.size() > 2 && value.front() == '[' && value.back() == ']';
-    const std::vector<std::string> kinds = splitString(picked ? value.substr(1, value.size() - 2) : value, "-");
-    return !kinds.empty() && std::all_of(kinds.begin(), kinds.end(), [](const std::string& kind) {
-        return wholeWithin(kind, 1, ACTION_HELICOPTER) && TKlienci::isActionKind(std::stoi(kind));
+    const std::vector<std::string> kinds = TKlienci::choicesOf(value);
+    return std::all_of(kinds.begin(), kinds.end(), [](const std::string& kind) {
+        const std::optional<int> k = wholeNumber(kind);
+        return k && TKlienci::isActionKind(*k);
     });
 }
 
@@ -78,7 +85,7 @@ void checkDayNumbers(const TSCDoc& doc, const std::string& g) {
     for (const TTSCKey* key : GetTSCKeyList(doc, actions)) checkAction(doc, actions, *key);
     for (const TTSCGroup* cab : GetTSCGroupList(doc, g + "::cabs")) {
         const std::string c = g + "::cabs::" + cab->Name;
-        GetTSCNumberIn(doc, c, "roadPos", 1, float(TLevelSequencer::highestStreet), 0);
+        GetTSCNumberIn(doc, c, "roadPos", 1, float(TStreetLoader::maxStreets), 0);
         GetTSCLanePlace(doc, c, "roadPos", 1);
         GetTSCInt(doc, c, "type");  // kept by the cab, read by no rule: any whole number
     }

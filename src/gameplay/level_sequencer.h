@@ -59,11 +59,10 @@ public:
     // of the day is outside what play takes (naming the file and the key).
     static void checkDay(const TSCDoc& doc, int stageId, int day);
     // What play takes of a day's numbers: a clock that runs, at most an
-    // hour; goals a day can pay; arrivals within the longest day; a cab on a
-    // street a map can hold.
+    // hour; goals a day can pay; arrivals within the longest day. The cab
+    // stands on a street a map can hold (TStreetLoader::maxStreets).
     static constexpr int longestDaySeconds = 3600;
     static constexpr int highestGoal = 1'000'000;
-    static constexpr int highestStreet = 10000;
 };
 
 extern TLevelSequencer* levelSequencer;

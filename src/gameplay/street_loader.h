@@ -11,6 +11,9 @@
 
 class TStreetLoader {
 public:
+    // The most streets a town's map may hold, numbered from 1.
+    static constexpr int maxStreets = 10000;
+
     std::vector<std::unique_ptr<TStreet>> streets;
     std::string map;
     platform::Image dot;

@@ -90,7 +90,7 @@ void dropUnknownConnections(std::vector<std::unique_ptr<TStreet>>& streets) {
 
 void TStreetLoader::loadStreets(const TSCDoc& doc) {
     map = GetTSCString(doc, "city", "map");
-    int q = GetTSCCount(doc, "city::streets", "q", 10000);
+    int q = GetTSCCount(doc, "city::streets", "q", maxStreets);
     std::vector<std::unique_ptr<TStreet>> loaded;
     for (int i = 1; i <= q; ++i) {
         std::string path = "city::streets::s" + std::to_string(i);
