@@ -80,7 +80,9 @@ std::shared_ptr<TButtonImage> TButtonImage::CreateFromList(const TBlock& block,
 bool TButtonImage::IsOnOver() {
     float left = float(x) + xo, top = float(y) + yo;
     float mx = float(mouse->x), my = float(mouse->y);
-    bool on = mx >= left && mx <= left + float(width) && my >= top && my <= top + float(height);
+    // A button of no size, its picture missing from its list, is never pointed at.
+    bool on = width > 0 && height > 0 && mx >= left && mx <= left + float(width) && my >= top &&
+              my <= top + float(height);
     if (on) mouse->setOutline(255, 180, 21);
     return on;
 }

@@ -25,6 +25,8 @@ Image loadImage(const std::string& path, int flags = IMG_DEFAULT);
 Image loadAnimImage(const std::string& path, int cellW, int cellH, int firstCell, int cellCount,
                     int flags = IMG_DEFAULT);
 Image createImage(int w, int h, int frames = 1, int flags = IMG_DEFAULT);
+// A picture of 0 by 0 pixels with one frame: there, but it draws nothing.
+Image emptyImage();
 // A picture with its handle at the centre of its frame, as most sprites are drawn.
 Image loadCentredImage(const std::string& path, int flags = IMG_DEFAULT);
 

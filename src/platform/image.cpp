@@ -8,6 +8,7 @@
 
 #include "platform/diagnostics.h"
 #include "platform/image_data.h"
+#include "platform/named_in.h"
 #include "platform/picture_decode.h"
 #include "platform/sdl_display.h"
 #include "platform/software_modulation.h"
@@ -142,7 +143,7 @@ Image loadImage(const std::string& path, int flags) {
     int w = 0, h = 0;
     std::vector<uint32_t> pixels;
     if (!decodeFile(path, flags, w, h, pixels)) {
-        diagnostic("Cannot load image " + shortenedPath(path) + "\n");
+        diagnostic("Cannot load image " + shortenedPath(path) + namedIn() + "\n");
         return nullptr;
     }
     return makeImage(w, h, w, h, 0, 1, flags, std::move(pixels));
@@ -153,7 +154,7 @@ Image loadAnimImage(const std::string& path, int cellW, int cellH, int firstCell
     int w = 0, h = 0;
     std::vector<uint32_t> pixels;
     if (!decodeFile(path, flags, w, h, pixels)) {
-        diagnostic("Cannot load image " + shortenedPath(path) + "\n");
+        diagnostic("Cannot load image " + shortenedPath(path) + namedIn() + "\n");
         return nullptr;
     }
     int cells = (cellW > 0 && cellH > 0) ? (w / cellW) * (h / cellH) : 0;
@@ -170,6 +171,8 @@ Image createImage(int w, int h, int frames, int flags) {
     if (w <= 0 || h <= 0 || frames <= 0) return nullptr;
     return makeImage(w * frames, h, w, h, 0, frames, flags, std::vector<uint32_t>(size_t(w) * frames * h, 0));
 }
+
+Image emptyImage() { return makeImage(0, 0, 0, 0, 0, 1, IMG_DEFAULT, {}); }
 
 int imageWidth(const Image& img) { return img ? img->cellW : 0; }
 int imageHeight(const Image& img) { return img ? img->cellH : 0; }

@@ -43,7 +43,8 @@ struct ImageData {
     ImageData& operator=(const ImageData&) = delete;
     ~ImageData();
 
-    bool validFrame(int frame) const { return frame >= 0 && frame < frames; }
+    // An empty picture's one frame is no frame to draw or test.
+    bool validFrame(int frame) const { return frame >= 0 && frame < frames && cellW > 0 && cellH > 0; }
     // Top-left corner of a frame's cell in the sheet: cells run left to right,
     // then on to the next row.
     SDL_Point cellOrigin(int frame) const;

@@ -6,6 +6,7 @@
 #include "frame/button_image.h"
 #include "frame/form.h"
 #include "frame/label.h"
+#include "frame/resources.h"
 #include "frame/texts.h"
 #include "frame/tsc_types.h"
 
@@ -79,6 +80,25 @@ TEST_F(FormTest, ImageButtonIsHitWhereItIsDrawn) {
     b->Update();
     EXPECT_EQ(b->over, 1);
     EXPECT_EQ(pointer.outlineCols[1], 180);
+}
+
+// A normal picture the list does not hold is an empty one: the button takes
+// its size, 0 by 0, and not its over picture's, and no press finds it.
+TEST_F(FormTest, ImageButtonWithAnUnknownNormalPictureIsNeverPointedAt) {
+    auto resources = std::make_shared<TResources>();
+    resources->Add("over", platform::createImage(40, 8));
+    std::string path = scratch.write("form-test.txt", "<buttonImage>\nid=1\nx=10\ny=10\nnormalImage=nowhere\noverImage=over\n</>\n");
+    auto form = std::make_shared<TForm>();
+    form->config = path;
+    form->resources = resources;
+    form->Load(nullptr);
+    auto b = std::dynamic_pointer_cast<TButtonImage>(form->controls[0]);
+    EXPECT_EQ(std::make_pair(b->width, b->height), std::make_pair(0, 0));
+    for (auto [x, y] : {std::pair{10, 10}, std::pair{30, 14}}) {
+        point(x, y, true, true);
+        form->Update();
+        EXPECT_EQ(std::make_tuple(b->click, b->hold, b->over), std::make_tuple(0, 0, 0)) << x << ',' << y;
+    }
 }
 
 TEST_F(FormTest, HoldingClicksOnceAndHoldsEveryFrame) {
