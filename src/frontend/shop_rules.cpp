@@ -4,6 +4,7 @@
 
 #include "frame/my_button.h"
 #include "frame/mouse.h"
+#include "frontend/money_text.h"
 #include "frontend/shop_screen.h"
 #include "player/profile.h"
 #include "player/upgrade_manager.h"
@@ -182,12 +183,7 @@ std::string TShopScreen::getTypDzialania() const {
     return canPay ? "ONLY-BUY" : "WATCH";
 }
 
-std::string TShopScreen::getCashTxt(int amount) {
-    std::string digits = std::to_string(amount);
-    if (digits.size() >= 4)
-        for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(size_t(at), ",");
-    return "$" + digits;
-}
+std::string TShopScreen::getCashTxt(int amount) { return "$" + groupedAmount(amount); }
 
 // After a trade the panels follow the owned state and the same item stays selected.
 void TShopScreen::reselect() {

@@ -13,6 +13,7 @@
 #include "frame/program.h"
 #include "frame/resources.h"
 #include "frame/texts.h"
+#include "frontend/money_text.h"
 #include "platform/drawn_texts.h"
 #include "player/award_list.h"
 #include "player/profile.h"
@@ -47,12 +48,7 @@ std::string TStats::countTime(int seconds) {
     return twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60);
 }
 
-// Only the digits are grouped, so a minus sign never gets a comma after it.
-std::string TStats::countMoney(int amount) {
-    std::string digits = std::to_string(std::llabs(amount));
-    for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(size_t(at), ",");
-    return std::string("$") + (amount < 0 ? "-" : "") + digits + ".00";
-}
+std::string TStats::countMoney(int amount) { return "$" + groupedAmount(amount) + ".00"; }
 
 std::string TStats::favouritePowerUp(const TProfile& player) const {
     const int uses[6] = {player.useOfPowerUp1, player.useOfPowerUp2, player.useOfPowerUp3,

@@ -19,14 +19,16 @@ void setNumber(const TSCDoc& doc, const std::string& g, const std::string& key, 
     SetTSCNumber(doc, g, key, value, index, index);
 }
 
-// The whole-number keys of the header and of the award counters, in file order.
+// The whole-number keys of the header and of the award counters, in file
+// order, each with the range a read holds it to.
 struct IntKey {
     const char* key;
     int TProfile::*field;
+    int low = -int(heldNumberLimit), high = int(heldNumberLimit);
 };
 const IntKey headerKeys[] = {
     {"actualStage", &TProfile::aktualnyStage}, {"actualLevel", &TProfile::aktualnyLevel},
-    {"totalScore", &TProfile::totalScore},     {"actualTipper", &TProfile::wybranyTipper},
+    {"totalScore", &TProfile::totalScore, 0},  {"actualTipper", &TProfile::wybranyTipper},
     {"actualAssistant", &TProfile::wybranyAssistant}, {"actTip", &TProfile::actTip},
     {"dev", &TProfile::developer},             {"week", &TProfile::week},
     {"highestWeek", &TProfile::highestWeek},   {"helpFulling", &TProfile::helpFullingTimes},
@@ -44,7 +46,7 @@ void writeInts(const TSCDoc& doc, const std::string& g, const TProfile& p, const
 
 template <size_t N>
 void readInts(const TSCDoc& doc, const std::string& g, TProfile& p, const IntKey (&keys)[N]) {
-    for (const IntKey& k : keys) p.*k.field = intKey(doc, g, k.key);
+    for (const IntKey& k : keys) p.*k.field = intKeyWithin(doc, g, k.key, k.low, k.high);
 }
 
 void writeHeader(const TSCDoc& doc, const TProfile& p) {

@@ -332,28 +332,39 @@ TEST_F(HostileFiles, HugeCountsReadOnlyWhatTheFileHolds) {
 }
 
 // A hand-edited number out of range, in any form a C reader takes, is held
-// to the range, the player kept, and one line names the key.
+// to the range, the player kept, and one line names the key. Cash is never
+// below zero.
 TEST_F(HostileFiles, NumbersBeyondRangeAreHeldAndThePlayerKept) {
     const struct {
-        const char* miles;
+        const char *stored, *key, *edited;
+        int TProfile::*field;
         int expected;
-    } rows[] = {{"inf", 1000000000}, {"1e30", 1000000000}, {"-inf", -1000000000}, {"nan", 0},
-                {"\"nan\"", 0},     {"1.0e30", 1000000000}, {"-1E30", -1000000000}, {"100000000000", 1000000000}};
+    } rows[] = {{"miles=5021.00000", "profile::stats::miles", "inf", &TProfile::miles, 1000000000},
+                {"miles=5021.00000", "profile::stats::miles", "1e30", &TProfile::miles, 1000000000},
+                {"miles=5021.00000", "profile::stats::miles", "-inf", &TProfile::miles, -1000000000},
+                {"miles=5021.00000", "profile::stats::miles", "nan", &TProfile::miles, 0},
+                {"miles=5021.00000", "profile::stats::miles", "\"nan\"", &TProfile::miles, 0},
+                {"miles=5021.00000", "profile::stats::miles", "1.0e30", &TProfile::miles, 1000000000},
+                {"miles=5021.00000", "profile::stats::miles", "-1E30", &TProfile::miles, -1000000000},
+                {"miles=5021.00000", "profile::stats::miles", "100000000000", &TProfile::miles, 1000000000},
+                {"totalScore=12345.0000", "profile::totalScore", "-123456", &TProfile::totalScore, 0},
+                {"totalScore=12345.0000", "profile::totalScore", "1e30", &TProfile::totalScore, 1000000000}};
     const std::string whole = fileBytes(fixture);
     for (const auto& row : rows) {
         std::string text = whole;
-        text.replace(text.find("miles=5021.00000"), 16, std::string("miles=") + row.miles);
+        const std::string stored = row.stored, key = stored.substr(0, stored.find('=') + 1);
+        text.replace(text.find(stored), stored.size(), key + row.edited);
         folder.write("profiles/profile-Ola.txt", text);
         store.wgraj("");
         testing::internal::CaptureStdout();
         store.wgraj("Ola");
         const std::string said = testing::internal::GetCapturedStdout();
-        ASSERT_NE(profile, nullptr) << row.miles;
-        EXPECT_EQ(profile->miles, row.expected) << row.miles;
-        EXPECT_EQ(profile->customers, 140) << row.miles;
+        ASSERT_NE(profile, nullptr) << row.edited;
+        EXPECT_EQ((*profile).*row.field, row.expected) << row.key << '=' << row.edited;
+        EXPECT_EQ(profile->customers, 140) << row.edited;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-        EXPECT_NE(said.find("profile::stats::miles"), std::string::npos) << said;
-        EXPECT_FALSE(exists(folder.file("profiles/profile-Ola.txt.damaged"))) << row.miles;
+        EXPECT_NE(said.find(row.key), std::string::npos) << said;
+        EXPECT_FALSE(exists(folder.file("profiles/profile-Ola.txt.damaged"))) << row.edited;
     }
 }
 

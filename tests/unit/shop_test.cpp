@@ -66,7 +66,8 @@ TEST_F(Shop, MoneyTextGroupsThousands) {
     const struct {
         int amount;
         const char* text;
-    } cases[] = {{0, "$0"}, {999, "$999"}, {1000, "$1,000"}, {123456, "$123,456"}, {1234567, "$1,234,567"}};
+    } cases[] = {{0, "$0"}, {999, "$999"}, {1000, "$1,000"}, {123456, "$123,456"}, {1234567, "$1,234,567"},
+                 {-123456, "$-123,456"}, {-100, "$-100"}};
     for (const auto& c : cases) EXPECT_EQ(TShopScreen::getCashTxt(c.amount), c.text) << c.amount;
 }
 
