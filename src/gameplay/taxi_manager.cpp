@@ -50,8 +50,11 @@ void TTaxiManager::wczytajTaxi(const TSCDoc& doc, const std::string& group) {
     size_t count = GetTSCGroupList(doc, cabs).size();
     for (size_t i = 1; i <= count; ++i) {
         std::string g = cabs + "::c" + std::to_string(i);
-        dodajTaxi(GetTSCInt(doc, g, "type"), GetTSCInt(doc, g, "roadPos", 0),
-                  GetTSCLanePlace(doc, g, "roadPos", 1), int(i));
+        const int street = GetTSCInt(doc, g, "roadPos", 0);
+        // Only now, with the day's town read, is it known which streets it has.
+        if (ulice && !ulice->znajdzOdcinek(std::to_string(street)))
+            RefuseTSCKey(doc, g, "roadPos", 0, "a street the day's town does not have");
+        dodajTaxi(GetTSCInt(doc, g, "type"), street, GetTSCLanePlace(doc, g, "roadPos", 1), int(i));
     }
     if (listaTaxowek.empty()) throw DataError("ERROR: " + group + " has no cab for the player in " + doc->url);
     wybranaTaxowa = listaTaxowek.front().get();
