@@ -10,6 +10,7 @@
 #include "frame/texts.h"
 #include "frame/tsc_types.h"
 #include "platform/draw.h"
+#include "platform/named_in.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ std::shared_ptr<TForm> TForm::Create(const std::string& path,
 
 void TForm::Load(const TTxtFile* texts) {
     controls.clear();
+    platform::NamedIn named(config);  // an image widget may load its own file
     for (const TBlock& block : readBlockFile(config)) AddObject(block, texts);
 }
 

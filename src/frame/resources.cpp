@@ -4,6 +4,7 @@
 
 #include "frame/program.h"
 #include "frame/tsc_types.h"
+#include "platform/named_in.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void TResources::Load() {
 }
 
 void TResources::AddObject(const TBlock& block) {
+    platform::NamedIn named(config);
     std::string id = block.text("id", "-1");
     std::string path = BDIR + block.text("file", "");
     int size = block.whole("size", 10);
@@ -71,7 +73,7 @@ void TResources::Add(const std::string& id, TResourcesObject::Object object) {
 platform::Image TResources::Image(const std::string& id) const {
     if (auto image = objectWithId<platform::Image>(list, id)) return *image;
     if (id == "0") return nullptr;
-    return platform::createImage(0, 0, 1);
+    return platform::emptyImage();
 }
 
 platform::Sound TResources::Sound(const std::string& id) const {

@@ -6,6 +6,7 @@
 #include "frame/tsc_number.h"
 #include "platform/diagnostics.h"
 #include "platform/files.h"
+#include "platform/named_in.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void TTSCFile::Load(const std::string& url) {
         KeyList.clear();
         GroupList.clear();
         ClearIndex();
-        throw DataError("ERROR: Cannot read file " + platform::shortenedPath(url) + ": " + why);
+        throw DataError("ERROR: Cannot read file " + platform::shortenedPath(url) + ": " + why + platform::namedIn());
     }
     try {
         LoadFromText(*text);

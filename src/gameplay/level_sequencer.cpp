@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "frame/program.h"
 #include "frame/weather.h"
 #include "gameplay/ass_manager.h"
 #include "gameplay/captions.h"
@@ -29,6 +30,9 @@
 #include "gameplay/tips.h"
 #include "gameplay/ulice.h"
 #include "gameplay/world_map.h"
+#include "platform/diagnostics.h"
+#include "platform/files.h"
+#include "platform/named_in.h"
 #include "player/profile.h"
 
 namespace {
@@ -89,6 +93,15 @@ void checkDayNumbers(const TSCDoc& doc, const std::string& g) {
         GetTSCLanePlace(doc, c, "roadPos", 1);
         GetTSCInt(doc, c, "type");  // kept by the cab, read by no rule: any whole number
     }
+}
+
+// Music is read only when it first plays, far from the level file that
+// names it: a name that reads nothing is told with that file at the load.
+void tellUnreadableMusic(const TSCDoc& doc, const std::string& music) {
+    const std::string path = BDIR + "sfx/" + music;
+    if (std::string why; !platform::isReadableFile(path, platform::mediaFileLimit, &why))
+        platform::diagnostic("Cannot load sound " + platform::shortenedPath(path) + ": " + why + ", named in " +
+                             platform::shortenedPath(doc->url) + "\n");
 }
 
 // The award for storing more than this many day results.
@@ -226,9 +239,13 @@ void TLevelSequencer::pobierzDaneLevelu(const TSCDoc& doc) {
     levelFigures.setGoals(goals);
     hud->checkIfDeveloper();
     hud->ustawCele();
-    levelEffects->loadMap(GetTSCString(doc, g, "map"));
+    {
+        platform::NamedIn named(doc->url);
+        levelEffects->loadMap(GetTSCString(doc, g, "map"));
+    }
     miasto->musicFile = GetTSCString(doc, g, "music");
     miasto->musicEndFile = GetTSCString(doc, g, "musicEnd");
+    for (const std::string* music : {&miasto->musicFile, &miasto->musicEndFile}) tellUnreadableMusic(doc, *music);
     levelEffects->loadClients(doc, g, words(GetTSCString(doc, g, "randomClients")));
     levelEffects->loadCabs(doc, g);
 }

@@ -63,7 +63,9 @@ void TMiasto::wgrajMape(const std::string& name) {
     LoadTSCFile(doc, "data/maps/" + name);
     // Stages count from 1: a stage below names no stage file, and the map is at fault.
     wgrajGfxTla(int(GetTSCNumberIn(doc, "city", "stage", 1, 1000)));
+    // The town's own picture: without it the day would play on black.
     mapa->bgImg = platform::loadImage(GetTSCString(doc, "city", "map"));
+    if (!mapa->bgImg) RefuseTSCKey(doc, "city", "map", 0, "a picture that cannot be read");
     mapa->offset_y = 0;
     mapa->wgrajUlice(doc);
     wgrajObiekty(doc);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/named_in.h"
 
 namespace platform {
 
@@ -137,13 +138,13 @@ Sound loadSound(const std::string& path, bool loop) {
     auto sound = std::make_shared<SoundData>();
     sound->loop = loop;
     if (std::string why; !isReadableFile(path, mediaFileLimit, &why)) {
-        diagnostic("Cannot load sound " + path + ": " + why + "\n");
+        diagnostic("Cannot load sound " + shortenedPath(path) + ": " + why + namedIn() + "\n");
         return nullptr;
     }
     if (audioOpen) {
         sound->chunk = Mix_LoadWAV(path.c_str());
         if (!sound->chunk) {
-            diagnostic("Cannot load sound " + path + "\n");
+            diagnostic("Cannot load sound " + shortenedPath(path) + namedIn() + "\n");
             return nullptr;
         }
         return sound;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "platform/named_in.h"
 
 namespace platform {
 
@@ -78,12 +79,12 @@ BitmapFontPtr renderTrueTypeFont(const std::string& path, int pixelSize) {
         return nullptr;
     }
     if (std::string why; !platform::isReadableFile(path, platform::mediaFileLimit, &why)) {
-        diagnostic("Cannot load the font " + path + ": " + why + "\n");
+        diagnostic("Cannot load the font " + shortenedPath(path) + ": " + why + namedIn() + "\n");
         return nullptr;
     }
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
     if (!font) {
-        diagnosticf("Cannot load the font %s: %s\n", path.c_str(), TTF_GetError());
+        diagnostic("Cannot load the font " + shortenedPath(path) + ": " + oneLine(TTF_GetError()) + namedIn() + "\n");
         return nullptr;
     }
     BMFontData data;

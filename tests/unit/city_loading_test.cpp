@@ -7,7 +7,10 @@
 
 #include "frame/form.h"
 #include "frame/widget.h"
+#include "gameplay/level_sequencer.h"
 #include "gameplay/miasto.h"
+#include "gameplay/taxi.h"
+#include "gameplay/taxi_manager.h"
 #include "file_bytes.h"
 #include "frame/tsc_types.h"
 #include "road_fixture.h"
@@ -224,18 +227,53 @@ TEST_F(FirstTown, StartUpGraphicsFrameFromInsideAndTheMenuHasItsButtons) {
     EXPECT_NE(city.form->getLabelObject("500"), nullptr);
 }
 
-// A town whose stage is below 1 names no stage file: the town's own file and
-// key are named, never a stage file that does not exist.
-TEST_F(FirstTown, StageBelowOneNamesTheTownFile) {
+// A town whose stage is below 1 names no stage file, and one whose own
+// picture cannot be read would play on black: the town's own file and key
+// are named, never a stage file or a picture alone.
+TEST_F(FirstTown, TownsStageAndPictureAreCheckedNamingTheTownFile) {
+    const struct {
+        const char *from, *to, *error;
+    } cases[] = {{"stage = 1", "stage = -1", "The key city::stage holds -1, not within 1 to 1000"},
+                 {"gfx/maps/town1.png", "gfx/maps/none.png",
+                  "The key city::map holds gfx/maps/none.png, a picture that cannot be read"}};
     TempFolder folder;
-    std::string text = fileBytes("data/maps/town1.tsc");
-    text.replace(text.find("stage = 1"), 9, "stage = -1");
-    const std::string path = folder.write("town.tsc", text);
-    const std::string fromMaps = std::filesystem::relative(path, std::filesystem::absolute("data/maps")).string();
-    try {
-        city.wgrajMape(fromMaps);
-        FAIL() << "the town was loaded";
-    } catch (const DataError& e) {
-        EXPECT_EQ(std::string(e.what()), "ERROR: The key city::stage holds -1, not within 1 to 1000, in data/maps/" + fromMaps);
+    for (const auto& c : cases) {
+        std::string text = fileBytes("data/maps/town1.tsc");
+        text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+        const std::string path = folder.write("town.tsc", text);
+        const std::string fromMaps = std::filesystem::relative(path, std::filesystem::absolute("data/maps")).string();
+        testing::internal::CaptureStdout();
+        try {
+            city.wgrajMape(fromMaps);
+            ADD_FAILURE() << "the town was loaded with " << c.to;
+        } catch (const DataError& e) {
+            EXPECT_EQ(std::string(e.what()), "ERROR: " + std::string(c.error) + ", in data/maps/" + fromMaps);
+        }
+        testing::internal::GetCapturedStdout();
     }
+}
+
+// The level file is read before the town, so a cab's street is checked once
+// the day's town is there: a street it lacks would leave the day without
+// the player's cab.
+TEST_F(FirstTown, DayWhoseCabStandsOnAStreetTheTownLacksIsRefused) {
+    const std::string file = "data/actions/level-info-stage-1.tsc";
+    std::string text = fileBytes(file);
+    const size_t cab = text.find("roadPos", text.find("level2"));
+    text.replace(cab, text.find('\n', cab) - cab, "roadPos = 500, 0.5");
+    TSCDoc doc = CreateTSCFile();
+    doc->LoadFromText(text);
+    doc->url = file;
+    TTaxiManager cabs;
+    try {
+        cabs.wczytajTaxi(doc, "stage::level2");
+        FAIL() << "the cab was placed";
+    } catch (const DataError& e) {
+        EXPECT_EQ(std::string(e.what()), "ERROR: The key stage::level2::cabs::c1::roadPos holds 500, a street the day's "
+                                         "town does not have, in " + file);
+    }
+    cabs.wczytajTaxi(TLevelSequencer::readLevelFile(1), "stage::level2");
+    ASSERT_NE(cabs.wybranaTaxowa, nullptr);
+    EXPECT_NE(cabs.wybranaTaxowa->aktualnyOdcinek, nullptr);
+    cabs.wyczyscTaxowki();
 }

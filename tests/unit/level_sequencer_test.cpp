@@ -254,3 +254,40 @@ TEST_F(LevelSequencer, ManyDaysAwardComesOnceWithTheNinetyEighthRecord) {
     sequencer.countWonDay(give);
     EXPECT_EQ(given, std::vector<int>{24});
 }
+
+// A file the level file names that reads nothing is told with the level
+// file: the name, not the file, may be what is damaged.
+TEST_F(LevelSequencer, FilesTheDayNamesAreToldWithTheLevelFile) {
+    struct TownReading : RecordingLevelEffects {
+        void loadMap(const std::string& file) override { LoadTSCFile(CreateTSCFile(), "data/maps/" + file); }
+    } townReading;
+    HeldGlobal<LevelEffects*> held{levelEffects};
+    levelEffects = &townReading;
+    TempFolder copy;
+    std::filesystem::copy(std::filesystem::current_path(), copy.path, std::filesystem::copy_options::recursive);
+    std::filesystem::current_path(copy.path);
+    const std::string file = "data/actions/level-info-stage-1.tsc", sound = fileBytes(file);
+    sequencer.wczytajUstawienia();
+
+    std::string text = sound;
+    text.replace(text.find("\"m1.tsc\""), 8, '"' + std::string(1'000'000, 'a') + '"');
+    copy.write(file, text);
+    try {
+        map.choose(1, 1);
+        ADD_FAILURE() << "a town was read";
+    } catch (const DataError& e) {
+        const std::string what = e.what();
+        EXPECT_EQ(what.rfind("ERROR: Cannot read file data/maps/aaa", 0), 0u) << what;
+        EXPECT_TRUE(what.ends_with("it cannot be opened, named in " + file)) << what;
+    }
+
+    text = sound;
+    text.replace(text.find("\"end.ogg\""), 9, "\"gone.ogg\"");
+    copy.write(file, text);
+    std::filesystem::create_directories(copy.file("data/maps"));
+    copy.write("data/maps/m1.tsc", "city { stage = 1 }\n");
+    testing::internal::CaptureStdout();
+    map.choose(1, 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Cannot load sound sfx/gone.ogg: it cannot be opened, named in " + file + "\n");
+}

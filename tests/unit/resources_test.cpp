@@ -61,15 +61,20 @@ TEST_F(ResourcesTest, FirstEntryOfAnIdWins) {
     EXPECT_EQ(platform::imageWidth(res->Image("Btn")), 10);  // case counts
 }
 
+// A file that cannot be read is told with the list that names it.
 TEST_F(ResourcesTest, MissingIdsGiveStandIns) {
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     auto res = listOf(
         "<image>\nid=gone\nfile=gfx/absent.png\n</>\n"
         "<sound>\nid=s\nfile=absent.ogg\n</>\n"
         "<stuff>\nid=x\n</>\n");
-    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Cannot load image gfx/absent.png, named in res.txt\n"
+              "Cannot load sound absent.ogg: it cannot be opened, named in res.txt\n");
     EXPECT_EQ(res->list.size(), 2u);  // unknown tags add nothing; failed loads stay as entries
     platform::Image empty = res->Image("gone");
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(platform::imageFrames(empty), 1);
     EXPECT_EQ(platform::imageWidth(empty), 0);
     EXPECT_EQ(platform::imageHeight(empty), 0);
     EXPECT_EQ(res->Image("0"), nullptr);
