@@ -1,8 +1,8 @@
 // The awards room over the game's award definitions and a small encyclopedia
 // file: which entries the list holds, the scroll bounds and the start kept
 // within a list that shrank, the earned and higher-tier queries, choosing an
-// award's entry (the first one on a first visit), the sliding panel with its
-// buttons, and the fitting scale.
+// award's entry (none on a first visit), the sliding panel with its buttons,
+// and the fitting scale.
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -195,11 +195,10 @@ TEST_F(AwardsRoomTest, HeldAndHigherTierQueries) {
     EXPECT_EQ(TAward::getAwardById(4)->playerHaveThisAward(), 0);
 }
 
-// The first visit shows the first entry; a later one keeps the entry chosen.
-TEST_F(AwardsRoomTest, TheFirstVisitOpensOnTheFirstEntry) {
+// The first visit chooses no entry; a later one reopens on the entry chosen last.
+TEST_F(AwardsRoomTest, TheFirstVisitChoosesNoEntry) {
     room.prepare(player.awardy);
-    ASSERT_TRUE(room.pickedItem);
-    EXPECT_EQ(room.pickedItem->name, "Guide");
+    EXPECT_FALSE(room.pickedItem);
     room.pickAward(TAward::getAwardById(1));
     room.prepare(player.awardy);
     ASSERT_TRUE(room.pickedItem);
