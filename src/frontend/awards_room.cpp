@@ -43,15 +43,13 @@ void TAwardsRoom::_setupGUI() {
     buttons = TMyButton2::createButtonsListFromFile(doc);
 }
 
-// The scroll position, the chosen entry and the panel's side stay from the
-// last visit; the wheel counts from where it is now, so turns made elsewhere
-// do not scroll the list.
+// The first visit chooses no entry. The scroll position, the chosen entry and
+// the panel's side stay from the last visit; the wheel counts from where it is
+// now, so turns made elsewhere do not scroll the list.
 void TAwardsRoom::prepare(const AwardList& list) {
     playerAwardsList = list;
     _setupAllItemsList();
     aktList = allItemsList;
-    // The first visit opens on the first entry: the detail panel is never empty.
-    if (!pickedItem && !aktList.empty()) pickedItem = aktList.front();
     wrappedFor = nullptr;  // held or not may have changed since
     clampStart();
     mousew = float(platform::mouseZ());

@@ -5,6 +5,7 @@
 #include "frame/approach.h"
 #include "frame/delta_time.h"
 #include "frame/mouse.h"
+#include "frame/pending_input.h"
 #include "frame/wrapped_text.h"
 #include "frontend/awards_room.h"
 #include "platform/input.h"
@@ -19,7 +20,9 @@ void white() {
 }
 }  // namespace
 
+// Until the black cover is half lifted, a press acts nowhere.
 void TAwardsRoom::update() {
+    dropInputUnderCover(fade);
     _updateButtons();
     _updateWheel();
     panelPer = approach(panelPer, dPP, kPanelStep * frameDelta);

@@ -9,6 +9,7 @@
 #include "frame/fade_seen.h"
 #include "frame/global_snd.h"
 #include "frame/mouse.h"
+#include "frame/pending_input.h"
 #include "frame/sparks.h"
 #include "frontend/map_screen.h"
 #include "gameplay/level_sequencer.h"
@@ -32,7 +33,9 @@ void resetDrawing() {
 }
 }  // namespace
 
+// Until the black cover is half lifted, a press acts nowhere.
 void TMapScreen::update() {
+    dropInputUnderCover(fade);
     _updateGO();
     _updateBeams();
     _updateStages();

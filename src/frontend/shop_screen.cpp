@@ -7,6 +7,7 @@
 #include "frame/modal_frame.h"
 #include "frame/mouse.h"
 #include "frame/my_button.h"
+#include "frame/pending_input.h"
 #include "frame/program.h"
 #include "frame/screen_name.h"
 #include "frame/texts.h"
@@ -194,7 +195,9 @@ void TShopScreen::leave() {
     profiles->zapisz(profile->nazwa);
 }
 
+// Until the black cover is half lifted, a press or Escape acts nowhere.
 void TShopScreen::update() {
+    dropInputUnderCover(fade);
     _updateZakladki();
     _updatePanele();
     _updateFade();

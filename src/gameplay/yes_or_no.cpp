@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "frame/approach.h"
+#include "frame/fade_seen.h"
 #include "frame/program.h"
 #include "frame/texts.h"
 #include "gameplay/dialog_frame.h"
@@ -61,7 +62,8 @@ void TYesOrNo::update(float delta) {
 }
 
 void TYesOrNo::_updateAlpha(float delta) { alpha = approach(alpha, dAlpha, 0.05f * delta); }
-void TYesOrNo::_updateGUI() { clicked = TMyButton::updateList(buttons); }
+// The buttons answer only once the card stands half drawn.
+void TYesOrNo::_updateGUI() { clicked = halfSeen(alpha) ? TMyButton::updateList(buttons) : std::string(); }
 
 void TYesOrNo::draw() const {
     platform::setAlpha(1.0f);

@@ -1,8 +1,8 @@
 // The awards room over the game's award definitions and a small encyclopedia
 // file: which entries the list holds, the scroll bounds and the start kept
 // within a list that shrank, the earned and higher-tier queries, choosing an
-// award's entry (the first one on a first visit), the sliding panel with its
-// buttons, and the fitting scale.
+// award's entry (none on a first visit), presses under the black cover, the
+// sliding panel with its buttons, and the fitting scale.
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -195,15 +195,34 @@ TEST_F(AwardsRoomTest, HeldAndHigherTierQueries) {
     EXPECT_EQ(TAward::getAwardById(4)->playerHaveThisAward(), 0);
 }
 
-// The first visit shows the first entry; a later one keeps the entry chosen.
-TEST_F(AwardsRoomTest, TheFirstVisitOpensOnTheFirstEntry) {
+// The first visit chooses no entry; a later one reopens on the entry chosen last.
+TEST_F(AwardsRoomTest, TheFirstVisitChoosesNoEntry) {
     room.prepare(player.awardy);
-    ASSERT_TRUE(room.pickedItem);
-    EXPECT_EQ(room.pickedItem->name, "Guide");
+    EXPECT_FALSE(room.pickedItem);
     room.pickAward(TAward::getAwardById(1));
     room.prepare(player.awardy);
     ASSERT_TRUE(room.pickedItem);
     EXPECT_EQ(room.pickedItem->awId, 1);
+}
+
+// The room opens black: a press on the cafe's row every frame chooses it only
+// on the first frame that begins with the cover at most half.
+TEST_F(AwardsRoomTest, APressUnderTheBlackCoverActsNowhere) {
+    room.prepare(player.awardy);
+    room.startN = 0;
+    float cover = room.fade;
+    int frame = 0;
+    while (!room.pickedItem && frame < 30) {
+        ++frame;
+        cover = room.fade;
+        pointer.x = 54, pointer.y = 266, pointer._leftPressed = 1;
+        room.update();
+    }
+    ASSERT_TRUE(room.pickedItem);
+    EXPECT_EQ(room.pickedItem->name, "Cafe");
+    EXPECT_GE(frame, 11);
+    EXPECT_LE(cover, 0.5f);
+    EXPECT_GT(cover, 0.45f);
 }
 
 TEST_F(AwardsRoomTest, ChoosingAnAwardShowsItsEntryInTheGuide) {

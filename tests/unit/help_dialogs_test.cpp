@@ -1,7 +1,7 @@
 // The dialogs that hold the level: the help viewer's buttons and paging, the
-// tips panel's ring, the yes-or-no answer and its texts, each loop run to its
-// end over a fixture level on the headless display; the game's help pages'
-// headings beside their pictures.
+// tips panel's ring, the yes-or-no answer (taken once the card is half drawn)
+// and its texts, each loop run to its end over a fixture level on the
+// headless display; the game's help pages' headings beside their pictures.
 #include <filesystem>
 #include <functional>
 #include <utility>
@@ -45,6 +45,12 @@ void pressKey(int code) {
 // The player's input for the dialog about to open, made once its first frame
 // is on screen: what was pending before it opened never reaches it.
 std::function<void()> inputOnScreen;
+
+// INPUT made once the dialog has shown FRAMES frames.
+std::function<void()> onFrame(int frames, std::function<void()> input) {
+    if (frames <= 1) return input;
+    return [frames, input] { inputOnScreen = onFrame(frames - 1, input); };
+}
 
 void onDialogsFrame() {
     platform::stepClock(16);
@@ -174,29 +180,49 @@ TEST_F(HelpDialogs, TipsPanelWithoutTipsOpensAndClosesOnEscape) {
     EXPECT_TRUE(panel.finished());
 }
 
+// Clicks made once the card is half drawn, twelve frames of 16 ms in.
 TEST_F(HelpDialogs, YesOrNoAnswersOneOnlyForYes) {
     TYesOrNo dialog;
     dialog.buttons = {button("Yes", 320, 400), button("NO", 480, 400)};
-    inputOnScreen = [] { clickAt(320, 400); };
+    inputOnScreen = onFrame(12, [] { clickAt(320, 400); });
     EXPECT_EQ(dialog.mainLoop(1, 1), 1);
-    inputOnScreen = [] { clickAt(480, 400); };
+    inputOnScreen = onFrame(12, [] { clickAt(480, 400); });
     EXPECT_EQ(dialog.mainLoop(2, 1), 0);
 
     // One answer: "no", then "yes" a frame later while the card fades, stays "no".
-    inputOnScreen = [] {
+    inputOnScreen = onFrame(12, [] {
         clickAt(480, 400);
         inputOnScreen = [] { clickAt(320, 400); };
-    };
+    });
     EXPECT_EQ(dialog.mainLoop(1, 1), 0);
 
-    // Escape and clicks beside the buttons leave the question open and unanswered.
+    // Escape and clicks beside the buttons leave the drawn question open and unanswered.
     dialog.prepare(1, 1);
+    dialog.alpha = 1.0f;
     pressKey(platform::key::Escape);
     mouse->x = 10, mouse->y = 10, mouse->_leftPressed = 1;
     dialog.update(1.0f);
     EXPECT_EQ(dialog.clicked, "");
     EXPECT_EQ(dialog.dAlpha, 1.0f);
     EXPECT_EQ(dialog.wynik, 0);
+}
+
+// A press on "yes" every frame from the dialog's first: the card takes it on
+// the first frame it stands half drawn, not before.
+TEST_F(HelpDialogs, YesOrNoAnswersOnlyOnceHalfDrawn) {
+    TYesOrNo dialog;
+    dialog.buttons = {button("Yes", 320, 400), button("NO", 480, 400)};
+    dialog.prepare(1, 1);
+    int frame = 0;
+    while (dialog.wynik == 0 && frame < 20) {
+        ++frame;
+        mouse->x = 320, mouse->y = 400, mouse->_leftPressed = 1;
+        dialog.update(1.0f);
+    }
+    EXPECT_EQ(dialog.wynik, 1);
+    EXPECT_GE(frame, 10);
+    EXPECT_GE(dialog.alpha, 0.5f);  // the alpha it was answered at
+    EXPECT_LT(dialog.alpha - 0.05f, 0.5f);
 }
 
 TEST_F(HelpDialogs, YesOrNoReadsAtMostTenTexts) {
