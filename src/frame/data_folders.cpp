@@ -76,10 +76,17 @@ void makeFolder(const std::string& path) {
 }
 
 // A second copy of the game on the same data folder would write over what
-// the first one saves: it stops here, before it has changed anything.
+// the first one saves: it stops here, before it has changed anything. What
+// stands in the lock's place other than a file is kept aside, said so, for a
+// lock made afresh. Where no lock can be made (a folder that cannot be
+// written, so nothing is saved there either) the game goes on unlocked.
 void holdDataFolder() {
-    std::string why;
-    switch (platform::holdLockFile(dataDir + "/" + dataFolderLockName, &why)) {
+    const std::string lock = dataDir + "/" + dataFolderLockName;
+    std::string why, keptAs;
+    const platform::LockResult result = platform::holdLockFile(lock, &why, &keptAs);
+    if (!keptAs.empty())
+        printLine("The lock " + lock + " is not a regular file; it is kept as " + keptAs + " and a new one is made");
+    switch (result) {
         case platform::LockResult::held: return;
         case platform::LockResult::heldElsewhere:
             throw DataFolderInUse("Vantro is already running with this data folder: \"" + platform::shortenedPath(dataDir) +

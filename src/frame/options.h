@@ -15,8 +15,11 @@ extern int fullScreen;           // 0 window, else full screen; 2 until the opti
 // raises DataError rather than write anywhere else.
 std::string dataFolderFor(const char* xdgDataHome, const char* home, const char* accountHome);
 // Sets dataDir and profilesUrl and makes both folders, with parents, mode
-// 0700. Before anything in the data folder is made, written or moved aside,
-// the game locks it for as long as it runs (dataFolderLockName in it).
+// 0700. Before anything else in the data folder is made, written or moved
+// aside, the game locks it for as long as it runs (dataFolderLockName in it;
+// anything but a regular file standing there is kept aside, said so, and a
+// fresh lock made); it goes on unlocked, said so, only where no lock can be
+// made, as in a folder that cannot be written.
 // Raises DataError when "data/title.tsc" cannot be read or parsed, when its
 // profiles folder is named like the options file, the lock or (other than the
 // shipped name) a file of the data folder, or when dataFolderFor finds no

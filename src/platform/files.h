@@ -44,7 +44,8 @@ std::string folderOf(const std::string& path);
 std::vector<std::string> readLines(const std::string& path);  // no line ends; empty when missing
 
 // Moves a damaged file out of the way under the first free name of path +
-// suffix, then with 2, 3 and on after it, never over an earlier one.
+// suffix, then with 2, 3 and on after it, never over an earlier one. A link
+// is moved itself, never followed; a folder keeps what it holds.
 // Returns the name used, or "" when the file could not be moved.
 std::string keepAside(const std::string& path, const std::string& suffix);
 

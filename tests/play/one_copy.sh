@@ -10,27 +10,9 @@ runner="$1"; game="$2"; work="$3"
 
 fail() { echo "$1"; exit 1; }
 
-# Waits until FILE exists, while the process PID runs.
-wait_for() {  # FILE PID
-  for _ in $(seq 1200); do
-    [ -e "$1" ] && return 0
-    kill -0 "$2" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
-
-# A second copy on the data folder HOME, whose script would play on to the
-# shop and buy there: it ends with status 1 and says why, on standard error.
+# A second copy on the data folder HOME is refused, or the test fails.
 second_copy() {  # HOME WORK
-  developer_folder "$game" "$2"
-  { play_to_map; printf 'click 710 582\nwait 60\nexpect screen shop\nclick 406 380\nwait 10\nclick 645 530\n'
-    printf 'wait 10\nclick 165 530\nwait 60\nend\n'; } > "$2/second.play"
-  "$runner" "$2/second.play" --content "$2/game" --data-home "$1" --shots "$2/shots" > "$2/out" 2> "$2/err"
-  local status=$?
-  grep -qF "Vantro is already running with this data folder: \"$1/Vantro\"." "$2/err" ||
-    fail "the second copy did not say that the game is already running: status $status, $(cat "$2/err")"
-  [ "$status" = 1 ] || fail "the second copy ended with status $status"
+  refused_copy "$runner" "$game" "$1" "$2" || exit 1
 }
 
 # A wins a new player's first day; B starts while A is on the world map.

@@ -1,5 +1,6 @@
 # Steps the play scripts share: a work folder with the developer switch, a
-# saved player who has won the first day, and the play lines to the world map.
+# saved player who has won the first day, the play lines to the world map,
+# and a second copy of the game started beside a first.
 
 # WORK made afresh: game/ links to the entries of the program folder GAME and
 # adds the developer switch; home/ and shots/ start empty.
@@ -115,4 +116,31 @@ play_first_client_booked() {
 # every caption inside its button, no two texts over each other.
 play_layout_checked() {
   printf 'expect texts-inside\nexpect captions-fit\nexpect texts-apart\n'
+}
+
+# Waits until FILE exists, while the process PID runs.
+wait_for() {  # FILE PID
+  for _ in $(seq 1200); do
+    [ -e "$1" ] && return 0
+    kill -0 "$2" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+# A second copy run by RUNNER on the data folder HOME from WORK, whose script
+# would play on to the shop and buy there: true when it ends with status 1
+# and says on standard error that the game is already running; else false,
+# saying what went wrong.
+refused_copy() {  # RUNNER GAME HOME WORK
+  developer_folder "$2" "$4"
+  { play_to_map; printf 'click 710 582\nwait 60\nexpect screen shop\nclick 406 380\nwait 10\nclick 645 530\n'
+    printf 'wait 10\nclick 165 530\nwait 60\nend\n'; } > "$4/second.play"
+  "$1" "$4/second.play" --content "$4/game" --data-home "$3" --shots "$4/shots" > "$4/out" 2> "$4/err"
+  local status=$?
+  if ! grep -qF "Vantro is already running with this data folder: \"$3/Vantro\"." "$4/err"; then
+    echo "the second copy did not say that the game is already running: status $status, $(cat "$4/err")"
+    return 1
+  fi
+  [ "$status" = 1 ] || { echo "the second copy ended with status $status"; return 1; }
 }

@@ -221,6 +221,24 @@ TEST_F(DataFoldersTest, ASecondCopyOnTheSameDataFolderStopsBeforeMakingAnything)
     close(thirdCopy);
 }
 
+// A folder in the lock's place is kept aside, said so on standard output, and
+// the data folder is held by a fresh lock.
+TEST_F(DataFoldersTest, AFolderInTheLocksPlaceIsKeptAsideAndSaidSo) {
+    const std::string lock = work.file("home/share/Vantro/running.lock");
+    std::filesystem::create_directories(lock);
+    testing::internal::CaptureStdout();
+    setupDataFolders();
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("The lock " + lock + " is not a regular file; it is kept as " + lock +
+                           ".damaged and a new one is made\n"),
+              std::string::npos)
+        << printed;
+    EXPECT_EQ(platform::fileType(lock + ".damaged"), platform::FileType::folder);
+    const int otherCopy = open(lock.c_str(), O_RDWR | O_CLOEXEC);
+    EXPECT_NE(flock(otherCopy, LOCK_EX | LOCK_NB), 0) << "the data folder is not held";
+    close(otherCopy);
+}
+
 TEST_F(DataFoldersTest, MissingTitleFileIsADataError) {
     std::filesystem::remove(work.file("data/title.tsc"));
     try {
