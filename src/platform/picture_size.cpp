@@ -54,14 +54,18 @@ PictureSize jpegSize(std::string_view bytes) {
     }
 }
 
+// The width and height follow the header's size: 16-bit in the small header
+// of 12 bytes, 32-bit in the larger ones.
 PictureSize bmpSize(std::string_view bytes) {
     const unsigned char* head = at(bytes, 0, 26);
     if (!head || head[0] != 'B' || head[1] != 'M') return {};
-    const auto littleEndian = [&](int from) {
-        return int32_t(uint32_t(head[from]) | uint32_t(head[from + 1]) << 8 | uint32_t(head[from + 2]) << 16 |
-                       uint32_t(head[from + 3]) << 24);
+    const auto littleEndian = [&](int from, int count) {
+        uint32_t v = 0;
+        for (int i = count - 1; i >= 0; --i) v = v << 8 | head[from + i];
+        return v;
     };
-    const int32_t w = littleEndian(18), h = littleEndian(22);  // a top-down picture has a negative height
+    if (littleEndian(14, 4) == 12) return {int(littleEndian(18, 2)), int(littleEndian(20, 2)), PictureFormat::bmp};
+    const int32_t w = int32_t(littleEndian(18, 4)), h = int32_t(littleEndian(22, 4));  // a top-down picture has a negative height
     if (w == INT32_MIN || h == INT32_MIN) return {INT32_MAX, INT32_MAX, PictureFormat::bmp};
     return {w < 0 ? -w : w, h < 0 ? -h : h, PictureFormat::bmp};
 }
