@@ -1,7 +1,8 @@
-// A picture's format from its first bytes, and its size from its PNG or BMP
-// header or its JPEG frame header.
+// A picture's format from its first bytes, its size from its PNG or BMP
+// header or its JPEG frame header, and a JPEG's count of scans.
 #include "platform/picture_size.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -71,6 +72,28 @@ PictureSize bmpSize(std::string_view bytes) {
 }
 
 }  // namespace
+
+// A marker is 0xFF, any fill bytes 0xFF and a code other than 0, so what
+// stands between segments, a scan's coded bytes among them, is passed over
+// to the next. The codes from C0 up but the restart markers lead a segment
+// of their own length, at least its length field; the codes below C0 stand
+// alone, as the decoder takes them while it seeks a restart marker.
+int jpegScans(std::string_view bytes) {
+    int scans = 0;
+    for (size_t pos = 2;;) {
+        const size_t fill = bytes.find('\xFF', pos);
+        const size_t code = fill == std::string_view::npos ? fill : bytes.find_first_not_of('\xFF', fill);
+        if (code == std::string_view::npos) return scans;
+        const unsigned char marker = static_cast<unsigned char>(bytes[code]);
+        pos = code + 1;
+        if (marker == 0xD9) return scans;
+        if (marker < 0xC0 || (marker >= 0xD0 && marker <= 0xD8)) continue;
+        const unsigned char* length = at(bytes, pos, 2);
+        if (!length) return scans;
+        scans += marker == 0xDA;
+        pos += std::max<uint32_t>(bigEndian(length, 2), 2);
+    }
+}
 
 PictureSize pictureSize(std::string_view bytes) {
     if (bytes.empty()) return {};
