@@ -10,6 +10,7 @@
 #include "platform/diagnostics.h"
 #include "platform/files.h"
 #include "platform/picture_size.h"
+#include "platform/png_decode.h"
 
 namespace platform {
 
@@ -52,33 +53,67 @@ struct Source {
     static Source& of(SDL_RWops* rw) { return *static_cast<Source*>(rw->hidden.unknown.data1); }
 };
 
-SDL_Surface* decodeAs(PictureFormat format, SDL_RWops* file) {
-    switch (format) {
-        case PictureFormat::png: return IMG_LoadPNG_RW(file);
-        case PictureFormat::jpeg: return IMG_LoadJPG_RW(file);
-        case PictureFormat::bmp: return IMG_LoadBMP_RW(file);
-        case PictureFormat::none: break;
+// What a decoder made of a file's bytes.
+struct Decoded {
+    SDL_Surface* picture;
+    bool ranDry;
+    std::string why;  // the decoder's reason when there is no picture
+};
+
+// PNG pictures are decoded by libpng, the others by SDL_image.
+Decoded decodeAs(PictureFormat format, const std::string& path, const std::string& bytes) {
+    if (format == PictureFormat::png) {
+        PngDecoding png = decodePng(bytes, path);
+        return {png.picture, png.ranDry, png.error};
     }
-    return nullptr;
+    Source source(bytes);
+    SDL_Surface* picture = format == PictureFormat::jpeg ? IMG_LoadJPG_RW(&source.ops) : IMG_LoadBMP_RW(&source.ops);
+    return {picture, source.ranDry, picture ? "" : IMG_GetError()};
 }
 
 void refuse(const std::string& path, const std::string& why) {
     diagnostic("ERROR: " + shortenedPath(path) + ": " + why + "\n");
 }
 
-// False, with an "ERROR: " line naming the file, for a file of another format
-// or a picture larger than any the game draws: the content is at fault, and
-// it is never decoded.
-bool withinPictureLimit(const std::string& path, PictureSize size) {
+// False, with an "ERROR: " line naming the file, for a file of another format,
+// a picture larger than any the game draws or a JPEG in more scans than any
+// the game takes: the content is at fault, and it is never decoded.
+bool withinPictureLimit(const std::string& path, PictureSize size, std::string_view bytes) {
     if (size.format == PictureFormat::none) {
         refuse(path, "not a PNG, JPEG or BMP picture");
         return false;
     }
-    if (size.w <= maxPictureSide && size.h <= maxPictureSide) return true;
-    const std::string side = std::to_string(maxPictureSide);
-    refuse(path, "the picture is " + std::to_string(size.w) + " by " + std::to_string(size.h) + " pixels, more than the " +
-                     side + " by " + side + " the game can draw");
+    if (size.w > maxPictureSide || size.h > maxPictureSide) {
+        const std::string side = std::to_string(maxPictureSide);
+        refuse(path, "the picture is " + std::to_string(size.w) + " by " + std::to_string(size.h) +
+                         " pixels, more than the " + side + " by " + side + " the game can draw");
+        return false;
+    }
+    const int scans = size.format == PictureFormat::jpeg ? jpegScans(bytes) : 0;
+    if (scans <= maxJpegScans) return true;
+    refuse(path, "the picture is stored in " + std::to_string(scans) + " scans, more than the " +
+                     std::to_string(maxJpegScans) + " the game decodes");
     return false;
+}
+
+// The picture of a PNG, JPEG or BMP file within the limits, or nullptr with
+// an "ERROR: " line naming the file.
+SDL_Surface* decodeChecked(const std::string& path, const std::string& bytes, PictureSize declared) {
+    const std::string size = std::to_string(declared.w) + " by " + std::to_string(declared.h);
+    const Decoded decoded = decodeAs(declared.format, path, bytes);
+    SDL_Surface* picture = decoded.picture;
+    if (decoded.ranDry) {
+        refuse(path, "the file ends before the last of its " + size + " pixels");
+    } else if (!picture) {
+        refuse(path, "the " + size + " picture cannot be decoded: " + oneLine(decoded.why));
+    } else if (picture->w != declared.w || picture->h != declared.h) {
+        refuse(path, "the picture decodes to " + std::to_string(picture->w) + " by " + std::to_string(picture->h) +
+                         " pixels, not the " + size + " its header says");
+    } else {
+        return picture;
+    }
+    SDL_FreeSurface(picture);
+    return nullptr;
 }
 
 }  // namespace
@@ -92,22 +127,8 @@ SDL_Surface* decodePicture(const std::string& path) {
         return nullptr;
     }
     const PictureSize declared = pictureSize(*bytes);
-    if (!withinPictureLimit(path, declared)) return nullptr;
-    Source source(*bytes);
-    SDL_Surface* picture = decodeAs(declared.format, &source.ops);
-    const std::string size = std::to_string(declared.w) + " by " + std::to_string(declared.h);
-    if (source.ranDry) {
-        refuse(path, "the file ends before the last of its " + size + " pixels");
-    } else if (!picture) {
-        refuse(path, "the " + size + " picture cannot be decoded: " + oneLine(IMG_GetError()));
-    } else if (picture->w != declared.w || picture->h != declared.h) {
-        refuse(path, "the picture decodes to " + std::to_string(picture->w) + " by " + std::to_string(picture->h) +
-                         " pixels, not the " + size + " its header says");
-    } else {
-        return picture;
-    }
-    SDL_FreeSurface(picture);
-    return nullptr;
+    if (!withinPictureLimit(path, declared, *bytes)) return nullptr;
+    return decodeChecked(path, *bytes, declared);
 }
 
 }  // namespace platform

@@ -1,7 +1,8 @@
-// A picture's format from its first bytes, and its size from its PNG or BMP
-// header or its JPEG frame header.
+// A picture's format from its first bytes, its size from its PNG or BMP
+// header or its JPEG frame header, and a JPEG's count of scans.
 #include "platform/picture_size.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -54,19 +55,45 @@ PictureSize jpegSize(std::string_view bytes) {
     }
 }
 
+// The width and height follow the header's size: 16-bit in the small header
+// of 12 bytes, 32-bit in the larger ones.
 PictureSize bmpSize(std::string_view bytes) {
     const unsigned char* head = at(bytes, 0, 26);
     if (!head || head[0] != 'B' || head[1] != 'M') return {};
-    const auto littleEndian = [&](int from) {
-        return int32_t(uint32_t(head[from]) | uint32_t(head[from + 1]) << 8 | uint32_t(head[from + 2]) << 16 |
-                       uint32_t(head[from + 3]) << 24);
+    const auto littleEndian = [&](int from, int count) {
+        uint32_t v = 0;
+        for (int i = count - 1; i >= 0; --i) v = v << 8 | head[from + i];
+        return v;
     };
-    const int32_t w = littleEndian(18), h = littleEndian(22);  // a top-down picture has a negative height
+    if (littleEndian(14, 4) == 12) return {int(littleEndian(18, 2)), int(littleEndian(20, 2)), PictureFormat::bmp};
+    const int32_t w = int32_t(littleEndian(18, 4)), h = int32_t(littleEndian(22, 4));  // a top-down picture has a negative height
     if (w == INT32_MIN || h == INT32_MIN) return {INT32_MAX, INT32_MAX, PictureFormat::bmp};
     return {w < 0 ? -w : w, h < 0 ? -h : h, PictureFormat::bmp};
 }
 
 }  // namespace
+
+// A marker is 0xFF, any fill bytes 0xFF and a code other than 0, so what
+// stands between segments, a scan's coded bytes among them, is passed over
+// to the next. The codes from C0 up but the restart markers lead a segment
+// of their own length, at least its length field; the codes below C0 stand
+// alone, as the decoder takes them while it seeks a restart marker.
+int jpegScans(std::string_view bytes) {
+    int scans = 0;
+    for (size_t pos = 2;;) {
+        const size_t fill = bytes.find('\xFF', pos);
+        const size_t code = fill == std::string_view::npos ? fill : bytes.find_first_not_of('\xFF', fill);
+        if (code == std::string_view::npos) return scans;
+        const unsigned char marker = static_cast<unsigned char>(bytes[code]);
+        pos = code + 1;
+        if (marker == 0xD9) return scans;
+        if (marker < 0xC0 || (marker >= 0xD0 && marker <= 0xD8)) continue;
+        const unsigned char* length = at(bytes, pos, 2);
+        if (!length) return scans;
+        scans += marker == 0xDA;
+        pos += std::max<uint32_t>(bigEndian(length, 2), 2);
+    }
+}
 
 PictureSize pictureSize(std::string_view bytes) {
     if (bytes.empty()) return {};

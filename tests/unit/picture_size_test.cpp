@@ -71,6 +71,23 @@ TEST(PictureSize, HeadersOfTheGamesOwnPicturesGiveTheirDecodedSize) {
     }
 }
 
+// The small header of 12 bytes holds its width and height in 16 bits each.
+TEST(PictureSize, BmpWithTheSmallHeaderLoadsAtItsSize) {
+    TempFolder folder;
+    std::string b("BM", 2);
+    b.resize(26, '\0');
+    b[10] = 26;        // where the pixels start
+    b[14] = 12;        // the header's size
+    b[18] = char(300 & 0xFF), b[19] = char(300 >> 8), b[20] = char(200);
+    b[22] = 1, b[24] = 24;  // one plane, 24 bits a pixel
+    b.resize(26 + 300 * 3 * 200, '\x40');
+    const std::string path = folder.write("small-header.bmp", b);
+    platform::Image img;
+    EXPECT_EQ(errorsOf([&] { img = platform::loadImage(path); }), "");
+    EXPECT_EQ(platform::imageWidth(img), 300);
+    EXPECT_EQ(platform::imageHeight(img), 200);
+}
+
 TEST(PictureSize, PictureLargerThanTheGameDrawsIsRefusedWithItsFileNamed) {
     TempFolder folder;
     const std::string side = std::to_string(platform::maxPictureSide);
