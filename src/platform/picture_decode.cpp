@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/diagnostics.h"
+#include "platform/named_in.h"
 #include "platform/files.h"
 #include "platform/picture_size.h"
 #include "platform/png_decode.h"
@@ -72,7 +73,7 @@ Decoded decodeAs(PictureFormat format, const std::string& path, const std::strin
 }
 
 void refuse(const std::string& path, const std::string& why) {
-    diagnostic("ERROR: " + shortenedPath(path) + ": " + why + "\n");
+    diagnostic("ERROR: " + shortenedPath(path) + ": " + why + namedIn() + "\n");
 }
 
 // False, with an "ERROR: " line naming the file, for a file of another format,

@@ -63,15 +63,21 @@ TEST_F(ResourcesTest, FirstEntryOfAnIdWins) {
 
 // A file that cannot be read is told with the list that names it.
 TEST_F(ResourcesTest, MissingIdsGiveStandIns) {
+    std::ofstream("gfx/words.png") << "no picture";
     testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     auto res = listOf(
         "<image>\nid=gone\nfile=gfx/absent.png\n</>\n"
         "<sound>\nid=s\nfile=absent.ogg\n</>\n"
+        "<image>\nid=words\nfile=gfx/words.png\n</>\n"
         "<stuff>\nid=x\n</>\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "ERROR: gfx/words.png: not a PNG, JPEG or BMP picture, named in res.txt\n");
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "Cannot load image gfx/absent.png, named in res.txt\n"
-              "Cannot load sound absent.ogg: it cannot be opened, named in res.txt\n");
-    EXPECT_EQ(res->list.size(), 2u);  // unknown tags add nothing; failed loads stay as entries
+              "Cannot load sound absent.ogg: it cannot be opened, named in res.txt\n"
+              "Cannot load image gfx/words.png, named in res.txt\n");
+    EXPECT_EQ(res->list.size(), 3u);  // unknown tags add nothing; failed loads stay as entries
     platform::Image empty = res->Image("gone");
     ASSERT_TRUE(empty);
     EXPECT_EQ(platform::imageFrames(empty), 1);
