@@ -4,12 +4,17 @@
 #include "frame/tsc.h"
 #include "gameplay/mapa.h"
 #include "gameplay/obiekt.h"
+#include "platform/named_in.h"
 
 TManagerObiektow* managerObiektow = nullptr;
 
+namespace {
+const char* const kindsFile = "data/buildings.tsc";
+}  // namespace
+
 void TManagerObiektow::wgrajDefinicjeObiektow() {
     TSCDoc doc = CreateTSCFile();
-    LoadTSCFile(doc, "data/buildings.tsc");
+    LoadTSCFile(doc, kindsFile);
     ForEachTSCRecord(doc, "buildings", "quantity", 1000, "b", [&](const std::string& path) {
         auto d = std::make_unique<TDefinicjaObiektu>();
         d->real_id = GetTSCString(doc, path, "real_id");
@@ -43,6 +48,7 @@ TObiekt* TManagerObiektow::znajdzWskazanyObiekt() const {
 }
 
 void TDefinicjaObiektu::wgrajGrafike() {
+    platform::NamedIn named(kindsFile);
     img = platform::loadImage(imgFile);
     shadow = platform::loadImage(shadowFile);
     platform::setImageHandle(img, float(ox), float(oy));

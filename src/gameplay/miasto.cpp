@@ -13,6 +13,7 @@
 #include "gameplay/mapa.h"
 #include "gameplay/obiekt.h"
 #include "platform/diagnostics.h"
+#include "platform/named_in.h"
 
 TMiasto* miasto = nullptr;
 
@@ -42,6 +43,7 @@ void TMiasto::wgrajGfxTla(int stage) {
     std::string name = "stage-" + std::to_string(stage);
     TSCDoc doc = CreateTSCFile();
     LoadTSCFile(doc, "data/" + name + ".tsc");
+    platform::NamedIn named(doc->url);
     std::string folder = "gfx/" + name + "/";
     dekory.clear();
     int k = GetTSCCount(doc, "stage", "decors", 1000);
@@ -61,6 +63,7 @@ void TMiasto::wgrajGfxTla(int stage) {
 void TMiasto::wgrajMape(const std::string& name) {
     TSCDoc doc = CreateTSCFile();
     LoadTSCFile(doc, "data/maps/" + name);
+    platform::NamedIn named(doc->url);
     // Stages count from 1: a stage below names no stage file, and the map is at fault.
     wgrajGfxTla(int(GetTSCNumberIn(doc, "city", "stage", 1, 1000)));
     // The town's own picture: without it the day would play on black.

@@ -232,10 +232,11 @@ TEST_F(FirstTown, StartUpGraphicsFrameFromInsideAndTheMenuHasItsButtons) {
 // are named, never a stage file or a picture alone.
 TEST_F(FirstTown, TownsStageAndPictureAreCheckedNamingTheTownFile) {
     const struct {
-        const char *from, *to, *error;
-    } cases[] = {{"stage = 1", "stage = -1", "The key city::stage holds -1, not within 1 to 1000"},
+        const char *from, *to, *error, *said;
+    } cases[] = {{"stage = 1", "stage = -1", "The key city::stage holds -1, not within 1 to 1000", ""},
                  {"gfx/maps/town1.png", "gfx/maps/none.png",
-                  "The key city::map holds gfx/maps/none.png, a picture that cannot be read"}};
+                  "The key city::map holds gfx/maps/none.png, a picture that cannot be read",
+                  "Cannot load image gfx/maps/none.png, named in data/maps/"}};
     TempFolder folder;
     for (const auto& c : cases) {
         std::string text = fileBytes("data/maps/town1.tsc");
@@ -249,7 +250,8 @@ TEST_F(FirstTown, TownsStageAndPictureAreCheckedNamingTheTownFile) {
         } catch (const DataError& e) {
             EXPECT_EQ(std::string(e.what()), "ERROR: " + std::string(c.error) + ", in data/maps/" + fromMaps);
         }
-        testing::internal::GetCapturedStdout();
+        const std::string said = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(said, *c.said ? c.said + fromMaps + "\n" : "");
     }
 }
 
