@@ -34,7 +34,8 @@ constexpr int maxJpegScans = 100;
 // chunks are never decoded (its transparency is read), and what its decoder
 // warns of is a line naming the file.
 // A file over the size limit or that cannot be read is refused with such a
-// line too, a missing one without. The caller frees it.
+// line too, a missing one without. Each such line also names the file that
+// named the picture, where one did (platform/named_in.h). The caller frees it.
 SDL_Surface* decodePicture(const std::string& path);
 
 }  // namespace platform
