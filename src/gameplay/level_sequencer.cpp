@@ -30,9 +30,8 @@
 #include "gameplay/tips.h"
 #include "gameplay/ulice.h"
 #include "gameplay/world_map.h"
-#include "platform/diagnostics.h"
-#include "platform/files.h"
 #include "platform/named_in.h"
+#include "platform/sound.h"
 #include "player/profile.h"
 
 namespace {
@@ -98,10 +97,8 @@ void checkDayNumbers(const TSCDoc& doc, const std::string& g) {
 // Music is read only when it first plays, far from the level file that
 // names it: a name that reads nothing is told with that file at the load.
 void tellUnreadableMusic(const TSCDoc& doc, const std::string& music) {
-    const std::string path = BDIR + "sfx/" + music;
-    if (std::string why; !platform::isReadableFile(path, platform::mediaFileLimit, &why))
-        platform::diagnostic("Cannot load sound " + platform::shortenedPath(path) + ": " + why + ", named in " +
-                             platform::shortenedPath(doc->url) + "\n");
+    platform::NamedIn named(doc->url);
+    platform::soundFileReadable(BDIR + "sfx/" + music);
 }
 
 // The award for storing more than this many day results.

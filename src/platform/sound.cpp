@@ -134,13 +134,17 @@ void closeAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool soundFileReadable(const std::string& path) {
+    std::string why;
+    if (isReadableFile(path, mediaFileLimit, &why)) return true;
+    diagnostic("Cannot load sound " + shortenedPath(path) + ": " + why + namedIn() + "\n");
+    return false;
+}
+
 Sound loadSound(const std::string& path, bool loop) {
     auto sound = std::make_shared<SoundData>();
     sound->loop = loop;
-    if (std::string why; !isReadableFile(path, mediaFileLimit, &why)) {
-        diagnostic("Cannot load sound " + shortenedPath(path) + ": " + why + namedIn() + "\n");
-        return nullptr;
-    }
+    if (!soundFileReadable(path)) return nullptr;
     if (audioOpen) {
         sound->chunk = Mix_LoadWAV(path.c_str());
         if (!sound->chunk) {

@@ -29,6 +29,9 @@ void closeAudio();
 
 // A missing file gives a null sound and a diagnostic line.
 Sound loadSound(const std::string& path, bool loop);
+// Whether a sound file is there to read; when it is not, the line loadSound
+// would print says why.
+bool soundFileReadable(const std::string& path);
 bool soundLoops(const Sound& s);
 
 Channel playSound(const Sound& s, float volume = 1.0f);
